@@ -1,0 +1,457 @@
+#include "AppSettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QUrl>
+#include <QWidget>
+
+#include "Constants.h"
+#include "Logging.h"
+#include "NativeAPI.h"
+#include "Seams.h"
+
+QSettings *AppSettings::settings = nullptr;
+QDir AppSettings::profileDir = QDir(QString());
+bool AppSettings::showoptionsonstart = false;
+QString AppSettings::applicationPath;
+AppSettings::RelaymoVersion AppSettings::ryVersion = AppSettings::Version4;
+
+namespace
+{
+const QString kLoggingPath = QStringLiteral("loggingPath");
+const QString kLoggingActivated = QStringLiteral("isLoggingActivated");
+const QString kUseSessionFolder = QStringLiteral("UseRelaymoSessionFolder");
+const QString kSessionFolder = QStringLiteral("SessionFolder");
+const QString kUseSqlServer = QStringLiteral("useSqlServer");
+const QString kSqlHost = QStringLiteral("sqlHost");
+const QString kSqlDatabase = QStringLiteral("sqlDatabase");
+const QString kSqlUser = QStringLiteral("sqlUser");
+const QString kSqliteDatabase = QStringLiteral("sqliteDatabase");
+const QString kStandardMode = QStringLiteral("standardMode");
+const QString kStandardQuality = QStringLiteral("standardQuality");
+const QString kStandardRate = QStringLiteral("standardRate");
+const QString kCurrency = QStringLiteral("currency");
+const QString kMergeDistance = QStringLiteral("mergeDistanceMin");
+const QString kMinSeconds = QStringLiteral("minSecForConnectionImport");
+const QString kSessionRecorderDirectory = QStringLiteral("SessionRecorderDirectory");
+
+QSettings *openSettingsFile(const QString &path)
+{
+    return new QSettings(path, QSettings::IniFormat);
+}
+} // namespace
+
+void AppSettings::Init()
+{
+    delete settings;
+    settings = openSettingsFile(gProfileFileName);
+    const bool showSqlConfig = isShowSQLConfig();
+    const QString profile = settings->value(gSettingProfile, gSettingProfile_User).toString();
+
+    QDir chosen;
+    if (profile == gSettingProfile_Local || profile.isEmpty()) {
+        return;
+    } else if (profile == gSettingProfile_User) {
+        QDir logs(NativeAPI::getSpecialFolderPath(NativeAPI::UserLogsFolder));
+        logs.mkdir(gProfileDirName);
+        if (!logs.cd(gProfileDirName))
+            return;
+        chosen = logs;
+    } else {
+        if (!QFileInfo(profile).isDir())
+            return;
+        chosen = QDir(profile);
+    }
+
+    profileDir = chosen;
+    delete settings;
+    settings = openSettingsFile(profileDir.filePath(gProfileFileName));
+    if (isFirstStart())
+        showoptionsonstart = showSqlConfig;
+}
+
+void AppSettings::reset()
+{
+    delete settings;
+    settings = nullptr;
+    profileDir = QDir(QString());
+    showoptionsonstart = false;
+    applicationPath = QString();
+    ryVersion = Version4;
+}
+
+QVariant AppSettings::value(const QString &key, const QVariant &defaultValue)
+{
+    return settings ? settings->value(key, defaultValue) : defaultValue;
+}
+
+void AppSettings::setValue(const QString &key, const QVariant &value)
+{
+    if (!settings)
+        return;
+    settings->setValue(key, value);
+    // Written at once: an exit outside the event loop must not lose a setting.
+    settings->sync();
+}
+
+// A value that is not a number reads as the default, as an absent key does.
+int AppSettings::intValue(const QString &key, int defaultValue)
+{
+    bool ok = false;
+    const int result = value(key, defaultValue).toInt(&ok);
+    return ok ? result : defaultValue;
+}
+
+bool AppSettings::boolValue(const QString &key, bool defaultValue)
+{
+    const QVariant stored = value(key, defaultValue);
+    if (stored.typeId() == QMetaType::Bool)
+        return stored.toBool();
+    const QString text = stored.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0"))
+        return false;
+    return defaultValue;
+}
+
+bool AppSettings::isShowSQLConfig()
+{
+    return boolValue(gShowSQLConfig, false);
+}
+
+bool AppSettings::isFirstStart()
+{
+    return boolValue(gFirstStart, true);
+}
+
+void AppSettings::setFirstStart(bool value)
+{
+    setValue(gFirstStart, value);
+}
+
+bool AppSettings::isManagerPortable()
+{
+    return boolValue(gManagerPortable, false);
+}
+
+bool AppSettings::isShowOptionsOnStart()
+{
+    return showoptionsonstart;
+}
+
+void AppSettings::setShowOptionsOnStart(bool value)
+{
+    showoptionsonstart = value;
+}
+
+QDir AppSettings::getProfileDir()
+{
+    return profileDir;
+}
+
+QString AppSettings::getLoggingPath()
+{
+    return value(kLoggingPath, profileDir.path()).toString();
+}
+
+void AppSettings::setLoggingPath(const QString &value)
+{
+    setValue(kLoggingPath, value);
+}
+
+bool AppSettings::getLoggingActivated()
+{
+    return boolValue(kLoggingActivated, true);
+}
+
+void AppSettings::setLoggingActivated(bool value)
+{
+    setValue(kLoggingActivated, value);
+}
+
+void AppSettings::ManageLogfile()
+{
+    const QDir folder(getLoggingPath());
+    const QFileInfo log(folder.filePath(gLogfileName));
+    if (!log.exists() || log.size() <= 1048576)
+        return;
+    QFile::remove(folder.filePath(gLogfileNameOld));
+    QFile::rename(log.filePath(), folder.filePath(gLogfileNameOld));
+}
+
+bool AppSettings::getUseRelaymoSessionFolder()
+{
+    return boolValue(kUseSessionFolder, false);
+}
+
+void AppSettings::setUseRelaymoSessionFolder(bool value)
+{
+    setValue(kUseSessionFolder, value);
+}
+
+QString AppSettings::getSessionFolder()
+{
+    return value(kSessionFolder, QString()).toString();
+}
+
+void AppSettings::setSessionFolder(const QString &value)
+{
+    setValue(kSessionFolder, value);
+}
+
+bool AppSettings::getUseSqlServer()
+{
+    return boolValue(kUseSqlServer, false);
+}
+
+void AppSettings::setUseSqlServer(bool value)
+{
+    setValue(kUseSqlServer, value);
+}
+
+QString AppSettings::getSqlHost()
+{
+    return value(kSqlHost, QString()).toString();
+}
+
+void AppSettings::setSqlHost(const QString &value)
+{
+    setValue(kSqlHost, value);
+}
+
+QString AppSettings::getSqlDatabase()
+{
+    return value(kSqlDatabase, QString()).toString();
+}
+
+void AppSettings::setSqlDatabase(const QString &value)
+{
+    setValue(kSqlDatabase, value);
+}
+
+QString AppSettings::getSqlUser()
+{
+    return value(kSqlUser, QString()).toString();
+}
+
+void AppSettings::setSqlUser(const QString &value)
+{
+    setValue(kSqlUser, value);
+}
+
+QString AppSettings::getSQLiteDatabase()
+{
+    QString path = value(kSqliteDatabase, gDatabaseFileName).toString();
+    if (path.isEmpty())
+        path = gDatabaseFileName;
+    if (QDir::isRelativePath(path))
+        return QDir::cleanPath(profileDir.filePath(path));
+    return path;
+}
+
+void AppSettings::setSQLiteDatabase(const QString &value)
+{
+    setValue(kSqliteDatabase, value);
+}
+
+int AppSettings::getStandardMode()
+{
+    return intValue(kStandardMode, 1);
+}
+
+void AppSettings::setStandardMode(int value)
+{
+    setValue(kStandardMode, value);
+}
+
+int AppSettings::getStandardQuality()
+{
+    return intValue(kStandardQuality, 1);
+}
+
+void AppSettings::setStandardQuality(int value)
+{
+    setValue(kStandardQuality, value);
+}
+
+QString AppSettings::getStandardRate()
+{
+    return value(kStandardRate, QStringLiteral("0")).toString();
+}
+
+void AppSettings::setStandardRate(const QString &value)
+{
+    setValue(kStandardRate, value);
+}
+
+QString AppSettings::getStandardCurrency()
+{
+    return value(kCurrency, QStringLiteral("EUR")).toString();
+}
+
+void AppSettings::setStandardCurrency(const QString &value)
+{
+    setValue(kCurrency, value);
+}
+
+int AppSettings::getMergeDistanceMin()
+{
+    return intValue(kMergeDistance, 0);
+}
+
+void AppSettings::setMergeDistanceMin(int value)
+{
+    setValue(kMergeDistance, value);
+}
+
+int AppSettings::getMinSecForConnectionImport()
+{
+    return intValue(kMinSeconds, 5);
+}
+
+void AppSettings::setMinSecForConnectionImport(int value)
+{
+    setValue(kMinSeconds, value);
+}
+
+QString AppSettings::getAppVersion()
+{
+    return QStringLiteral("%1.%2.%3 %4").arg(QStringLiteral("7"), QStringLiteral("0"), QStringLiteral("986"), QString());
+}
+
+AppSettings::RelaymoVersion AppSettings::getRelaymoVersionUsing()
+{
+    return ryVersion;
+}
+
+QString AppSettings::getRelaymoInstallationDirectory()
+{
+    if (isManagerPortable()) {
+        const QString portable =
+            getRelaymoVersionUsing() == Version4 ? gRelaymoPortableDirNew : gRelaymoPortableDirOld;
+        if (QFileInfo::exists(portable + gFileNameRelaymo))
+            return QDir::cleanPath(portable);
+    }
+
+    if (!applicationPath.isNull()) {
+        if (applicationPath.isEmpty() || QFileInfo::exists(applicationPath))
+            return applicationPath;
+    }
+
+    QDir ownBundle(QCoreApplication::applicationDirPath());
+    ownBundle.cd(QStringLiteral("../../../"));
+    const QStringList candidates = {
+        QStringLiteral("/Applications/") + gRelaymoFolder,
+        NativeAPI::getSpecialFolderPath(NativeAPI::ApplicationsFolder),
+        QDir::homePath(),
+        ownBundle.path(),
+    };
+    for (const QString &candidate : candidates) {
+        applicationPath = candidate;
+        if (checkForExecutable(candidate + QLatin1Char('/') + gFileNameRelaymo))
+            return applicationPath;
+    }
+
+    applicationPath = Seams::getExistingDirectory(QWidget::mouseGrabber(), tr("Select Relaymo Directory"),
+                                                  QDir::homePath(),
+                                                  QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (checkForExecutable(applicationPath + QLatin1Char('/') + gFileNameRelaymo))
+        return applicationPath;
+    applicationPath = QLatin1String("");
+    return QString(QLatin1String(""));
+}
+
+QString AppSettings::getAbsoluteRelaymoFilePath()
+{
+    return getRelaymoInstallationDirectory() + QLatin1Char('/') + gFileNameRelaymo;
+}
+
+bool AppSettings::checkForExecutable(const QString &path)
+{
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        return true;
+    Logging::LogInfo(QStringLiteral(" \"Relaymo.exe\": File not found in given Path."));
+    return false;
+}
+
+QList<int> AppSettings::getRelaymoVersion()
+{
+    return NativeAPI::getRelaymoVersion(getRelaymoInstallationDirectory().toStdWString());
+}
+
+QString AppSettings::getRelaymoSessionFolder()
+{
+    const QString generation =
+        getRelaymoVersionUsing() == Version4 ? QStringLiteral("Relaymo\\Version4") : QStringLiteral("Relaymo3");
+    const QSettings user(QStringLiteral("HKEY_CURRENT_USER\\Software\\") + generation, QSettings::NativeFormat);
+    const QSettings machine(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\") + generation, QSettings::NativeFormat);
+    QString folder;
+    if (user.contains(kSessionRecorderDirectory))
+        folder = user.value(kSessionRecorderDirectory).toString();
+    if (machine.contains(kSessionRecorderDirectory))
+        folder = machine.value(kSessionRecorderDirectory).toString();
+    return folder;
+}
+
+QString AppSettings::getCurrentSessionFolder()
+{
+    return getUseRelaymoSessionFolder() ? getRelaymoSessionFolder() : getSessionFolder();
+}
+
+QDir AppSettings::getRelaymoAppDirectory()
+{
+    QDir folder(NativeAPI::getSpecialFolderPath(NativeAPI::UserLogsFolder));
+    if (!folder.cd(QStringLiteral("Relaymo")))
+        Logging::LogWarn(QStringLiteral("Directory 'Relaymo' doesnt exist under the current user scope."));
+    return folder;
+}
+
+void AppSettings::openDocument(const QString &nameTemplate)
+{
+    const QString language =
+        QLocale::system().name().left(2).toUpper() == QLatin1String("DE") ? QStringLiteral("DE") : QStringLiteral("EN");
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(nameTemplate.arg(language));
+    Seams::openUrl(QUrl::fromLocalFile(path));
+}
+
+void AppSettings::OpenManual()
+{
+    openDocument(gFileNameManual);
+}
+
+void AppSettings::OpenMSSQLHelp()
+{
+    openDocument(gFileNameMSQLHelp);
+}
+
+bool AppSettings::getIsReadOnlyMode()
+{
+    return false;
+}
+
+bool AppSettings::getUseLogin()
+{
+    return false;
+}
+
+QByteArray AppSettings::getAdminPwdHash()
+{
+    // No stored digest: the value 0 decodes to one zero byte, which equals no MD5 digest.
+    return QByteArray::fromHex(QByteArray("0"));
+}
+
+QString AppSettings::getApplicationTitle(bool nameOnly)
+{
+    QString title = QStringLiteral("Relaymo Manager");
+    if (nameOnly)
+        return title;
+    if (isManagerPortable())
+        title += QStringLiteral(" Portable");
+    if (getIsReadOnlyMode())
+        title += tr(" (Read-Only)");
+    return title;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QSettings;
+
+// Configuration facade: the settings file "rymanager.ini" in the profile directory, the lookups of the
+// installed product, the log rotation and the program-wide settings kept in the database.
+class AppSettings : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum RelaymoVersion
+    {
+        Version3 = 0,
+        Version4 = 1
+    };
+
+    static void Init();
+    // Closes the settings file and forgets every cached answer, as at program start.
+    static void reset();
+
+    static bool isShowSQLConfig();
+    static bool isFirstStart();
+    static void setFirstStart(bool value);
+    static bool isManagerPortable();
+    static bool isShowOptionsOnStart();
+    static void setShowOptionsOnStart(bool value);
+    static QDir getProfileDir();
+
+    static QString getLoggingPath();
+    static void setLoggingPath(const QString &value);
+    static bool getLoggingActivated();
+    static void setLoggingActivated(bool value);
+    static void ManageLogfile();
+
+    static bool getUseRelaymoSessionFolder();
+    static void setUseRelaymoSessionFolder(bool value);
+    static QString getSessionFolder();
+    static void setSessionFolder(const QString &value);
+
+    static bool getUseSqlServer();
+    static void setUseSqlServer(bool value);
+    static QString getSqlHost();
+    static void setSqlHost(const QString &value);
+    static QString getSqlDatabase();
+    static void setSqlDatabase(const QString &value);
+    static QString getSqlUser();
+    static void setSqlUser(const QString &value);
+    static QString getSQLiteDatabase();
+    static void setSQLiteDatabase(const QString &value);
+
+    static int getStandardMode();
+    static void setStandardMode(int value);
+    static int getStandardQuality();
+    static void setStandardQuality(int value);
+    static QString getStandardRate();
+    static void setStandardRate(const QString &value);
+    static QString getStandardCurrency();
+    static void setStandardCurrency(const QString &value);
+    static int getMergeDistanceMin();
+    static void setMergeDistanceMin(int value);
+    static int getMinSecForConnectionImport();
+    static void setMinSecForConnectionImport(int value);
+
+    static QString getAppVersion();
+
+    // The installed product.
+    static RelaymoVersion getRelaymoVersionUsing();
+    static QString getRelaymoInstallationDirectory();
+    static QString getAbsoluteRelaymoFilePath();
+    static bool checkForExecutable(const QString &path);
+    static QList<int> getRelaymoVersion();
+    static QString getRelaymoSessionFolder();
+    static QString getCurrentSessionFolder();
+    static QDir getRelaymoAppDirectory();
+    static void OpenManual();
+    static void OpenMSSQLHelp();
+
+    // Settings kept in the database.
+    static bool getIsReadOnlyMode();
+    static bool getUseLogin();
+    static QByteArray getAdminPwdHash();
+    static QString getApplicationTitle(bool nameOnly = false);
+
+private:
+    static QVariant value(const QString &key, const QVariant &defaultValue);
+    static void setValue(const QString &key, const QVariant &value);
+    static int intValue(const QString &key, int defaultValue);
+    static bool boolValue(const QString &key, bool defaultValue);
+    static void openDocument(const QString &nameTemplate);
+
+    static QSettings *settings;
+    static QDir profileDir;
+    static bool showoptionsonstart;
+    static QString applicationPath;
+    static RelaymoVersion ryVersion;
+};

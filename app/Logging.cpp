@@ -1,0 +1,86 @@
+#include "Logging.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTextStream>
+#include <QtDebug>
+
+#include "AppSettings.h"
+#include "Constants.h"
+#include "Seams.h"
+
+bool Logging::_isConfigured = false;
+bool Logging::_isEnabled = false;
+QString _loggingFile;
+static const QString _loggingFileName = gLogfileName;
+
+void Logging::LogInfo(const QString &message)
+{
+    CheckConfigure();
+    DoLog(QStringLiteral("INFO"), message);
+}
+
+void Logging::LogWarn(const QString &message)
+{
+    CheckConfigure();
+    DoLog(QStringLiteral("WARN"), message);
+}
+
+void Logging::LogError(const QString &message)
+{
+    CheckConfigure();
+    DoLog(QStringLiteral("ERROR"), message);
+}
+
+void Logging::LogFatal(const QString &message)
+{
+    CheckConfigure();
+    DoLog(QStringLiteral("FATAL"), message);
+}
+
+void Logging::LogDebug(const QString &)
+{
+}
+
+void Logging::CheckConfigure()
+{
+    if (_isConfigured)
+        return;
+    _isConfigured = true;
+    _isEnabled = AppSettings::getLoggingActivated();
+    _loggingFile = AppSettings::getLoggingPath() + QLatin1Char('/') + _loggingFileName;
+}
+
+void Logging::LogBegin()
+{
+    CheckConfigure();
+    if (!_isEnabled)
+        return;
+    QFile file(_loggingFile);
+    if (!file.open(QIODevice::Append | QIODevice::Text)) {
+        qDebug() << "Could not open log file";
+        return;
+    }
+    QTextStream(&file) << "\n\n";
+}
+
+void Logging::DoLog(const QString &level, const QString &message)
+{
+    if (!_isEnabled)
+        return;
+    QFile file(_loggingFile);
+    if (!file.open(QIODevice::Append | QIODevice::Text)) {
+        qDebug() << "Could not open log file";
+        return;
+    }
+    const QDateTime now = Seams::currentDateTime();
+    QTextStream(&file) << '[' << now.toString(QStringLiteral("dd.M.yyyy")) << ' '
+                       << now.toString(QStringLiteral("HH:mm:ss")) << "][" << level << "] - " << message << '\n';
+}
+
+void Logging::reset()
+{
+    _isConfigured = false;
+    _isEnabled = false;
+    _loggingFile.clear();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <string>
+
+// The one place that knows the operating system. The program keeps the Mac folder layout below the
+// home directory (~/Library/Logs, ~/Library/Preferences) on every system, so paths and files are alike.
+class NativeAPI
+{
+public:
+    enum SpecialFolder
+    {
+        UserLogsFolder = 0,
+        ApplicationsFolder = 1
+    };
+
+    // The current user: LOGNAME, or the account name of the process when LOGNAME is unset.
+    static QString getEnvironmentUserName();
+    static QString getSpecialFolderPath(SpecialFolder folder);
+    // Single-instance hook of the start; several instances may run on this system.
+    static bool LockMutex();
+    // Major, minor and build of the installed product, from the "Version" key of its preference file.
+    static QList<int> getRelaymoVersion(const std::wstring &installationDirectory);
+    // Splits a version text on dots; a missing or non-numeric part counts as 0.
+    static QList<int> parseVersion(const QString &version);
+    // The product's preference file in the user's ~/Library/Preferences.
+    static QString relaymoPreferencesFile();
+};

@@ -1,0 +1,122 @@
+#include "Seams.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QMessageBox>
+
+namespace
+{
+int runMessageBox(QMessageBox &box)
+{
+    return box.exec();
+}
+
+int runDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+QString chooseDirectory(QWidget *parent, const QString &caption, const QString &dir, QFileDialog::Options options)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, dir, options);
+}
+
+QString chooseFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter, bool forSaving)
+{
+    return forSaving ? QFileDialog::getSaveFileName(parent, caption, dir, filter)
+                     : QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+bool openWithDesktop(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+QDateTime systemClock()
+{
+    return QDateTime::currentDateTime();
+}
+
+Seams::MessageBoxRunner messageBoxRunner = runMessageBox;
+Seams::DialogRunner dialogRunner = runDialog;
+Seams::DirectoryChooser directoryChooser = chooseDirectory;
+Seams::FileChooser fileChooser = chooseFile;
+Seams::UrlOpener urlOpener = openWithDesktop;
+Seams::Clock clockSource = systemClock;
+} // namespace
+
+int Seams::execMessageBox(QMessageBox &box)
+{
+    return messageBoxRunner(box);
+}
+
+int Seams::execDialog(QDialog &dialog)
+{
+    return dialogRunner(dialog);
+}
+
+QString Seams::getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir,
+                                    QFileDialog::Options options)
+{
+    return directoryChooser(parent, caption, dir, options);
+}
+
+QString Seams::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    return fileChooser(parent, caption, dir, filter, false);
+}
+
+QString Seams::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    return fileChooser(parent, caption, dir, filter, true);
+}
+
+bool Seams::openUrl(const QUrl &url)
+{
+    return urlOpener(url);
+}
+
+QDateTime Seams::currentDateTime()
+{
+    return clockSource();
+}
+
+void Seams::setMessageBoxRunner(MessageBoxRunner runner)
+{
+    messageBoxRunner = runner ? runner : runMessageBox;
+}
+
+void Seams::setDialogRunner(DialogRunner runner)
+{
+    dialogRunner = runner ? runner : runDialog;
+}
+
+void Seams::setDirectoryChooser(DirectoryChooser chooser)
+{
+    directoryChooser = chooser ? chooser : chooseDirectory;
+}
+
+void Seams::setFileChooser(FileChooser chooser)
+{
+    fileChooser = chooser ? chooser : chooseFile;
+}
+
+void Seams::setUrlOpener(UrlOpener opener)
+{
+    urlOpener = opener ? opener : openWithDesktop;
+}
+
+void Seams::setClock(Clock c)
+{
+    clockSource = c ? c : systemClock;
+}
+
+void Seams::resetAll()
+{
+    setMessageBoxRunner(nullptr);
+    setDialogRunner(nullptr);
+    setDirectoryChooser(nullptr);
+    setFileChooser(nullptr);
+    setUrlOpener(nullptr);
+    setClock(nullptr);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QString>
+#include <QUrl>
+
+class QDialog;
+class QMessageBox;
+class QWidget;
+
+// The few places where the program waits for a person or asks the desktop or the clock.
+// Each is a function pointer whose default does the real thing; tests put scripted answers in
+// their place so that every behaviour runs headless and no test waits on a modal window.
+namespace Seams
+{
+using MessageBoxRunner = int (*)(QMessageBox &box);
+using DialogRunner = int (*)(QDialog &dialog);
+using DirectoryChooser = QString (*)(QWidget *parent, const QString &caption, const QString &dir,
+                                     QFileDialog::Options options);
+using FileChooser = QString (*)(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                                bool forSaving);
+using UrlOpener = bool (*)(const QUrl &url);
+using Clock = QDateTime (*)();
+
+// Runs a prepared message box modally and returns the standard button chosen.
+int execMessageBox(QMessageBox &box);
+// Runs one of the program's own modal dialogs and returns its result code.
+int execDialog(QDialog &dialog);
+QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir,
+                             QFileDialog::Options options = QFileDialog::ShowDirsOnly);
+QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+bool openUrl(const QUrl &url);
+// The local date and time of now.
+QDateTime currentDateTime();
+
+void setMessageBoxRunner(MessageBoxRunner runner);
+void setDialogRunner(DialogRunner runner);
+void setDirectoryChooser(DirectoryChooser chooser);
+void setFileChooser(FileChooser chooser);
+void setUrlOpener(UrlOpener opener);
+void setClock(Clock clock);
+// Puts every seam back to the real behaviour.
+void resetAll();
+} // namespace Seams

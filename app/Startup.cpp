@@ -1,0 +1,104 @@
+#include "Startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTextStream>
+#include <QTranslator>
+
+#include "AppSettings.h"
+#include "Constants.h"
+#include "Logging.h"
+#include "LoginForm.h"
+#include "NativeAPI.h"
+#include "RYManager.h"
+#include "Seams.h"
+
+namespace
+{
+void installCatalogue(QCoreApplication &app, QTranslator &translator, const QString &pathTemplate,
+                      const QString &language)
+{
+    const QString path = pathTemplate.arg(language);
+    if (language == QLatin1String("en") || !QFile::exists(path))
+        return;
+    if (translator.load(path))
+        app.installTranslator(&translator);
+    else
+        Logging::LogWarn(QStringLiteral("Could not load translation file: %1").arg(path));
+}
+} // namespace
+
+void Startup::loadStyleSheet(QApplication &app)
+{
+    QFile file(QStringLiteral(":/RYManager/Resources/style.qss"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        Logging::LogWarn(QStringLiteral("Could not load css file"));
+        return;
+    }
+    app.setStyleSheet(QTextStream(&file).readAll());
+}
+
+void Startup::installTranslations(QCoreApplication &app, QTranslator &programTranslator, QTranslator &qtTranslator,
+                                  const QString &localeName)
+{
+    const QString language = localeName.left(2);
+    installCatalogue(app, programTranslator, QStringLiteral(":/RYManager/Resources/translations/rymanager_%1.qm"),
+                     language);
+    installCatalogue(app, qtTranslator, QStringLiteral(":/RYManager/Resources/translations/qt_%1.qm"), language);
+}
+
+void Startup::checkPortableRelaymo()
+{
+    const QDir folder(QDir::cleanPath(QStringLiteral("./") + gRelaymoPortableDirNew));
+    if (folder.exists(gFileNameRelaymo))
+        return;
+    const QString path = folder.absolutePath();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Relaymo Manager Portable"),
+                    QObject::tr("You are using Relaymo Manager Portable, but Relaymo Portable can not be found in the "
+                                "expected directory!\nPlease copy Relaymo Portable to the following directory to make "
+                                "full use of Relaymo Manager Portable:\n\n%1\n\nRelaymo Manager will use a locally "
+                                "installed Relaymo if available.")
+                        .arg(path),
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::WindowModal);
+    Seams::execMessageBox(box);
+    Logging::LogWarn(QStringLiteral("Could not find Relaymo Portable in path %1").arg(path));
+}
+
+int Startup::run(int &argc, char **argv)
+{
+    AppSettings::Init();
+    AppSettings::ManageLogfile();
+    Logging::LogBegin();
+    if (!NativeAPI::LockMutex()) {
+        Logging::LogInfo(QStringLiteral("Start aborted: An instance of Relaymo Manager is already running."));
+        return -1;
+    }
+    Logging::LogInfo(QStringLiteral("Starting Application. Current culture: ") + QLocale::system().name());
+    Logging::LogInfo(QStringLiteral("RYManager version: ") + AppSettings::getAppVersion());
+    Logging::LogInfo(QStringLiteral("Using Relaymo4"));
+
+    QApplication app(argc, argv);
+    loadStyleSheet(app);
+    QTranslator programTranslator;
+    QTranslator qtTranslator;
+    installTranslations(app, programTranslator, qtTranslator, QLocale::system().name());
+
+    if (AppSettings::isManagerPortable())
+        checkPortableRelaymo();
+    if (AppSettings::isFirstStart())
+        AppSettings::setFirstStart(false);
+
+    RYManager window;
+    if (AppSettings::getUseLogin()) {
+        LoginForm login;
+        if (Seams::execDialog(login) != QDialog::Accepted)
+            return -1;
+    }
+    window.show();
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+    return app.exec();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QCoreApplication;
+class QApplication;
+class QTranslator;
+
+// The start of the program, step by step, so that each step can be run on its own.
+class Startup
+{
+public:
+    // The whole start: settings, log, application object, window, login, event loop.
+    static int run(int &argc, char **argv);
+
+    static void loadStyleSheet(QApplication &app);
+    // Installs the program's and Qt's catalogues for the language of the given locale name.
+    static void installTranslations(QCoreApplication &app, QTranslator &programTranslator,
+                                    QTranslator &qtTranslator, const QString &localeName);
+    // A portable copy expects the portable product in "../Relaymo/" and says so when it is not there.
+    static void checkPortableRelaymo();
+};

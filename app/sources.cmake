@@ -1,0 +1,10 @@
+list(APPEND RYM_SOURCES
+    app/AppSettings.cpp app/AppSettings.h
+    app/Constants.h
+    app/Logging.cpp app/Logging.h
+    app/NativeAPI.cpp app/NativeAPI.h
+    app/ProductFiles.h
+    app/qobjecthelper.cpp app/qobjecthelper.h
+    app/Seams.cpp app/Seams.h
+    app/Startup.cpp app/Startup.h
+)

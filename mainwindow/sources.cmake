@@ -1,0 +1,3 @@
+list(APPEND RYM_SOURCES
+    mainwindow/RYManager.cpp mainwindow/RYManager.h
+)

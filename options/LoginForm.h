@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ui_LoginForm.h"
+
+// Asks for the administrator password at start; accepted only with the right password.
+class LoginForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit LoginForm(QWidget *parent = nullptr);
+
+    // MD5 of the trimmed password as Latin-1 text, the form the stored digest has.
+    static QByteArray passwordDigest(const QString &password);
+
+private slots:
+    void pushButtonOK_clicked();
+    void pushButtonCancel_clicked();
+
+private:
+    Ui_LoginFormClass ui;
+};

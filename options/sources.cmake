@@ -1,0 +1,4 @@
+list(APPEND RYM_SOURCES
+    options/LoginForm.cpp options/LoginForm.h options/LoginForm.ui
+    options/sDBData.h
+)

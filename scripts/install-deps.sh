@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing Relaymo Manager needs.
+# Safe to run again: packages already present are left as they are.
+set -euo pipefail
+
+packages=(
+    build-essential cmake pkg-config git clang-format
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-5compat-dev qt6-translations-l10n qt6-qpa-plugins
+    libqt6sql6-sqlite libqt6sql6-odbc libgl-dev
+    libcrypto++-dev
+    unixodbc unixodbc-dev tdsodbc libsqliteodbc sqlite3
+    xvfb xdotool imagemagick libx11-dev fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo_cmd[@]}" apt-get update
+    "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# FreeTDS must be known to unixODBC under the name the connection text uses.
+if ! odbcinst -q -d -n FreeTDS >/dev/null 2>&1; then
+    driver=$(find /usr/lib -name libtdsodbc.so 2>/dev/null | head -n 1)
+    if [ -n "$driver" ]; then
+        tmp=$(mktemp)
+        printf '[FreeTDS]\nDescription=FreeTDS ODBC driver for SQL Server\nDriver=%s\n' "$driver" > "$tmp"
+        odbcinst -i -d -f "$tmp" >/dev/null
+        rm -f "$tmp"
+    fi
+fi

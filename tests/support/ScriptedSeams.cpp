@@ -1,0 +1,108 @@
+#include "ScriptedSeams.h"
+
+#include <QDialog>
+
+#include "Seams.h"
+
+namespace
+{
+QList<QMessageBox::StandardButton> boxAnswers;
+QList<ScriptedSeams::ShownBox> boxes;
+ScriptedSeams::DialogHandler dialogHandler = nullptr;
+int dialogs = 0;
+QStringList chooserAnswers;
+QStringList captions;
+QList<QUrl> urls;
+QDateTime fixedNow;
+
+int scriptedBox(QMessageBox &box)
+{
+    boxes << ScriptedSeams::ShownBox{box.icon(), box.windowTitle(), box.text(), box.informativeText()};
+    if (!boxAnswers.isEmpty())
+        return boxAnswers.takeFirst();
+    return box.escapeButton() ? box.standardButton(box.escapeButton()) : QMessageBox::Cancel;
+}
+
+int scriptedDialog(QDialog &dialog)
+{
+    ++dialogs;
+    return dialogHandler ? dialogHandler(dialog) : QDialog::Rejected;
+}
+
+QString scriptedDirectory(QWidget *, const QString &caption, const QString &, QFileDialog::Options)
+{
+    captions << caption;
+    return chooserAnswers.isEmpty() ? QString() : chooserAnswers.takeFirst();
+}
+
+QString scriptedFile(QWidget *, const QString &caption, const QString &, const QString &, bool)
+{
+    captions << caption;
+    return chooserAnswers.isEmpty() ? QString() : chooserAnswers.takeFirst();
+}
+
+bool recordedUrl(const QUrl &url)
+{
+    urls << url;
+    return true;
+}
+
+QDateTime fixedClock()
+{
+    return fixedNow;
+}
+} // namespace
+
+void ScriptedSeams::answerMessageBoxes(const QList<QMessageBox::StandardButton> &answers)
+{
+    boxAnswers = answers;
+    boxes.clear();
+    Seams::setMessageBoxRunner(scriptedBox);
+}
+
+QList<ScriptedSeams::ShownBox> ScriptedSeams::shownBoxes()
+{
+    return boxes;
+}
+
+void ScriptedSeams::answerDialogs(DialogHandler handler)
+{
+    dialogHandler = handler;
+    dialogs = 0;
+    Seams::setDialogRunner(scriptedDialog);
+}
+
+int ScriptedSeams::dialogCount()
+{
+    return dialogs;
+}
+
+void ScriptedSeams::answerChoosers(const QStringList &answers)
+{
+    chooserAnswers = answers;
+    captions.clear();
+    Seams::setDirectoryChooser(scriptedDirectory);
+    Seams::setFileChooser(scriptedFile);
+}
+
+QStringList ScriptedSeams::chooserCaptions()
+{
+    return captions;
+}
+
+void ScriptedSeams::recordUrls()
+{
+    urls.clear();
+    Seams::setUrlOpener(recordedUrl);
+}
+
+QList<QUrl> ScriptedSeams::openedUrls()
+{
+    return urls;
+}
+
+void ScriptedSeams::fixClock(const QDateTime &now)
+{
+    fixedNow = now;
+    Seams::setClock(fixedClock);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+#include <QUrl>
+
+// Scripted answers for the program's seams. Each test installs what it needs; TestProfile puts the
+// real behaviour back. A box or chooser that finds no scripted answer records itself and answers
+// as a cancel, so a test never waits on a window.
+class ScriptedSeams
+{
+public:
+    struct ShownBox
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+        QString informativeText;
+    };
+
+    // Message boxes: every box is recorded; the answers are taken in order.
+    static void answerMessageBoxes(const QList<QMessageBox::StandardButton> &answers = {});
+    static QList<ShownBox> shownBoxes();
+
+    // Own modal dialogs: each is given to the handler, which may fill it in, and gets its result.
+    using DialogHandler = int (*)(QDialog &dialog);
+    static void answerDialogs(DialogHandler handler);
+    static int dialogCount();
+
+    // Folder and file choosers: the answers are taken in order; the captions are recorded.
+    static void answerChoosers(const QStringList &answers);
+    static QStringList chooserCaptions();
+
+    static void recordUrls();
+    static QList<QUrl> openedUrls();
+
+    static void fixClock(const QDateTime &now);
+};
