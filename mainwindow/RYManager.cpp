@@ -1,6 +1,7 @@
 #include "RYManager.h"
 
 #include "AppSettings.h"
+#include "DBObjectManager.h"
 
 RYManager *RYManager::instance = nullptr;
 
@@ -9,12 +10,15 @@ RYManager::RYManager(QWidget *parent, Qt::WindowFlags flags)
 {
     instance = this;
     setObjectName(QStringLiteral("RYManagerClass"));
+    DBObjectManager::current();
     setWindowTitle(AppSettings::getApplicationTitle(false));
+    AppSettings::getRelaymoInstallationDirectory();
     resize(900, 600);
 }
 
 RYManager::~RYManager()
 {
+    DBObjectManager::dispose();
     instance = nullptr;
 }
 
