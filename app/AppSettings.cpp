@@ -410,22 +410,32 @@ QDir AppSettings::getRelaymoAppDirectory()
     return folder;
 }
 
-void AppSettings::openDocument(const QString &nameTemplate)
+void AppSettings::openDocument(const QString &nameTemplate, const QString &localeName)
 {
     const QString language =
-        QLocale::system().name().left(2).toUpper() == QLatin1String("DE") ? QStringLiteral("DE") : QStringLiteral("EN");
+        localeName.left(2).toUpper() == QLatin1String("DE") ? QStringLiteral("DE") : QStringLiteral("EN");
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(nameTemplate.arg(language));
     Seams::openUrl(QUrl::fromLocalFile(path));
 }
 
 void AppSettings::OpenManual()
 {
-    openDocument(gFileNameManual);
+    OpenManual(QLocale::system().name());
+}
+
+void AppSettings::OpenManual(const QString &localeName)
+{
+    openDocument(gFileNameManual, localeName);
 }
 
 void AppSettings::OpenMSSQLHelp()
 {
-    openDocument(gFileNameMSQLHelp);
+    OpenMSSQLHelp(QLocale::system().name());
+}
+
+void AppSettings::OpenMSSQLHelp(const QString &localeName)
+{
+    openDocument(gFileNameMSQLHelp, localeName);
 }
 
 bool AppSettings::getIsReadOnlyMode()

@@ -52,6 +52,9 @@ public:
     static void setSqlDatabase(const QString &value);
     static QString getSqlUser();
     static void setSqlUser(const QString &value);
+    static QString getSqlPwd();
+    static void setSqlPwd(const QString &value);
+    static QString getCryptoPassphrase();
     static QString getSQLiteDatabase();
     static void setSQLiteDatabase(const QString &value);
 
@@ -81,6 +84,9 @@ public:
     static QDir getRelaymoAppDirectory();
     static void OpenManual();
     static void OpenMSSQLHelp();
+    // The same for the language of the given locale name (de_AT, fr_FR, ...).
+    static void OpenManual(const QString &localeName);
+    static void OpenMSSQLHelp(const QString &localeName);
 
     // Settings kept in the database.
     static bool getIsReadOnlyMode();
@@ -93,7 +99,7 @@ private:
     static void setValue(const QString &key, const QVariant &value);
     static int intValue(const QString &key, int defaultValue);
     static bool boolValue(const QString &key, bool defaultValue);
-    static void openDocument(const QString &nameTemplate);
+    static void openDocument(const QString &nameTemplate, const QString &localeName);
 
     static QSettings *settings;
     static QDir profileDir;

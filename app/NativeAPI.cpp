@@ -67,3 +67,31 @@ QList<int> NativeAPI::parseVersion(const QString &version)
         result << (i < parts.size() ? parts.at(i).trimmed().toInt() : 0);
     return result;
 }
+
+QString NativeAPI::sqlServerConnectionText(const QString &host, const QString &database)
+{
+#ifdef Q_OS_MACOS
+    QString text = QStringLiteral("DSN=RYM SQL Server;DRIVER=/Library/ODBC/OpenLink SQL Server Lite ODBC Driver "
+                                  "(Unicode) v6.0.bundle/Contents/MacOS/sql_mt_lu.so;MARS_Connection=yes;"
+                                  "OPTIONS=-C MACINTOSH -N 0 -O 1 -S ") +
+                   host;
+    if (!database.isEmpty())
+        text += QStringLiteral(";DATABASE=") + database;
+    return text + QLatin1Char(';');
+#else
+    // FreeTDS takes the port separately; "server,port" is the usual SQL Server notation for it.
+    QString server = host;
+    QString port;
+    const int comma = host.lastIndexOf(QLatin1Char(','));
+    if (comma > 0) {
+        server = host.left(comma);
+        port = host.mid(comma + 1).trimmed();
+    }
+    QString text = QStringLiteral("DRIVER=FreeTDS;SERVER=") + server + QLatin1Char(';');
+    if (!port.isEmpty())
+        text += QStringLiteral("Port=") + port + QLatin1Char(';');
+    if (!database.isEmpty())
+        text += QStringLiteral("DATABASE=") + database + QLatin1Char(';');
+    return text + QStringLiteral("TDS_Version=7.4;ClientCharset=UTF-8;");
+#endif
+}

@@ -25,6 +25,9 @@ public:
     static QList<int> getRelaymoVersion(const std::wstring &installationDirectory);
     // Splits a version text on dots; a missing or non-numeric part counts as 0.
     static QList<int> parseVersion(const QString &version);
+    // The ODBC connection text for a SQL Server host ("server" or "server\\instance") and database;
+    // the database field is left out when the name is empty. The password is never part of it.
+    static QString sqlServerConnectionText(const QString &host, const QString &database);
     // The product's preference file in the user's ~/Library/Preferences.
     static QString relaymoPreferencesFile();
 };

@@ -1,5 +1,6 @@
 list(APPEND RYM_SOURCES
     app/AppSettings.cpp app/AppSettings.h
+    app/AppSettingsSqlPwd.cpp
     app/Constants.h
     app/Logging.cpp app/Logging.h
     app/NativeAPI.cpp app/NativeAPI.h

@@ -1,0 +1,363 @@
+#include "DBObjectManager.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include "AppSettings.h"
+#include "Logging.h"
+#include "NativeAPI.h"
+#include "Seams.h"
+
+DBObjectManager *DBObjectManager::inst = nullptr;
+bool DBObjectManager::initialized = false;
+
+namespace
+{
+void showDatabaseError(const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, QObject::tr("Database Error"), text, QMessageBox::Ok);
+    Seams::execMessageBox(box);
+}
+
+// The placeholder names of a prepared statement in the order they stand, each once.
+// Text inside quotes is not searched, so a literal such as '12:30' is no placeholder.
+QStringList placeholderNames(const QString &statement)
+{
+    QStringList names;
+    QChar quote;
+    for (int i = 0; i < statement.size(); ++i) {
+        const QChar c = statement.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            continue;
+        }
+        if (c != QLatin1Char(':') || i + 1 >= statement.size())
+            continue;
+        int end = i + 1;
+        while (end < statement.size() && (statement.at(end).isLetterOrNumber() || statement.at(end) == QLatin1Char('_')))
+            ++end;
+        if (end > i + 1) {
+            const QString name = statement.mid(i, end - i);
+            if (!names.contains(name))
+                names << name;
+            i = end - 1;
+        }
+    }
+    return names;
+}
+} // namespace
+
+DBObjectManager::DBObjectManager()
+{
+    initialize();
+    TabEditing(TabUnlocked);
+}
+
+DBObjectManager::~DBObjectManager()
+{
+    if (db.isOpen()) {
+        if (transactionOpen)
+            db.commit();
+        db.close();
+    }
+}
+
+DBObjectManager *DBObjectManager::current()
+{
+    if (!inst) {
+        // Published only once the opening has returned: nothing on the opening path may reach current().
+        auto *created = new DBObjectManager();
+        inst = created;
+    }
+    return inst;
+}
+
+void DBObjectManager::dispose()
+{
+    delete inst;
+    inst = nullptr;
+    // The flag judges the connection that just closed; a later current() opens and judges afresh, so a
+    // refused database is never reconnected as if it had been accepted.
+    initialized = false;
+}
+
+bool DBObjectManager::isInitialized()
+{
+    return initialized;
+}
+
+QSqlDatabase &DBObjectManager::getDB()
+{
+    return db;
+}
+
+int DBObjectManager::getDbType() const
+{
+    return dbType;
+}
+
+QSqlQuery DBObjectManager::getNewQuery()
+{
+    if (!db.isOpen())
+        return QSqlQuery(QSqlDatabase());
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    return query;
+}
+
+void DBObjectManager::openSQLite(QString &label)
+{
+    const QString path = AppSettings::getSQLiteDatabase();
+    label = path;
+    if (QFileInfo::exists(path)) {
+        if (!AppSettings::isManagerPortable())
+            BackupSQLite(path);
+    } else {
+        Logging::LogInfo(QStringLiteral("Database file '%1' not found.").arg(path));
+        if (!CreateDatabaseSQLite(path, true))
+            Logging::LogError(QStringLiteral("Could not create database."));
+    }
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    dbType = 2;
+}
+
+bool DBObjectManager::initialize()
+{
+    dbType = 0;
+    QString label;
+    if (AppSettings::getUseSqlServer()) {
+        db = InitMicrosoftSQL(AppSettings::getSqlHost(), AppSettings::getSqlDatabase(), AppSettings::getSqlUser(),
+                              AppSettings::getSqlPwd(), QString());
+        label = AppSettings::getSqlHost() + QLatin1Char('.') + AppSettings::getSqlDatabase();
+        dbType = 1;
+    } else {
+        openSQLite(label);
+    }
+
+    if (!db.open()) {
+        const QString error = db.lastError().text();
+        Logging::LogError(QStringLiteral("Connection to database failed. Error message: '%1' ").arg(error));
+        showDatabaseError(
+            QObject::tr("Connection to database failed. Please check your configuration. Error message: '%1'")
+                .arg(error));
+        return false;
+    }
+
+    QString system;
+    if (dbType == 2) {
+        system = QStringLiteral("\n\tSQLite");
+    } else {
+        QSqlQuery version = getNewQuery();
+        if (version.exec(QStringLiteral("SELECT @@VERSION")) && version.next())
+            system = QStringLiteral("\n\t") + version.value(0).toString();
+    }
+    Logging::LogInfo(QObject::tr("Connected to database: %1 - %2").arg(label, system));
+
+    if (databaseCheck()) {
+        initialized = true;
+        return true;
+    }
+    db.close();
+    showDatabaseError(QObject::tr("Database Check failed. Please check your configuration."));
+    return false;
+}
+
+bool DBObjectManager::databaseCheck()
+{
+    Logging::LogDebug(QStringLiteral("Begin database check..."));
+    QSqlQuery modes = getNewQuery();
+    const QString modeStatement = QStringLiteral("SELECT * FROM RelaymoMode");
+    if (!modes.prepare(modeStatement) || !modes.exec()) {
+        const QString error = modes.lastError().text();
+        Logging::LogError(QStringLiteral("DBObjectManager: '%1' [%2]").arg(error, modeStatement));
+        showDatabaseError(QObject::tr("Error while executing database. Error message: '%1'").arg(error));
+        return false;
+    }
+
+    QSqlQuery versionQuery = getNewQuery();
+    QString version = QLatin1String("");
+    if (versionQuery.prepare(QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.DBVersion'")) &&
+        versionQuery.exec() && versionQuery.next())
+        version = versionQuery.value(0).toString();
+
+    if (version != QLatin1String("3.4")) {
+        Logging::LogInfo(QStringLiteral("Updating database..."));
+        if (!databaseUpdate(version)) {
+            Logging::LogInfo(QStringLiteral("Updating database aborted!"));
+            return false;
+        }
+    }
+    databaseRepair();
+    Logging::LogDebug(QStringLiteral("Database check successful."));
+    return true;
+}
+
+QSqlDatabase DBObjectManager::InitMicrosoftSQL(const QString &host, const QString &database, const QString &user,
+                                               const QString &password, const QString &connectionName)
+{
+    QSqlDatabase connection =
+        connectionName.isEmpty() ? QSqlDatabase::addDatabase(QStringLiteral("QODBC"))
+                                 : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
+    connection.setDatabaseName(NativeAPI::sqlServerConnectionText(host, database));
+    connection.setUserName(user);
+    connection.setPassword(password);
+    // A server that does not answer must not hang the program.
+    connection.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10;SQL_ATTR_CONNECTION_TIMEOUT=30"));
+    return connection;
+}
+
+QPair<bool, QString> DBObjectManager::TestConnection(const QString &host, const QString &database,
+                                                     const QString &user, const QString &password, const QString &)
+{
+    const QString name = QStringLiteral("UserTestConnection");
+    QPair<bool, QString> result(true, QString());
+    {
+        QSqlDatabase connection = InitMicrosoftSQL(host, database, user, password, name);
+        if (connection.open())
+            connection.close();
+        else
+            result = qMakePair(false, connection.lastError().text());
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+void DBObjectManager::reportQueryFailure(QSqlQuery &query, const QString &tag)
+{
+    Logging::LogError(tag + QStringLiteral(": ") + query.lastError().text() + query.lastQuery());
+}
+
+bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
+{
+    DBObjectManager *manager = current();
+    if (manager->transactionAborted) {
+        // The operation this statement belongs to has already failed and been rolled back.
+        Logging::LogError(tag + QStringLiteral(": statement not run after a failed transaction: ") + query.lastQuery());
+        return false;
+    }
+    if (query.exec())
+        return true;
+    if (manager->transactionOpen) {
+        // A reconnect would end the transaction and let the rest of the operation run half-kept.
+        manager->reportQueryFailure(query, tag);
+        manager->rollbackTransaction();
+        manager->transactionAborted = true;
+        return false;
+    }
+    manager->RetryDBOpen(query);
+    if (query.exec())
+        return true;
+    manager->reportQueryFailure(query, tag);
+    return false;
+}
+
+void DBObjectManager::RetryDBOpen(QSqlQuery &query)
+{
+    if (!isInitialized())
+        return;
+    const QString statement = query.lastQuery();
+    db.close();
+    Logging::LogWarn(QStringLiteral("[DatabaseConnection] Lost - Trying to reconnect..."));
+    if (!db.open())
+        return;
+    Logging::LogInfo(QStringLiteral("[DatabaseConnection] Reconnecting successful"));
+
+    QSqlQuery rebuilt(db);
+    rebuilt.prepare(statement);
+    for (const QString &name : placeholderNames(statement))
+        rebuilt.bindValue(name, query.boundValue(name));
+    rebuilt.setForwardOnly(true);
+    query = std::move(rebuilt);
+}
+
+int DBObjectManager::lastInsertID(QSqlQuery &query)
+{
+    if (query.driver() && query.driver()->hasFeature(QSqlDriver::LastInsertId))
+        return query.lastInsertId().toInt();
+    if (query.exec(QStringLiteral("SELECT @@IDENTITY")) && query.next())
+        return query.value(0).toInt();
+    return 0;
+}
+
+void DBObjectManager::beginTransaction()
+{
+    if (!db.isOpen())
+        return;
+    transactionAborted = false;
+    if (db.transaction()) {
+        transactionOpen = true;
+        Logging::LogDebug(QStringLiteral("Transaction successfully started."));
+    } else {
+        Logging::LogError(QStringLiteral("Begin Transaction failed: '%1' ").arg(db.lastError().text()));
+    }
+}
+
+void DBObjectManager::endTransaction()
+{
+    if (!db.isOpen())
+        return;
+    const bool wasOpen = transactionOpen;
+    transactionOpen = false;
+    transactionAborted = false;
+    if (!wasOpen)
+        return;
+    if (db.commit())
+        Logging::LogDebug(QStringLiteral("Transaction successfully commited."));
+    else
+        Logging::LogError(QStringLiteral("Commit Transaction failed: '%1' ").arg(db.lastError().text()));
+}
+
+void DBObjectManager::rollbackTransaction()
+{
+    if (!db.isOpen() || !transactionOpen)
+        return;
+    transactionOpen = false;
+    if (db.rollback())
+        Logging::LogDebug(QStringLiteral("Transaction successfully rolled back."));
+    else
+        Logging::LogError(QStringLiteral("Rollback Transaction failed: '%1' ").arg(db.lastError().text()));
+}
+
+bool DBObjectManager::inTransaction() const
+{
+    return transactionOpen;
+}
+
+bool DBObjectManager::transactionFailed() const
+{
+    return transactionAborted;
+}
+
+void DBObjectManager::TabEditing(int lock)
+{
+    if (lock == TabLocked)
+        tabEditing = true;
+    else if (lock == TabUnlocked)
+        tabEditing = false;
+}
+
+bool DBObjectManager::wasTabEditing() const
+{
+    return tabEditing;
+}
+
+void DBObjectManager::setTabObj(QObject *object)
+{
+    tabObj = object;
+}
+
+QObject *DBObjectManager::getTabObj() const
+{
+    return tabObj;
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class Currency;
+class Partner;
+class PartnerGroup;
+class QSqlRecord;
+class QWidget;
+class Relaymo;
+class RelaymoConnection;
+class RelaymoMode;
+class RelaymoQuality;
+struct sDBData;
+
+// The one gateway between the program and its database (SQLite file or SQL Server over ODBC).
+// Created, and the database opened, by the first call of current(); destroyed by dispose().
+class DBObjectManager
+{
+public:
+    enum Lock_any
+    {
+        TabLocked = 0,
+        TabUnlocked = 1
+    };
+
+    enum SQLFlags
+    {
+        IncludeDeleted = 0,
+        ExcludeDeleted = 1
+    };
+
+    static DBObjectManager *current();
+    static void dispose();
+    static bool isInitialized();
+
+    QSqlDatabase &getDB();
+    QSqlQuery getNewQuery();
+    int getDbType() const;
+
+    static QSqlDatabase InitMicrosoftSQL(const QString &host, const QString &database, const QString &user,
+                                         const QString &password, const QString &connectionName);
+    static QPair<bool, QString> TestConnection(const QString &host, const QString &database, const QString &user,
+                                               const QString &password, const QString &unused);
+
+    // Statement execution.
+    static bool ExecQueryAndRetry(QSqlQuery &query, const QString &tag);
+    // Reopens the main connection and rebuilds the query on it with every value bound again;
+    // leaves the query as it is when the database was never accepted or does not reopen.
+    void RetryDBOpen(QSqlQuery &query);
+    static int lastInsertID(QSqlQuery &query);
+    void beginTransaction();
+    void endTransaction();
+    void rollbackTransaction();
+    bool inTransaction() const;
+    // True once a statement failed inside the open transaction and the transaction was rolled back.
+    bool transactionFailed() const;
+
+    // Edit latch: the detail pane announces unsaved edits here.
+    void TabEditing(int lock);
+    bool wasTabEditing() const;
+    void setTabObj(QObject *object);
+    QObject *getTabObj() const;
+
+    // Finders: every record returned is a new heap object that the caller deletes.
+    bool containsConnection(unsigned int hash);
+    int getRelaymoIDByAddress(const QString &address);
+    Relaymo *getRelaymoByPartner(int partnerId);
+    RelaymoConnection *getRelaymoConnectionMerge(const QString &address, const QDateTime &start,
+                                                 const QDateTime &finish);
+    RelaymoConnection *getRelaymoConnectionByID(int id);
+    QList<RelaymoConnection *> getRelaymoConnectionsByPartner(Partner *partner, const QDate &from, const QDate &to);
+    QList<RelaymoConnection *> getAllRelaymoConnections();
+    QList<RelaymoConnection *> getRelaymoConnectionsByWindowsUser(const QString &user, const QDate &from,
+                                                                  const QDate &to);
+    QList<RelaymoMode *> getRelaymoMode();
+    QList<RelaymoQuality *> getRelaymoQuality();
+    bool containsCurrency(const QString &value);
+    Currency *getCurrencyByID(int id);
+    QList<Currency *> getAllCurrency();
+    QList<PartnerGroup *> getPartnerGroupsWithoutParent();
+    PartnerGroup *getPartnerGroupByIDIgnoreDeleted(int id);
+    PartnerGroup *getPartnerGroupByID(int id);
+    Partner *getPartnerByID(int id, SQLFlags flags);
+    Partner *getPartnerByRelaymoAddress(const QString &address, int excludedPartnerId, SQLFlags flags);
+    QList<Partner *> getFavoritePartner();
+    QList<Partner *> getPartnerWithoutGroup();
+    QList<Partner *> getUnknownPartner();
+    QList<Partner *> getAllPartner();
+    static void GetRecordsFromQuery(QList<QSqlRecord> &records, QSqlQuery &query);
+    static void AppendRecordsToPartnerList(QList<QSqlRecord> &records, QList<Partner *> &partners);
+
+    // Creation, copy and backups.
+    static bool CreateDatabaseSQLite(const QString &path, bool withData);
+    static QPair<bool, QString> CreateDatabaseMicrosoft(sDBData &data, QWidget *parent);
+    static bool CopyTable(const QSqlDatabase &source, const QSqlDatabase &target, const QString &table);
+    static QStringList getTableNames();
+    static bool hasTableIdentity(const QString &table);
+    static void BackupSQLite(const QString &path);
+
+    // Upgrade and repair of an opened database.
+    bool databaseUpdate(const QString &version);
+    void databaseRepair();
+
+    // Reads a schema script statement by statement; each statement is handed to the callback, which
+    // returns false to stop. INSERT statements are passed over when skipInserts is set.
+    static bool readScript(const QString &resource, bool skipInserts,
+                           const std::function<bool(const QString &)> &statement);
+
+private:
+    DBObjectManager();
+    ~DBObjectManager();
+    DBObjectManager(const DBObjectManager &) = delete;
+    DBObjectManager &operator=(const DBObjectManager &) = delete;
+
+    bool initialize();
+    bool databaseCheck();
+    void openSQLite(QString &label);
+    void reportQueryFailure(QSqlQuery &query, const QString &tag);
+
+    QSqlDatabase db;
+    int dbType = 0;
+    bool tabEditing = false;
+    QObject *tabObj = nullptr;
+    bool transactionOpen = false;
+    bool transactionAborted = false;
+
+    static DBObjectManager *inst;
+    static bool initialized;
+};

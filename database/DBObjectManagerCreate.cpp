@@ -1,0 +1,262 @@
+// Creation of new databases from the embedded schema scripts, and copying tables between databases.
+
+#include "DBObjectManager.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextStream>
+
+#include "Logging.h"
+#include "Seams.h"
+#include "SqlServerSession.h"
+#include "qobjecthelper.h"
+#include "sDBData.h"
+
+namespace
+{
+const QString kTempConnection = QStringLiteral("TempConnection");
+
+// A name as a bracketed identifier, so that no character of it can end the identifier.
+QString sqlIdentifier(const QString &name)
+{
+    return QLatin1Char('[') + QString(name).replace(QLatin1Char(']'), QStringLiteral("]]")) + QLatin1Char(']');
+}
+
+// A text as a single-quoted literal, so that no character of it can end the literal.
+QString sqlLiteral(const QString &text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+bool createSQLiteTables(const QString &path, bool withData)
+{
+    QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kTempConnection);
+    connection.setDatabaseName(path);
+    if (!connection.open())
+        return false;
+    connection.transaction();
+    QSqlQuery query(connection);
+    DBObjectManager::readScript(QStringLiteral(":/RYManager/Resources/database.sql"), !withData,
+                                [&query](const QString &statement) {
+                                    if (!(query.prepare(statement) && query.exec()) && query.lastError().isValid())
+                                        Logging::LogError(query.lastError().text());
+                                    return true;
+                                });
+    query.clear();
+    connection.commit();
+    connection.close();
+    return true;
+}
+} // namespace
+
+bool DBObjectManager::readScript(const QString &resource, bool skipInserts,
+                                 const std::function<bool(const QString &)> &statement)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    stream.setAutoDetectUnicode(true);
+    while (!stream.atEnd()) {
+        QString text;
+        while (!stream.atEnd()) {
+            const QString line = stream.readLine();
+            text += line;
+            if (line.endsWith(QLatin1Char(';')))
+                break;
+        }
+        if (skipInserts && text.trimmed().startsWith(QLatin1String("INSERT INTO"), Qt::CaseInsensitive))
+            continue;
+        if (!statement(text))
+            break;
+    }
+    return true;
+}
+
+bool DBObjectManager::CreateDatabaseSQLite(const QString &path, bool withData)
+{
+    Logging::LogInfo(QStringLiteral("Trying to create SQLite database: %1").arg(path));
+    if (!QFile::exists(QStringLiteral(":/RYManager/Resources/database.sql")))
+        return false;
+    const bool created = createSQLiteTables(path, withData);
+    if (!created)
+        return false;
+    QSqlDatabase::removeDatabase(kTempConnection);
+    Logging::LogInfo(QStringLiteral("Database successfully created."));
+    return true;
+}
+
+QPair<bool, QString> DBObjectManager::CreateDatabaseMicrosoft(sDBData &data, QWidget *parent)
+{
+    Logging::LogInfo(QStringLiteral("Trying to create database. (Microsoft SQL)"));
+    RYWaitCursor waitCursor;
+    const QString script = QStringLiteral(":/RYManager/Resources/database_sql2005.sql");
+    if (!QFile::exists(script)) {
+        const QString failure = QStringLiteral("Could not create database. Internal error. Please contact the support.");
+        Logging::LogError(failure);
+        return qMakePair(false, failure);
+    }
+
+    std::unique_ptr<SqlServerSession> session =
+        SqlServerSession::create(data.host, QStringLiteral("master"), data.adminUser, data.adminPassword,
+                                 kTempConnection);
+    if (!session->open()) {
+        const QString failure =
+            QStringLiteral("Could not open the master database. Error message:\n%1").arg(session->connectionError());
+        Logging::LogError(failure);
+        return qMakePair(false, failure);
+    }
+
+    bool databaseCreated = false;
+    bool loginCreated = false;
+    bool transactionBegun = false;
+    QString failure;
+    auto errors = [&session]() { return session->connectionError() + session->statementError(); };
+
+    auto run = [&]() -> bool {
+        if (!session->exec(QStringLiteral("CREATE DATABASE ") + sqlIdentifier(data.database))) {
+            failure = QStringLiteral("Could not create database %1. Error message:\n%2").arg(data.database, errors());
+            return false;
+        }
+        databaseCreated = true;
+        if (!session->exec(QStringLiteral("EXEC sp_addlogin ") + sqlLiteral(data.user) + QStringLiteral(", ") +
+                           sqlLiteral(data.password) + QStringLiteral(", ") + sqlLiteral(data.database) +
+                           QStringLiteral(", 'german'"))) {
+            failure = QStringLiteral("Could not create user login. Error message:\n%1").arg(errors());
+            return false;
+        }
+        loginCreated = true;
+        if (!session->exec(QStringLiteral("USE ") + sqlIdentifier(data.database))) {
+            failure = QStringLiteral("Could not switch to database %1. Error message:\n%2")
+                          .arg(data.database, session->connectionError());
+            return false;
+        }
+        if (!session->exec(QStringLiteral("EXEC sp_grantdbaccess ") + sqlLiteral(data.user) + QStringLiteral(", ") +
+                           sqlLiteral(data.user))) {
+            failure = QStringLiteral("Could not grant database access. Error message:\n%1").arg(errors());
+            return false;
+        }
+        if (!session->exec(QStringLiteral("EXEC sp_addrolemember 'db_owner', ") + sqlLiteral(data.user))) {
+            failure = QStringLiteral("Could not create user role. Error message:\n%1").arg(errors());
+            return false;
+        }
+        session->transaction();
+        transactionBegun = true;
+        bool scriptOk = true;
+        readScript(script, data.insertCurrentData, [&](const QString &statement) {
+            if (session->exec(statement) || !session->statementErrorValid())
+                return true;
+            failure = QStringLiteral("Could not create table. Error message:\n%1").arg(errors());
+            scriptOk = false;
+            return false;
+        });
+        if (!scriptOk)
+            return false;
+        if (data.insertCurrentData) {
+            const QSqlDatabase source = current()->getDB();
+            const QSqlDatabase target = session->database();
+            for (const QString &table : getTableNames()) {
+                if (!CopyTable(source, target, table)) {
+                    failure = QStringLiteral("Could not insert from current database.");
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+
+    if (!run()) {
+        if (transactionBegun)
+            session->rollback();
+        if (databaseCreated) {
+            session->exec(QStringLiteral("USE master"));
+            session->exec(QStringLiteral("DROP DATABASE ") + sqlIdentifier(data.database));
+        }
+        // The login belongs to the database that failed; leaving it would block the next attempt.
+        if (loginCreated)
+            session->exec(QStringLiteral("EXEC sp_droplogin ") + sqlLiteral(data.user));
+        session->close();
+        waitCursor.restore();
+        waitCursor.setWait();
+        Logging::LogError(failure);
+        return qMakePair(false, failure);
+    }
+
+    session->commit();
+    session->close();
+    waitCursor.restore();
+    Logging::LogInfo(QStringLiteral("Database successfully created."));
+    QMessageBox box(QMessageBox::Information, QObject::tr("Create database: Success"),
+                    QObject::tr("Database successfully created!"), QMessageBox::Ok, parent);
+    Seams::execMessageBox(box);
+    waitCursor.setWait();
+    return qMakePair(true, QString());
+}
+
+QStringList DBObjectManager::getTableNames()
+{
+    return {QStringLiteral("PartnerGroup"),   QStringLiteral("Partner"),        QStringLiteral("CustomFieldDesc"),
+            QStringLiteral("CustomField"),    QStringLiteral("RelaymoMode"),    QStringLiteral("RelaymoQuality"),
+            QStringLiteral("Relaymo"),        QStringLiteral("RelaymoConnection"), QStringLiteral("Currency"),
+            QStringLiteral("UserSetting"),    QStringLiteral("ChangeLog"),      QStringLiteral("RemoteDesktop")};
+}
+
+bool DBObjectManager::hasTableIdentity(const QString &table)
+{
+    return table.compare(QLatin1String("RelaymoMode"), Qt::CaseInsensitive) != 0 &&
+           table.compare(QLatin1String("RelaymoQuality"), Qt::CaseInsensitive) != 0;
+}
+
+bool DBObjectManager::CopyTable(const QSqlDatabase &source, const QSqlDatabase &target, const QString &table)
+{
+    const QString select = QStringLiteral("SELECT * FROM ") + table;
+    const QString identityOn = QStringLiteral("SET IDENTITY_INSERT ") + table + QStringLiteral(" ON");
+    const QString identityOff = QStringLiteral("SET IDENTITY_INSERT ") + table + QStringLiteral(" OFF");
+    const bool useIdentity = target.driverName() == QLatin1String("QODBC") && hasTableIdentity(table);
+    auto fail = [](const QString &statement, const QSqlQuery &query) {
+        Logging::LogError(QStringLiteral("CopyTable failed: %1 - %2").arg(statement, query.lastError().text()));
+        return false;
+    };
+
+    if (!source.isOpen()) {
+        Logging::LogError(QStringLiteral("Connection Lost!!!"));
+        return false;
+    }
+    QSqlQuery rows(source);
+    rows.setForwardOnly(true);
+    if (!rows.exec(select))
+        return fail(select, rows);
+    if (!rows.next())
+        return true;
+
+    const QSqlRecord record = rows.record();
+    QStringList columns;
+    QStringList placeholders;
+    for (int i = 0; i < record.count(); ++i) {
+        columns << record.fieldName(i);
+        placeholders << QLatin1Char(':') + record.fieldName(i);
+    }
+    const QString insert = QStringLiteral("INSERT INTO ") + table + QLatin1Char('(') +
+                           columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES( ") +
+                           placeholders.join(QStringLiteral(", ")) + QStringLiteral(" )");
+
+    QSqlQuery writer(target);
+    writer.setForwardOnly(true);
+    if (useIdentity && !writer.exec(identityOn))
+        return fail(identityOn, writer);
+    if (!writer.prepare(insert))
+        return fail(insert, writer);
+    do {
+        for (int i = 0; i < columns.size(); ++i)
+            writer.bindValue(placeholders.at(i), rows.value(i));
+        if (!writer.exec())
+            return fail(insert, writer);
+    } while (rows.next());
+    if (useIdentity && !writer.exec(identityOff))
+        return fail(identityOff, writer);
+    return true;
+}

@@ -1,0 +1,18 @@
+#include "DBTransaction.h"
+
+#include "DBObjectManager.h"
+
+DBTransaction::DBTransaction()
+{
+    DBObjectManager::current()->beginTransaction();
+}
+
+DBTransaction::~DBTransaction()
+{
+    DBObjectManager::current()->endTransaction();
+}
+
+bool DBTransaction::succeeded() const
+{
+    return !DBObjectManager::current()->transactionFailed();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+// Named values per user in table UserSetting, and the window geometry kept in them.
+class FormHelper
+{
+public:
+    // The stored value, or the integer 0 when there is no row or the statement fails.
+    static QVariant getUserSetting(const QString &name, const QString &userName);
+    static void setUserSetting(const QString &name, const QString &userName, const QVariant &value);
+    // Whether a value read by getUserSetting counts as absent (no row, a failure or the text "0").
+    static bool isAbsent(const QVariant &value);
+
+    static void restoreState(QWidget *widget);
+    static void storeState(QWidget *widget);
+};

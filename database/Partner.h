@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QSqlRecord>
+#include <QUuid>
+
+#include "DBObjectBase.h"
+
+class Relaymo;
+
+// A partner's remote-desktop settings: one member per column of table RemoteDesktop but Partner_ID.
+// mainPassword holds clear text; its column holds the cipher text.
+struct sRDPData
+{
+    int ID = 0;
+    QUuid UniqueID;
+    bool mainUseRDP = false;
+    bool mainUseConsole = false;
+    QString mainComputer = QLatin1String("");
+    QString mainUser = QLatin1String("");
+    QString mainPassword = QLatin1String("");
+    QString mainDomain = QLatin1String("");
+    int dispRes = 5;
+    int dispPosX = 10;
+    int dispPosY = 10;
+    int dispWidth = 1295;
+    int dispHeight = 1059;
+    int dispColors = 4;
+    bool dispFullscreen = true;
+    bool dispCBar = true;
+    bool dispSmartSizing = false;
+    bool dispRYMAutoSize = true;
+    int resAudio = 0;
+    int resKeyboard = 2;
+    bool resPrinter = true;
+    bool resClipboard = true;
+    bool resSmartCards = true;
+    bool resCOM = false;
+    bool resPoS = false;
+    QString resDrives = QLatin1String("");
+    QString resPnP = QLatin1String("");
+    QString programFile = QLatin1String("");
+    QString programPath = QLatin1String("");
+    bool expWallpaper = false;
+    bool expFonts = false;
+    bool expAero = false;
+    bool expWinMoveDraw = false;
+    bool expAnimate = false;
+    bool expThemes = true;
+    bool expBitmapCache = true;
+    bool expReconnect = true;
+    int advAuthenticationLevel = 2;
+    bool advTSGProfileUsageMethod = false;
+    int advTSGUsageMethod = 2;
+    int advTSGCredentialsSource = 4;
+    QString advTSGServerName = QLatin1String("");
+
+    // The mainPassword column as loaded: kept and written back unchanged while it could not be read
+    // (another passphrase, a damaged text) and no new password was entered.
+    QString mainPasswordStoredText = QLatin1String("");
+    bool mainPasswordUnreadable = false;
+};
+
+// A stored partner: name, notes, group, flags, its owned address record and remote-desktop settings.
+// Its eight custom fields are rows of table CustomField, read and written one by one.
+class Partner : public DBObjectBase
+{
+    Q_OBJECT
+
+public:
+    enum CustomFieldType
+    {
+        FFContact = 1,
+        FFCompany = 2,
+        FFEMail = 3,
+        FFPhone = 4,
+        FFOS = 5,
+        FFHardware = 6,
+        FFField7 = 7,
+        FFField8 = 8
+    };
+
+    Partner();
+    ~Partner() override;
+
+    void rdpLoadDefaults(bool clearTexts);
+    void Load(QSqlRecord &record);
+    void LoadRDP(int partnerId);
+    // Writes the partner, its remote-desktop row and its address record. Refuses, having written
+    // nothing, when another partner already holds the same Relaymo ID.
+    bool Store(bool emitStored) override;
+    void Delete() override;
+
+    QString getFFByType(CustomFieldType type) const;
+    void setFFByType(CustomFieldType type, const QString &value);
+
+    QString getIntelliName() const;
+    bool isUnknown() const;
+    bool equals(Partner *other) const;
+    Partner *clone() const;
+
+    int PartnerGroup_ID = -1;
+    QString Name;
+    QString Notes;
+    bool IsDeleted = false;
+    bool IsFavorite = false;
+    Relaymo *addressRecord = nullptr;
+    sRDPData rdpData;
+
+private:
+    bool holdsAddressOfOtherPartner() const;
+    bool storeRow();
+    bool storeRemoteDesktop();
+    bool storeAddressRecord(bool emitStored);
+};

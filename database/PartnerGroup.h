@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+
+#include "DBObjectBase.h"
+
+class Partner;
+
+// One folder of the partner tree; groups nest through ParentGroup_ID.
+class PartnerGroup : public DBObjectBase
+{
+    Q_OBJECT
+
+public:
+    PartnerGroup();
+    ~PartnerGroup() override;
+
+    void Load(QSqlQuery query);
+    bool Store(bool emitStored) override;
+    void Delete() override;
+
+    QList<PartnerGroup *> getChildren() const;
+    QList<Partner *> getPartner() const;
+    bool hasParent() const;
+    PartnerGroup *getParent() const;
+    PartnerGroup *clone() const;
+
+    int ParentGroup_ID = -1;
+    QString Name;
+    QString Notes;
+    bool IsDeleted = false;
+};

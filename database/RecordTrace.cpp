@@ -1,0 +1,3 @@
+#include "RecordTrace.h"
+
+Q_LOGGING_CATEGORY(lcRecords, "rym.records", QtInfoMsg)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "DBObjectBase.h"
+
+// One logged Relaymo session of a partner, tied to it through the partner's address record.
+class RelaymoConnection : public DBObjectBase
+{
+    Q_OBJECT
+
+public:
+    RelaymoConnection();
+    ~RelaymoConnection() override;
+
+    // Reads the row the query stands on; by reference, since Qt 6 deprecates copying a QSqlQuery.
+    void Load(const QSqlQuery &query);
+    bool Store(bool emitStored) override;
+    void Delete() override;
+
+    QString getIntelliPartnerString() const;
+    // Reprices every stored connection, deleted ones included, with the standard rate.
+    static void recalculatePrice();
+    // Price of a connection: whole seconds from start to finish / 60.0 / 60.0 * hourly rate, unrounded.
+    static double priceFor(const QDateTime &start, const QDateTime &finish, double rate);
+    // The standard rate of the settings as a number.
+    static double standardRate();
+
+    double Price = 0.0;
+    int Relaymo_ID = 0;
+    bool IsDeleted = false;
+    QDateTime Start;
+    QDateTime Finish;
+    QString Notes;
+    QString WindowsUser;
+    unsigned int Hash = 0;
+    QString Address;
+    QString PartnerName;
+};

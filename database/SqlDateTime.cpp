@@ -1,0 +1,52 @@
+#include "SqlDateTime.h"
+
+#include "Logging.h"
+
+namespace
+{
+
+// A value that names no zone keeps its fields; one that names a zone keeps its instant.
+QDateTime inSpec(const QDateTime &dateTime, Qt::TimeSpec spec)
+{
+    if (dateTime.timeSpec() == Qt::LocalTime)
+        return QDateTime(dateTime.date(), dateTime.time(), spec);
+    return dateTime.toTimeSpec(spec);
+}
+
+} // namespace
+
+QString SqlDateTime::toSqlText(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return QString();
+    return dateTime.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+QVariant SqlDateTime::bindValue(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return QVariant(QMetaType::fromType<QString>());
+    return QVariant(toSqlText(dateTime));
+}
+
+QDateTime SqlDateTime::fromSqlValue(const QVariant &value, Qt::TimeSpec spec)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        return inSpec(value.toDateTime(), spec);
+    case QMetaType::QDate:
+        return QDateTime(value.toDate(), QTime(0, 0), spec);
+    default:
+        break;
+    }
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return QDateTime();
+    // Qt's ISO reading also takes a blank for the "T", a fraction of a second and a zone suffix.
+    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!parsed.isValid()) {
+        Logging::LogWarn(QStringLiteral("Unreadable date-time in the database: \"%1\"").arg(text));
+        return QDateTime();
+    }
+    return inSpec(parsed, spec);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// One short-lived connection to a SQL Server on which database creation and the schema upgrade run
+// their statements. The real session talks to the server over ODBC; tests put a scripted one in its place.
+class SqlServerSession
+{
+public:
+    virtual ~SqlServerSession() = default;
+
+    virtual bool open() = 0;
+    // Prepares and executes one statement.
+    virtual bool exec(const QString &statement) = 0;
+    virtual bool transaction() = 0;
+    virtual bool commit() = 0;
+    virtual bool rollback() = 0;
+    virtual QString connectionError() const = 0;
+    virtual QString statementError() const = 0;
+    // Whether the last failed statement left an error behind (a failure without one is passed over by scripts).
+    virtual bool statementErrorValid() const = 0;
+    // The connection itself, for table copies into it.
+    virtual QSqlDatabase database() = 0;
+    // Closes the connection and forgets its name.
+    virtual void close() = 0;
+
+    using Factory = std::function<std::unique_ptr<SqlServerSession>(
+        const QString &host, const QString &database, const QString &user, const QString &password,
+        const QString &connectionName)>;
+    static std::unique_ptr<SqlServerSession> create(const QString &host, const QString &database, const QString &user,
+                                                    const QString &password, const QString &connectionName);
+    // Replaces the way sessions are made; an empty factory puts the ODBC session back.
+    static void setFactory(Factory factory);
+};

@@ -1,0 +1,215 @@
+#include <QtTest>
+
+#include "AppSettings.h"
+#include "Logging.h"
+#include "ScriptedSeams.h"
+#include "TestProfile.h"
+
+namespace
+{
+void writeFileOfSize(const QString &path, qint64 size, char fill)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(QByteArray(size, fill)) == size);
+}
+
+QString oldLogOf(const TestProfile &profile)
+{
+    return profile.profileDir() + QStringLiteral("/rymanager_old.log");
+}
+} // namespace
+
+class TestLogging : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rotationAtStart_data();
+    void rotationAtStart();
+    void lineFormat_data();
+    void lineFormat();
+    void messageIsNotAFormat_data();
+    void messageIsNotAFormat();
+    void beginWritesTwoEmptyLines();
+    void debugLinesAreDropped();
+    void loggingOffWritesNothingButRotates();
+    void missingFolderIsNotCreated();
+    void configurationIsReadOnce();
+};
+
+void TestLogging::rotationAtStart_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("rotated");
+
+    QTest::newRow("one byte over the limit") << qint64(1048577) << true;
+    QTest::newRow("exactly the limit") << qint64(1048576) << false;
+    QTest::newRow("small") << qint64(10) << false;
+}
+
+void TestLogging::rotationAtStart()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, rotated);
+
+    TestProfile profile;
+    profile.initSettings();
+    writeFileOfSize(profile.logFile(), size, '#');
+    writeFileOfSize(oldLogOf(profile), 7, 'o');
+
+    AppSettings::ManageLogfile();
+    Logging::LogBegin();
+    Logging::LogInfo(QStringLiteral("after rotation"));
+
+    const QFileInfo log(profile.logFile());
+    const QFileInfo old(oldLogOf(profile));
+    QVERIFY(log.exists());
+    if (rotated) {
+        QCOMPARE(old.size(), size);
+        QVERIFY(!TestProfile::readFile(profile.logFile()).contains(QLatin1Char('#')));
+        QVERIFY(TestProfile::readFile(profile.logFile()).startsWith(QStringLiteral("\n\n[")));
+    } else {
+        QCOMPARE(old.size(), qint64(7));
+        QVERIFY(log.size() > size);
+        QVERIFY(TestProfile::readFile(profile.logFile()).startsWith(QString(size, QLatin1Char('#')) + "\n\n["));
+    }
+    QVERIFY(TestProfile::readFile(profile.logFile()).endsWith(QStringLiteral("] - after rotation\n")));
+}
+
+void TestLogging::lineFormat_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("expected");
+
+    const QDateTime december(QDate(2011, 12, 1), QTime(9, 5, 3));
+    const QDateTime january(QDate(2012, 1, 9), QTime(17, 30, 0));
+    QTest::newRow("two-digit month, info") << december << "INFO" << "[01.12.2011 09:05:03][INFO] - message\n";
+    QTest::newRow("one-digit month, warn") << january << "WARN" << "[09.1.2012 17:30:00][WARN] - message\n";
+    QTest::newRow("error") << january << "ERROR" << "[09.1.2012 17:30:00][ERROR] - message\n";
+    QTest::newRow("fatal") << december << "FATAL" << "[01.12.2011 09:05:03][FATAL] - message\n";
+}
+
+void TestLogging::lineFormat()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QString, level);
+    QFETCH(QString, expected);
+
+    TestProfile profile;
+    profile.initSettings();
+    ScriptedSeams::fixClock(now);
+    const QString message = QStringLiteral("message");
+    if (level == QLatin1String("INFO"))
+        Logging::LogInfo(message);
+    else if (level == QLatin1String("WARN"))
+        Logging::LogWarn(message);
+    else if (level == QLatin1String("ERROR"))
+        Logging::LogError(message);
+    else
+        Logging::LogFatal(message);
+
+    QCOMPARE(TestProfile::readFile(profile.logFile()), expected);
+}
+
+void TestLogging::messageIsNotAFormat_data()
+{
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("%1") << "value %1 stays";
+    QTest::newRow("%d and %s") << "100% done, %d of %s";
+    QTest::newRow("%n and %%") << "%n %% %L1";
+    QTest::newRow("non-ASCII") << QStringLiteral("Gr\u00fc\u00dfe aus K\u00f6ln");
+}
+
+void TestLogging::messageIsNotAFormat()
+{
+    QFETCH(QString, message);
+
+    TestProfile profile;
+    profile.initSettings();
+    ScriptedSeams::fixClock(QDateTime(QDate(2011, 12, 1), QTime(9, 5, 3)));
+    Logging::LogWarn(message);
+    QCOMPARE(TestProfile::readFile(profile.logFile()), "[01.12.2011 09:05:03][WARN] - " + message + "\n");
+}
+
+void TestLogging::beginWritesTwoEmptyLines()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ScriptedSeams::fixClock(QDateTime(QDate(2012, 1, 9), QTime(17, 30, 0)));
+    Logging::LogBegin();
+    QCOMPARE(TestProfile::readFile(profile.logFile()), QStringLiteral("\n\n"));
+    Logging::LogInfo(QStringLiteral("first"));
+    Logging::LogBegin();
+    QCOMPARE(TestProfile::readFile(profile.logFile()),
+             QStringLiteral("\n\n[09.1.2012 17:30:00][INFO] - first\n\n\n"));
+}
+
+void TestLogging::debugLinesAreDropped()
+{
+    TestProfile profile;
+    profile.initSettings();
+    Logging::LogDebug(QStringLiteral("never written"));
+    QVERIFY(!QFileInfo::exists(profile.logFile()));
+
+    // A debug line does not even configure the logger: a setting changed afterwards still counts.
+    AppSettings::setLoggingActivated(false);
+    Logging::LogInfo(QStringLiteral("off"));
+    QVERIFY(!QFileInfo::exists(profile.logFile()));
+}
+
+void TestLogging::loggingOffWritesNothingButRotates()
+{
+    TestProfile profile;
+    TestProfile::writeIni(profile.profileDir(), {{"isLoggingActivated", false}});
+    profile.initSettings();
+    writeFileOfSize(profile.logFile(), 1048577, 'a');
+
+    AppSettings::ManageLogfile();
+    Logging::LogBegin();
+    Logging::LogInfo(QStringLiteral("info"));
+    Logging::LogError(QStringLiteral("error"));
+
+    QCOMPARE(QFileInfo(oldLogOf(profile)).size(), qint64(1048577));
+    QVERIFY(!QFileInfo::exists(profile.logFile()));
+}
+
+void TestLogging::missingFolderIsNotCreated()
+{
+    TestProfile profile;
+    const QString missing = profile.home() + QStringLiteral("/no/such/folder");
+    TestProfile::writeIni(profile.profileDir(), {{"loggingPath", missing}});
+    profile.initSettings();
+
+    AppSettings::ManageLogfile();
+    QTest::ignoreMessage(QtDebugMsg, "Could not open log file");
+    Logging::LogBegin();
+    QTest::ignoreMessage(QtDebugMsg, "Could not open log file");
+    Logging::LogWarn(QStringLiteral("lost"));
+
+    QVERIFY(!QFileInfo::exists(profile.home() + QStringLiteral("/no")));
+    QVERIFY(!QFileInfo::exists(profile.logFile()));
+}
+
+void TestLogging::configurationIsReadOnce()
+{
+    TestProfile profile;
+    profile.initSettings();
+    Logging::LogInfo(QStringLiteral("one"));
+
+    const QString elsewhere = profile.home() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    AppSettings::setLoggingPath(elsewhere);
+    AppSettings::setLoggingActivated(false);
+    Logging::LogInfo(QStringLiteral("two"));
+
+    QVERIFY(!QFileInfo::exists(elsewhere + QStringLiteral("/rymanager.log")));
+    const QStringList lines = TestProfile::readFile(profile.logFile()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(1).endsWith(QStringLiteral("[INFO] - two")));
+}
+
+QTEST_MAIN(TestLogging)
+#include "tst_logging.moc"
