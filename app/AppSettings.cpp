@@ -437,31 +437,3 @@ void AppSettings::OpenMSSQLHelp(const QString &localeName)
 {
     openDocument(gFileNameMSQLHelp, localeName);
 }
-
-bool AppSettings::getIsReadOnlyMode()
-{
-    return false;
-}
-
-bool AppSettings::getUseLogin()
-{
-    return false;
-}
-
-QByteArray AppSettings::getAdminPwdHash()
-{
-    // No stored digest: the value 0 decodes to one zero byte, which equals no MD5 digest.
-    return QByteArray::fromHex(QByteArray("0"));
-}
-
-QString AppSettings::getApplicationTitle(bool nameOnly)
-{
-    QString title = QStringLiteral("Relaymo Manager");
-    if (nameOnly)
-        return title;
-    if (isManagerPortable())
-        title += QStringLiteral(" Portable");
-    if (getIsReadOnlyMode())
-        title += tr(" (Read-Only)");
-    return title;
-}

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include "Partner.h"
+
 class QSettings;
 
 // Configuration facade: the settings file "rymanager.ini" in the profile directory, the lookups of the
@@ -88,10 +90,17 @@ public:
     static void OpenManual(const QString &localeName);
     static void OpenMSSQLHelp(const QString &localeName);
 
-    // Settings kept in the database.
+    // Settings kept in the database (rows of user "All" in table UserSetting, captions in CustomFieldDesc).
+    // While the database is open, a flag that cannot be read protects: read-only, and the login asked.
     static bool getIsReadOnlyMode();
     static bool getUseLogin();
+    static void setUseLogin(bool value);
     static QByteArray getAdminPwdHash();
+    // Stores the digest of the trimmed password. Refuses (false) a password with characters outside
+    // Latin-1, whose digest would match other passwords, and reports false when the row was not written.
+    static bool setAdminPwdHash(const QString &password);
+    static QString getFFDescByType(Partner::CustomFieldType type);
+    static void setFFDescByType(Partner::CustomFieldType type, const QString &name);
     static QString getApplicationTitle(bool nameOnly = false);
 
 private:

@@ -27,7 +27,7 @@ QString libraryFolder(const QString &name)
 QString NativeAPI::getEnvironmentUserName()
 {
     const QByteArray logName = qgetenv("LOGNAME");
-    if (!logName.isNull())
+    if (!logName.isEmpty())
         return QString::fromLocal8Bit(logName);
     return accountName();
 }

@@ -16,7 +16,7 @@ public:
         ApplicationsFolder = 1
     };
 
-    // The current user: LOGNAME, or the account name of the process when LOGNAME is unset.
+    // The current user: LOGNAME, or the account name of the process when LOGNAME is unset or empty.
     static QString getEnvironmentUserName();
     static QString getSpecialFolderPath(SpecialFolder folder);
     // Single-instance hook of the start; several instances may run on this system.

@@ -1,6 +1,7 @@
 list(APPEND RYM_SOURCES
     app/AppSettings.cpp app/AppSettings.h
     app/AppSettingsSqlPwd.cpp
+    app/AppSettingsDatabase.cpp
     app/Constants.h
     app/Logging.cpp app/Logging.h
     app/NativeAPI.cpp app/NativeAPI.h

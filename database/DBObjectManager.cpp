@@ -69,6 +69,10 @@ DBObjectManager::~DBObjectManager()
             db.commit();
         db.close();
     }
+    const QString name = db.connectionName();
+    db = QSqlDatabase();
+    if (!name.isEmpty())
+        QSqlDatabase::removeDatabase(name);
 }
 
 DBObjectManager *DBObjectManager::current()

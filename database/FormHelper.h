@@ -11,7 +11,12 @@ class FormHelper
 public:
     // The stored value, or the integer 0 when there is no row or the statement fails.
     static QVariant getUserSetting(const QString &name, const QString &userName);
+    // The same, telling a failed statement (ok false) apart from a missing row (ok true, the integer 0),
+    // for the settings that must fail closed.
+    static QVariant readUserSetting(const QString &name, const QString &userName, bool *ok);
     static void setUserSetting(const QString &name, const QString &userName, const QVariant &value);
+    // The same, reporting whether the old row was removed and the new one written.
+    static bool writeUserSetting(const QString &name, const QString &userName, const QVariant &value);
     // Whether a value read by getUserSetting counts as absent (no row, a failure or the text "0").
     static bool isAbsent(const QVariant &value);
 

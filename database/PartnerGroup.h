@@ -15,7 +15,8 @@ public:
     PartnerGroup();
     ~PartnerGroup() override;
 
-    void Load(QSqlQuery query);
+    // Reads the row on which the query stands.
+    void Load(const QSqlQuery &query);
     bool Store(bool emitStored) override;
     void Delete() override;
 

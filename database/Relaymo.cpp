@@ -5,18 +5,12 @@
 #include "CryptoHelper.h"
 #include "DBObjectManager.h"
 #include "Logging.h"
+#include "RecordColumns.h"
 #include "RecordTrace.h"
 
 namespace
 {
 const QString kTag = QStringLiteral("Relaymo");
-
-// A column the statement did not select reads as NULL, which gives 0 or an empty text.
-QVariant column(const QSqlRecord &record, const QString &name)
-{
-    const int index = record.indexOf(name);
-    return index < 0 ? QVariant() : record.value(index);
-}
 
 // The command-line word stored for a mode or quality row, or the fallback when there is no such row.
 QString samNameOf(const QString &statement, int id, const QString &fallback)
@@ -37,19 +31,19 @@ Relaymo::~Relaymo()
     qCDebug(lcRecords) << "Object destroyed: Relaymo";
 }
 
-void Relaymo::Load(QSqlQuery query)
+void Relaymo::Load(const QSqlQuery &query)
 {
     const QSqlRecord record = query.record();
-    ID = column(record, QStringLiteral("ID")).toInt();
-    UniqueID = QUuid::fromString(column(record, QStringLiteral("UniqueID")).toString());
-    Address = column(record, QStringLiteral("Address")).toString();
-    storedPasswordText = column(record, QStringLiteral("Password")).toString();
+    ID = columnValue(record, QStringLiteral("ID")).toInt();
+    UniqueID = QUuid::fromString(columnValue(record, QStringLiteral("UniqueID")).toString());
+    Address = columnValue(record, QStringLiteral("Address")).toString();
+    storedPasswordText = columnValue(record, QStringLiteral("Password")).toString();
     bool readable = true;
     Password = CryptoHelper::DecryptFromHex(storedPasswordText, &readable);
     passwordUnreadable = !readable;
-    Partner_ID = column(record, QStringLiteral("Partner_ID")).toInt();
-    M_ID = column(record, QStringLiteral("M_ID")).toInt();
-    Q_ID = column(record, QStringLiteral("Q_ID")).toInt();
+    Partner_ID = columnValue(record, QStringLiteral("Partner_ID")).toInt();
+    M_ID = columnValue(record, QStringLiteral("M_ID")).toInt();
+    Q_ID = columnValue(record, QStringLiteral("Q_ID")).toInt();
     if (passwordUnreadable) {
         Logging::LogError(QStringLiteral("Relaymo: the stored password of address record %1 cannot be read; "
                                          "it is kept until a new one is entered")

@@ -12,7 +12,8 @@ public:
     Relaymo();
     ~Relaymo() override;
 
-    void Load(QSqlQuery query);
+    // Reads the row on which the query stands.
+    void Load(const QSqlQuery &query);
     bool Store(bool emitStored) override;
 
     QString getModeSamName() const;

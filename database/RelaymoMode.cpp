@@ -8,7 +8,12 @@
 namespace
 {
 // Captions by ID 1 to 4. The stored Name is not shown: these are the texts the translations cover.
-const char *const kCaptions[] = {QT_TR_NOOP("Remote control"), QT_TR_NOOP("Presentation"), QT_TR_NOOP("File transfer"), QT_TR_NOOP("VPN")};
+const char *const kCaptions[] = {
+    QT_TRANSLATE_NOOP("RelaymoMode", "Remote control"),
+    QT_TRANSLATE_NOOP("RelaymoMode", "Presentation"),
+    QT_TRANSLATE_NOOP("RelaymoMode", "File transfer"),
+    QT_TRANSLATE_NOOP("RelaymoMode", "VPN"),
+};
 } // namespace
 
 RelaymoMode::RelaymoMode() = default;

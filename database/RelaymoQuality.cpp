@@ -8,8 +8,12 @@
 namespace
 {
 // Captions by ID 1 to 4. The stored Name is not shown: these are the texts the translations cover.
-const char *const kCaptions[] = {QT_TR_NOOP("Automatic quality selection"), QT_TR_NOOP("Optimize quality"), QT_TR_NOOP("Optimize speed"),
-                                    QT_TR_NOOP("Custom settings")};
+const char *const kCaptions[] = {
+    QT_TRANSLATE_NOOP("RelaymoQuality", "Automatic quality selection"),
+    QT_TRANSLATE_NOOP("RelaymoQuality", "Optimize quality"),
+    QT_TRANSLATE_NOOP("RelaymoQuality", "Optimize speed"),
+    QT_TRANSLATE_NOOP("RelaymoQuality", "Custom settings"),
+};
 } // namespace
 
 RelaymoQuality::RelaymoQuality() = default;

@@ -2,28 +2,24 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include "DBObjectManager.h"
 
 namespace
 {
-class OdbcSession : public SqlServerSession
+// Statements on a connection through one query, kept for the rows of the last statement.
+class ConnectionSession : public SqlServerSession
 {
 public:
-    OdbcSession(const QString &host, const QString &database, const QString &user, const QString &password,
-                const QString &name)
-        : name(name), connection(DBObjectManager::InitMicrosoftSQL(host, database, user, password, name))
+    explicit ConnectionSession(const QSqlDatabase &connection)
+        : connection(connection)
     {
-    }
-
-    ~OdbcSession() override
-    {
-        close();
     }
 
     bool open() override
     {
-        if (!connection.open())
+        if (!connection.isOpen() && !connection.open())
             return false;
         query = std::make_unique<QSqlQuery>(connection);
         return true;
@@ -31,7 +27,24 @@ public:
 
     bool exec(const QString &statement) override
     {
-        return query && query->prepare(statement) && query->exec();
+        return exec(statement, {});
+    }
+
+    bool exec(const QString &statement, const QVariantMap &values) override
+    {
+        if (!query || !query->prepare(statement))
+            return false;
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            query->bindValue(it.key(), it.value());
+        return query->exec();
+    }
+
+    QList<QSqlRecord> rows() override
+    {
+        QList<QSqlRecord> result;
+        while (query && query->next())
+            result << query->record();
+        return result;
     }
 
     bool transaction() override
@@ -71,6 +84,31 @@ public:
 
     void close() override
     {
+        query.reset();
+    }
+
+protected:
+    QSqlDatabase connection;
+    std::unique_ptr<QSqlQuery> query;
+};
+
+// A connection of its own to a SQL Server, closed and forgotten with the session.
+class OdbcSession : public ConnectionSession
+{
+public:
+    OdbcSession(const QString &host, const QString &database, const QString &user, const QString &password,
+                const QString &name)
+        : ConnectionSession(DBObjectManager::InitMicrosoftSQL(host, database, user, password, name)), name(name)
+    {
+    }
+
+    ~OdbcSession() override
+    {
+        close();
+    }
+
+    void close() override
+    {
         if (!connection.isValid())
             return;
         query.reset();
@@ -81,8 +119,6 @@ public:
 
 private:
     QString name;
-    QSqlDatabase connection;
-    std::unique_ptr<QSqlQuery> query;
 };
 
 SqlServerSession::Factory &factory()
@@ -99,6 +135,21 @@ std::unique_ptr<SqlServerSession> SqlServerSession::create(const QString &host, 
     if (factory())
         return factory()(host, database, user, password, connectionName);
     return std::make_unique<OdbcSession>(host, database, user, password, connectionName);
+}
+
+bool SqlServerSession::exec(const QString &statement, const QVariantMap &values)
+{
+    return values.isEmpty() && exec(statement);
+}
+
+QList<QSqlRecord> SqlServerSession::rows()
+{
+    return {};
+}
+
+std::unique_ptr<SqlServerSession> SqlServerSession::onConnection(const QSqlDatabase &connection)
+{
+    return std::make_unique<ConnectionSession>(connection);
 }
 
 void SqlServerSession::setFactory(Factory replacement)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QVariantMap>
 #include <QString>
 
 #include <functional>
@@ -16,6 +19,10 @@ public:
     virtual bool open() = 0;
     // Prepares and executes one statement.
     virtual bool exec(const QString &statement) = 0;
+    // Prepares one statement, binds the values by placeholder name and executes it.
+    virtual bool exec(const QString &statement, const QVariantMap &values);
+    // The rows the last statement returned.
+    virtual QList<QSqlRecord> rows();
     virtual bool transaction() = 0;
     virtual bool commit() = 0;
     virtual bool rollback() = 0;
@@ -35,4 +42,6 @@ public:
                                                     const QString &password, const QString &connectionName);
     // Replaces the way sessions are made; an empty factory puts the ODBC session back.
     static void setFactory(Factory factory);
+    // A session over a connection that is open already (the main SQLite connection); it is left open.
+    static std::unique_ptr<SqlServerSession> onConnection(const QSqlDatabase &connection);
 };

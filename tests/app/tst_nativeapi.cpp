@@ -84,6 +84,8 @@ void TestNativeAPI::userNameFallsBackToAccount()
     const QString expected = QString::fromLocal8Bit(entry->pw_name);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(NativeAPI::getEnvironmentUserName(), expected);
+    qputenv("LOGNAME", QByteArray());
+    QCOMPARE(NativeAPI::getEnvironmentUserName(), expected);
 }
 
 void TestNativeAPI::specialFolders()

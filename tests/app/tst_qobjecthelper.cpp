@@ -5,22 +5,13 @@
 #include <QApplication>
 #include <QTableWidget>
 
+#include "Partner.h"
+#include "PartnerGroup.h"
 #include "qobjecthelper.h"
 
-// Stand-ins for the record classes, which the helpers tell apart by their meta-object class names.
-// Kept in an unnamed namespace so that they never clash with the program's own record classes.
 namespace
 {
-class Partner : public QObject
-{
-    Q_OBJECT
-};
-
-class PartnerGroup : public QObject
-{
-    Q_OBJECT
-};
-
+// A record class derived from another: only the most-derived class counts.
 class SpecialPartner : public Partner
 {
     Q_OBJECT
@@ -60,7 +51,7 @@ Qt::CursorShape shownCursor()
 
 int overrideDepth()
 {
-    // Counts the levels by taking them off; the caller's expectations put them back.
+    // Counts the levels by taking them all off.
     int depth = 0;
     while (QApplication::overrideCursor()) {
         QApplication::restoreOverrideCursor();
@@ -239,6 +230,7 @@ void TestQObjectHelper::isTypeOfName_data()
     QTest::newRow("partner as PartnerGroup") << PartnerKind << "PartnerGroup" << false;
     QTest::newRow("group as PartnerGroup") << GroupKind << "PartnerGroup" << true;
     QTest::newRow("group as Partner") << GroupKind << "Partner" << false;
+    QTest::newRow("group as its base") << GroupKind << "DBObjectBase" << false;
     QTest::newRow("subclass as its base") << SpecialKind << "Partner" << false;
     QTest::newRow("subclass as QObject") << SpecialKind << "QObject" << false;
     QTest::newRow("plain object as QObject") << PlainKind << "QObject" << true;

@@ -5,6 +5,8 @@
 #include <QSettings>
 
 #include "AppSettings.h"
+#include "ChangeLog.h"
+#include "DBObjectManager.h"
 #include "Logging.h"
 #include "ScriptedSeams.h"
 #include "Seams.h"
@@ -30,6 +32,8 @@ TestProfile::TestProfile(const QString &userName)
 
 TestProfile::~TestProfile()
 {
+    DBObjectManager::dispose();
+    ChangeLog::reset();
     AppSettings::reset();
     Logging::reset();
     Seams::resetAll();

@@ -1,0 +1,314 @@
+// The finders: the read operations that turn rows into stored records for the rest of the program.
+// Every record handed out is a new heap object owned by the caller; nothing is cached.
+
+#include "DBObjectManager.h"
+
+#include <QSqlRecord>
+#include <QTime>
+
+#include "Currency.h"
+#include "Partner.h"
+#include "PartnerGroup.h"
+#include "Relaymo.h"
+#include "RelaymoConnection.h"
+#include "RelaymoMode.h"
+#include "RelaymoQuality.h"
+#include "SqlDateTime.h"
+
+namespace
+{
+
+const QString kTag = QStringLiteral("DBObjectManager");
+
+// Loads a new record from the row the query stands on.
+template <typename Record>
+Record *loadRecord(const QSqlQuery &query)
+{
+    auto *record = new Record();
+    record->Load(query);
+    return record;
+}
+
+template <typename Record>
+Record *firstRecord(QSqlQuery &query)
+{
+    if (!DBObjectManager::ExecQueryAndRetry(query, kTag) || !query.next())
+        return nullptr;
+    return loadRecord<Record>(query);
+}
+
+template <typename Record>
+QList<Record *> allRecords(QSqlQuery &query)
+{
+    QList<Record *> records;
+    if (!DBObjectManager::ExecQueryAndRetry(query, kTag))
+        return records;
+    while (query.next())
+        records.append(loadRecord<Record>(query));
+    return records;
+}
+
+bool hasRow(QSqlQuery &query)
+{
+    return DBObjectManager::ExecQueryAndRetry(query, kTag) && query.next();
+}
+
+// Partners are built only after their rows have been read and the query released: building one runs
+// statements of its own (its address record and its remote-desktop settings).
+QList<Partner *> partnersFrom(QSqlQuery &query)
+{
+    QList<Partner *> partners;
+    if (!DBObjectManager::ExecQueryAndRetry(query, kTag))
+        return partners;
+    QList<QSqlRecord> records;
+    DBObjectManager::GetRecordsFromQuery(records, query);
+    DBObjectManager::AppendRecordsToPartnerList(records, partners);
+    return partners;
+}
+
+// The first partner of the rows; those built from further rows are freed.
+Partner *firstPartnerFrom(QSqlQuery &query)
+{
+    QList<Partner *> partners = partnersFrom(query);
+    if (partners.isEmpty())
+        return nullptr;
+    Partner *first = partners.takeFirst();
+    qDeleteAll(partners);
+    return first;
+}
+
+} // namespace
+
+bool DBObjectManager::containsConnection(unsigned int hash)
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT ID FROM RelaymoConnection WHERE Hash=:hash"));
+    query.bindValue(QStringLiteral(":hash"), QVariant(static_cast<uint>(hash)));
+    return hasRow(query);
+}
+
+int DBObjectManager::getRelaymoIDByAddress(const QString &address)
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT ID FROM Relaymo WHERE Address=:addr"));
+    query.bindValue(QStringLiteral(":addr"), address);
+    if (!hasRow(query))
+        return -1;
+    return query.value(0).toInt();
+}
+
+Relaymo *DBObjectManager::getRelaymoByPartner(int partnerId)
+{
+    if (partnerId > 0) {
+        QSqlQuery query = getNewQuery();
+        query.prepare(QStringLiteral("SELECT * FROM Relaymo WHERE Partner_ID=:id"));
+        query.bindValue(QStringLiteral(":id"), partnerId);
+        if (Relaymo *found = firstRecord<Relaymo>(query))
+            return found;
+    }
+    return new Relaymo();
+}
+
+RelaymoConnection *DBObjectManager::getRelaymoConnectionMerge(const QString &address, const QDateTime &start,
+                                                              const QDateTime &finish)
+{
+    const QString conditions = QStringLiteral(
+        "FROM RelaymoConnection, Relaymo WHERE RelaymoConnection.Relaymo_ID = Relaymo.ID AND "
+        "RelaymoConnection.IsDeleted=0 AND RelaymoConnection.Finish > :start AND RelaymoConnection.Finish < :finish "
+        "AND Relaymo.Address = :addr ORDER BY Finish DESC ");
+    // SQL Server knows no LIMIT, SQLite no TOP.
+    const QString statement =
+        dbType == 1 ? QStringLiteral("SELECT TOP 1 RelaymoConnection.* ") + conditions
+                    : QStringLiteral("SELECT RelaymoConnection.* ") + conditions + QStringLiteral("LIMIT 1 ");
+    QSqlQuery query = getNewQuery();
+    query.prepare(statement);
+    query.bindValue(QStringLiteral(":start"), SqlDateTime::bindValue(start));
+    query.bindValue(QStringLiteral(":finish"), SqlDateTime::bindValue(finish));
+    query.bindValue(QStringLiteral(":addr"), address);
+    return firstRecord<RelaymoConnection>(query);
+}
+
+RelaymoConnection *DBObjectManager::getRelaymoConnectionByID(int id)
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM RelaymoConnection WHERE ID=:id AND IsDeleted=0"));
+    query.bindValue(QStringLiteral(":id"), id);
+    return firstRecord<RelaymoConnection>(query);
+}
+
+QList<RelaymoConnection *> DBObjectManager::getRelaymoConnectionsByPartner(Partner *partner, const QDate &from,
+                                                                           const QDate &to)
+{
+    // Connection times are stored in UTC: the local day bounds are turned into UTC, so that a day on
+    // which daylight-saving time begins or ends still covers exactly its 23 or 25 hours.
+    const QDateTime lower = QDateTime(from, QTime(0, 0, 0, 0), Qt::LocalTime).toUTC();
+    const QDateTime upper = QDateTime(to, QTime(23, 59, 59, 999), Qt::LocalTime).toUTC();
+    const int relaymoId = partner->addressRecord ? partner->addressRecord->ID : -1;
+
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral(
+        "SELECT RelaymoConnection.* , Relaymo.Address as Address , Partner.Name as Partner FROM RelaymoConnection, "
+        "Relaymo, Partner WHERE RelaymoConnection.Relaymo_ID = Relaymo.ID AND Partner.ID = Relaymo.Partner_ID AND "
+        "RelaymoConnection.IsDeleted=0 AND RelaymoConnection.Relaymo_ID=:ryID AND RelaymoConnection.Start >= :start "
+        "AND RelaymoConnection.Start <= :finish"));
+    query.bindValue(QStringLiteral(":ryID"), relaymoId);
+    query.bindValue(QStringLiteral(":start"), SqlDateTime::bindValue(lower));
+    query.bindValue(QStringLiteral(":finish"), SqlDateTime::bindValue(upper));
+    return allRecords<RelaymoConnection>(query);
+}
+
+QList<RelaymoConnection *> DBObjectManager::getAllRelaymoConnections()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM RelaymoConnection"));
+    return allRecords<RelaymoConnection>(query);
+}
+
+QList<RelaymoConnection *> DBObjectManager::getRelaymoConnectionsByWindowsUser(const QString &, const QDate &,
+                                                                               const QDate &)
+{
+    return {};
+}
+
+QList<RelaymoMode *> DBObjectManager::getRelaymoMode()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM RelaymoMode"));
+    return allRecords<RelaymoMode>(query);
+}
+
+QList<RelaymoQuality *> DBObjectManager::getRelaymoQuality()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM RelaymoQuality"));
+    return allRecords<RelaymoQuality>(query);
+}
+
+bool DBObjectManager::containsCurrency(const QString &value)
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT ID FROM Currency WHERE Value=:value"));
+    query.bindValue(QStringLiteral(":value"), value);
+    return hasRow(query);
+}
+
+Currency *DBObjectManager::getCurrencyByID(int id)
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM Currency WHERE ID=:id"));
+    query.bindValue(QStringLiteral(":id"), id);
+    return firstRecord<Currency>(query);
+}
+
+QList<Currency *> DBObjectManager::getAllCurrency()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM Currency "));
+    return allRecords<Currency>(query);
+}
+
+QList<PartnerGroup *> DBObjectManager::getPartnerGroupsWithoutParent()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral(
+        "SELECT * FROM PartnerGroup WHERE IsDeleted=0 AND ( ParentGroup_ID IS NULL OR ParentGroup_ID <= 0 )"));
+    return allRecords<PartnerGroup>(query);
+}
+
+PartnerGroup *DBObjectManager::getPartnerGroupByIDIgnoreDeleted(int id)
+{
+    if (id <= 0)
+        return nullptr;
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM PartnerGroup WHERE ID=:id "));
+    query.bindValue(QStringLiteral(":id"), id);
+    return firstRecord<PartnerGroup>(query);
+}
+
+PartnerGroup *DBObjectManager::getPartnerGroupByID(int id)
+{
+    if (id <= 0)
+        return nullptr;
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM PartnerGroup WHERE ID=:id AND IsDeleted = 0 "));
+    query.bindValue(QStringLiteral(":id"), id);
+    return firstRecord<PartnerGroup>(query);
+}
+
+Partner *DBObjectManager::getPartnerByID(int id, SQLFlags flags)
+{
+    if (id <= 0)
+        return nullptr;
+    QSqlQuery query = getNewQuery();
+    query.prepare(flags == ExcludeDeleted ? QStringLiteral("SELECT * FROM Partner WHERE ID=:id AND IsDeleted=0")
+                                          : QStringLiteral("SELECT * FROM Partner WHERE ID=:id"));
+    query.bindValue(QStringLiteral(":id"), id);
+    return firstPartnerFrom(query);
+}
+
+Partner *DBObjectManager::getPartnerByRelaymoAddress(const QString &address, int excludedPartnerId, SQLFlags flags)
+{
+    QString statement = QStringLiteral("SELECT Partner.* FROM Partner INNER JOIN Relaymo ON Partner.ID = "
+                                       "Relaymo.Partner_ID WHERE Relaymo.Address = :id ");
+    if (excludedPartnerId != -1)
+        statement += QStringLiteral("AND Partner.ID <> :current ");
+    if (flags == ExcludeDeleted)
+        statement += QStringLiteral("AND IsDeleted = 0");
+    QSqlQuery query = getNewQuery();
+    query.prepare(statement);
+    query.bindValue(QStringLiteral(":id"), address);
+    if (excludedPartnerId != -1)
+        query.bindValue(QStringLiteral(":current"), excludedPartnerId);
+    return firstPartnerFrom(query);
+}
+
+QList<Partner *> DBObjectManager::getFavoritePartner()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM Partner WHERE IsFavorite=1 AND IsDeleted = 0 ORDER BY Name ASC"));
+    return partnersFrom(query);
+}
+
+QList<Partner *> DBObjectManager::getPartnerWithoutGroup()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral(
+        "SELECT * FROM Partner WHERE IsDeleted=0 AND ( PartnerGroup_ID IS NULL OR PartnerGroup_ID <= 0 ) AND "
+        "( Name IS NOT NULL AND NAME <> '' ) ORDER BY Name ASC"));
+    return partnersFrom(query);
+}
+
+QList<Partner *> DBObjectManager::getUnknownPartner()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral(
+        "SELECT Partner.* FROM Partner INNER JOIN Relaymo ON Partner.ID = Relaymo.Partner_ID WHERE IsDeleted=0 AND "
+        "( PartnerGroup_ID IS NULL OR PartnerGroup_ID <= 0 ) AND ( Name IS NULL OR NAME='' ) ORDER BY "
+        "Relaymo.Address ASC"));
+    return partnersFrom(query);
+}
+
+QList<Partner *> DBObjectManager::getAllPartner()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM Partner WHERE IsDeleted=0 ORDER BY Name"));
+    return partnersFrom(query);
+}
+
+void DBObjectManager::GetRecordsFromQuery(QList<QSqlRecord> &records, QSqlQuery &query)
+{
+    while (query.next())
+        records.append(query.record());
+    // Releases the statement, so that the statements run while the records are turned into partners
+    // find no reader still open on the table.
+    query.clear();
+}
+
+void DBObjectManager::AppendRecordsToPartnerList(QList<QSqlRecord> &records, QList<Partner *> &partners)
+{
+    for (QSqlRecord &record : records) {
+        auto *partner = new Partner();
+        partner->Load(record);
+        partners.append(partner);
+    }
+}

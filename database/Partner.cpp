@@ -1,0 +1,431 @@
+#include "Partner.h"
+
+#include <memory>
+#include <variant>
+
+#include <QSqlRecord>
+#include <QStringList>
+
+#include "ChangeLog.h"
+#include "CryptoHelper.h"
+#include "DBObjectManager.h"
+#include "Logging.h"
+#include "RYTreeWidgetItem.h"
+#include "RecordColumns.h"
+#include "RecordTrace.h"
+#include "Relaymo.h"
+#include "Seams.h"
+#include "SqlDateTime.h"
+
+namespace
+{
+const QString kTag = QStringLiteral("Partner");
+
+// Every RemoteDesktop column is NOT NULL, and a null QString would bind SQL NULL.
+QString notNull(const QString &text)
+{
+    return text.isNull() ? QString(QLatin1String("")) : text;
+}
+
+// The database keeps whole seconds; holding the same value in memory keeps a reloaded record equal to this one.
+QDateTime nowToTheSecond()
+{
+    const QDateTime now = Seams::currentDateTime();
+    return now.addMSecs(-now.time().msec());
+}
+
+using RdpMember = std::variant<bool sRDPData::*, int sRDPData::*, QString sRDPData::*>;
+
+struct RdpColumn
+{
+    const char *name;
+    RdpMember member;
+};
+
+// The columns of table RemoteDesktop after UniqueID, in table order, but Partner_ID. Each is bound to the
+// placeholder of its lower-case name.
+const RdpColumn kRdpColumns[] = {
+    {"mainUseRDP", &sRDPData::mainUseRDP},
+    {"mainUseConsole", &sRDPData::mainUseConsole},
+    {"mainComputer", &sRDPData::mainComputer},
+    {"mainUser", &sRDPData::mainUser},
+    {"mainPassword", &sRDPData::mainPassword},
+    {"mainDomain", &sRDPData::mainDomain},
+    {"dispRes", &sRDPData::dispRes},
+    {"dispPosX", &sRDPData::dispPosX},
+    {"dispPosY", &sRDPData::dispPosY},
+    {"dispWidth", &sRDPData::dispWidth},
+    {"dispHeight", &sRDPData::dispHeight},
+    {"dispColors", &sRDPData::dispColors},
+    {"dispFullscreen", &sRDPData::dispFullscreen},
+    {"dispCBar", &sRDPData::dispCBar},
+    {"dispSmartSizing", &sRDPData::dispSmartSizing},
+    {"dispRYMAutoSize", &sRDPData::dispRYMAutoSize},
+    {"resAudio", &sRDPData::resAudio},
+    {"resKeyboard", &sRDPData::resKeyboard},
+    {"resPrinter", &sRDPData::resPrinter},
+    {"resClipboard", &sRDPData::resClipboard},
+    {"resSmartCards", &sRDPData::resSmartCards},
+    {"resCOM", &sRDPData::resCOM},
+    {"resPoS", &sRDPData::resPoS},
+    {"resDrives", &sRDPData::resDrives},
+    {"resPnP", &sRDPData::resPnP},
+    {"programFile", &sRDPData::programFile},
+    {"programPath", &sRDPData::programPath},
+    {"expWallpaper", &sRDPData::expWallpaper},
+    {"expFonts", &sRDPData::expFonts},
+    {"expAero", &sRDPData::expAero},
+    {"expWinMoveDraw", &sRDPData::expWinMoveDraw},
+    {"expAnimate", &sRDPData::expAnimate},
+    {"expThemes", &sRDPData::expThemes},
+    {"expBitmapCache", &sRDPData::expBitmapCache},
+    {"expReconnect", &sRDPData::expReconnect},
+    {"advAuthenticationLevel", &sRDPData::advAuthenticationLevel},
+    {"advTSGProfileUsageMethod", &sRDPData::advTSGProfileUsageMethod},
+    {"advTSGUsageMethod", &sRDPData::advTSGUsageMethod},
+    {"advTSGCredentialsSource", &sRDPData::advTSGCredentialsSource},
+    {"advTSGServerName", &sRDPData::advTSGServerName},
+};
+
+bool isPassword(const RdpColumn &column)
+{
+    const auto *text = std::get_if<QString sRDPData::*>(&column.member);
+    return text && *text == &sRDPData::mainPassword;
+}
+
+QString columnName(const RdpColumn &column)
+{
+    return QString::fromLatin1(column.name);
+}
+
+QString placeholder(const RdpColumn &column)
+{
+    return QLatin1Char(':') + columnName(column).toLower();
+}
+
+QString joinedRdpColumns(QString (*part)(const RdpColumn &))
+{
+    QStringList parts;
+    for (const RdpColumn &rdpColumn : kRdpColumns)
+        parts << part(rdpColumn);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString assignment(const RdpColumn &column)
+{
+    return columnName(column) + QLatin1Char('=') + placeholder(column);
+}
+
+const QString &rdpSelectStatement()
+{
+    static const QString statement = QStringLiteral("SELECT ID, UniqueID, Partner_ID, ") +
+                                     joinedRdpColumns(columnName) +
+                                     QStringLiteral(" FROM RemoteDesktop WHERE Partner_ID=:id");
+    return statement;
+}
+
+// The row is found by its partner, not by its own key.
+const QString &rdpUpdateStatement()
+{
+    static const QString statement = QStringLiteral("UPDATE RemoteDesktop SET ") + joinedRdpColumns(assignment) +
+                                     QStringLiteral(" WHERE Partner_ID=:id");
+    return statement;
+}
+
+const QString &rdpInsertStatement()
+{
+    static const QString statement = QStringLiteral("INSERT INTO RemoteDesktop (UniqueID, Partner_ID, ") +
+                                     joinedRdpColumns(columnName) + QStringLiteral(") VALUES (:uuid, :id, ") +
+                                     joinedRdpColumns(placeholder) + QLatin1Char(')');
+    return statement;
+}
+
+// Binds every member but the password, whose column holds cipher text.
+void bindRdpMembers(QSqlQuery &query, const sRDPData &data)
+{
+    for (const RdpColumn &rdpColumn : kRdpColumns) {
+        if (isPassword(rdpColumn))
+            continue;
+        const QString name = placeholder(rdpColumn);
+        if (const auto *flag = std::get_if<bool sRDPData::*>(&rdpColumn.member))
+            query.bindValue(name, data.**flag ? 1 : 0);
+        else if (const auto *number = std::get_if<int sRDPData::*>(&rdpColumn.member))
+            query.bindValue(name, data.**number);
+        else if (const auto *text = std::get_if<QString sRDPData::*>(&rdpColumn.member))
+            query.bindValue(name, notNull(data.**text));
+    }
+}
+
+void loadRdpMembers(const QSqlRecord &record, sRDPData &data)
+{
+    for (const RdpColumn &rdpColumn : kRdpColumns) {
+        if (isPassword(rdpColumn))
+            continue;
+        const QVariant value = columnValue(record, columnName(rdpColumn));
+        if (const auto *flag = std::get_if<bool sRDPData::*>(&rdpColumn.member))
+            data.**flag = value.toBool();
+        else if (const auto *number = std::get_if<int sRDPData::*>(&rdpColumn.member))
+            data.**number = value.toInt();
+        else if (const auto *text = std::get_if<QString sRDPData::*>(&rdpColumn.member))
+            data.**text = notNull(value.toString());
+    }
+}
+} // namespace
+
+Partner::Partner()
+{
+    rdpLoadDefaults(true);
+}
+
+Partner::~Partner()
+{
+    qCDebug(lcRecords) << "Object destroyed: Partner";
+    delete addressRecord;
+}
+
+void Partner::rdpLoadDefaults(bool clearTexts)
+{
+    const sRDPData previous = rdpData;
+    rdpData = sRDPData();
+    rdpData.UniqueID = QUuid::createUuid();
+    if (clearTexts)
+        return;
+    rdpData.mainComputer = previous.mainComputer;
+    rdpData.mainUser = previous.mainUser;
+    rdpData.mainPassword = previous.mainPassword;
+    rdpData.mainDomain = previous.mainDomain;
+    rdpData.mainPasswordStoredText = previous.mainPasswordStoredText;
+    rdpData.mainPasswordUnreadable = previous.mainPasswordUnreadable;
+}
+
+void Partner::Load(QSqlRecord &record)
+{
+    ID = columnValue(record, QStringLiteral("ID")).toInt();
+    UniqueID = QUuid::fromString(columnValue(record, QStringLiteral("UniqueID")).toString());
+    DateModified = SqlDateTime::fromSqlValue(columnValue(record, QStringLiteral("DateModified")), Qt::LocalTime);
+    Name = columnValue(record, QStringLiteral("Name")).toString();
+    Notes = columnValue(record, QStringLiteral("Notes")).toString();
+    IsDeleted = columnValue(record, QStringLiteral("IsDeleted")).toBool();
+    IsFavorite = columnValue(record, QStringLiteral("IsFavorite")).toBool();
+    PartnerGroup_ID = columnValue(record, QStringLiteral("PartnerGroup_ID")).toInt();
+
+    delete addressRecord;
+    addressRecord = DBObjectManager::current()->getRelaymoByPartner(ID);
+    LoadRDP(ID);
+}
+
+void Partner::LoadRDP(int partnerId)
+{
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(rdpSelectStatement());
+    query.bindValue(QStringLiteral(":id"), partnerId);
+    if (!DBObjectManager::ExecQueryAndRetry(query, kTag) || !query.next())
+        return;
+
+    const QSqlRecord record = query.record();
+    rdpData.ID = columnValue(record, QStringLiteral("ID")).toInt();
+    rdpData.UniqueID = QUuid::fromString(columnValue(record, QStringLiteral("UniqueID")).toString());
+    loadRdpMembers(record, rdpData);
+    rdpData.mainPasswordStoredText = notNull(columnValue(record, QStringLiteral("mainPassword")).toString());
+    bool readable = true;
+    rdpData.mainPassword = notNull(CryptoHelper::DecryptFromHex(rdpData.mainPasswordStoredText, &readable));
+    rdpData.mainPasswordUnreadable = !readable;
+    if (!readable) {
+        Logging::LogError(QStringLiteral("Partner: the stored remote-desktop password of partner %1 cannot be "
+                                         "read; it is kept until a new one is entered")
+                              .arg(partnerId));
+    }
+}
+
+bool Partner::Store(bool emitStored)
+{
+    // Checked before anything is written, so that a refused store leaves no row behind, with or without
+    // the caller's transaction, and the record keeps the modification time of its row.
+    if (holdsAddressOfOtherPartner()) {
+        Logging::LogError(QStringLiteral("Partner.Store failed: Found other partner with the same Address"));
+        return false;
+    }
+
+    DateModified = nowToTheSecond();
+    const bool wasNew = IsEmpty();
+    bool succeeded = storeRow();
+    if (wasNew && !succeeded) {
+        ChangeLog::WriteLog();
+        return false;
+    }
+    succeeded = storeRemoteDesktop() && succeeded;
+    succeeded = storeAddressRecord(emitStored) && succeeded;
+    if (emitStored) {
+        if (RYTreeWidgetItem *node = sibling())
+            node->updateAfterDBObjectStore();
+        emit stored();
+    }
+    ChangeLog::WriteLog();
+    return succeeded;
+}
+
+bool Partner::holdsAddressOfOtherPartner() const
+{
+    if (!addressRecord || addressRecord->Address.isEmpty())
+        return false;
+    const std::unique_ptr<Partner> other(DBObjectManager::current()->getPartnerByRelaymoAddress(
+        addressRecord->Address, ID, DBObjectManager::IncludeDeleted));
+    return other != nullptr;
+}
+
+bool Partner::storeRow()
+{
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    const bool isNew = IsEmpty();
+    if (isNew) {
+        query.prepare(QStringLiteral("INSERT INTO Partner (UniqueID, Name, DateModified, Notes, IsDeleted, IsFavorite, "
+                                     "PartnerGroup_ID) VALUES (:uuid, :name, :modified, :notes, :flag_deleted , "
+                                     ":favorite , :group )"));
+        query.bindValue(QStringLiteral(":uuid"), uuidText(UniqueID));
+    } else {
+        query.prepare(QStringLiteral("UPDATE Partner SET Name=:name, DateModified=:modified, Notes=:notes, "
+                                     "IsDeleted=:flag_deleted, IsFavorite=:favorite, PartnerGroup_ID=:group "
+                                     "WHERE ID=:id"));
+        query.bindValue(QStringLiteral(":id"), ID);
+    }
+    query.bindValue(QStringLiteral(":name"), Name);
+    query.bindValue(QStringLiteral(":modified"), SqlDateTime::bindValue(DateModified));
+    query.bindValue(QStringLiteral(":notes"), Notes);
+    query.bindValue(QStringLiteral(":flag_deleted"), IsDeleted ? 1 : 0);
+    query.bindValue(QStringLiteral(":favorite"), IsFavorite ? 1 : 0);
+    query.bindValue(QStringLiteral(":group"),
+                    PartnerGroup_ID < 1 ? QVariant(QMetaType::fromType<int>()) : QVariant(PartnerGroup_ID));
+    if (!DBObjectManager::ExecQueryAndRetry(query, kTag))
+        return false;
+    if (isNew)
+        ID = DBObjectManager::lastInsertID(query);
+    return true;
+}
+
+bool Partner::storeRemoteDesktop()
+{
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    const bool isNew = rdpData.ID == 0;
+    query.prepare(isNew ? rdpInsertStatement() : rdpUpdateStatement());
+    if (isNew)
+        query.bindValue(QStringLiteral(":uuid"), uuidText(rdpData.UniqueID));
+    query.bindValue(QStringLiteral(":id"), ID);
+    bindRdpMembers(query, rdpData);
+    // A password that could not be read is shown empty; writing its encryption would destroy the original.
+    const bool keepStoredText = rdpData.mainPasswordUnreadable && rdpData.mainPassword.isEmpty();
+    const QString passwordText =
+        keepStoredText ? rdpData.mainPasswordStoredText : CryptoHelper::EncryptToHex(rdpData.mainPassword);
+    query.bindValue(QStringLiteral(":mainpassword"), notNull(passwordText));
+    if (!DBObjectManager::ExecQueryAndRetry(query, kTag))
+        return false;
+    if (isNew)
+        rdpData.ID = DBObjectManager::lastInsertID(query);
+    rdpData.mainPasswordStoredText = passwordText;
+    rdpData.mainPasswordUnreadable = keepStoredText;
+    return true;
+}
+
+bool Partner::storeAddressRecord(bool emitStored)
+{
+    if (!addressRecord)
+        addressRecord = new Relaymo();
+    addressRecord->Partner_ID = ID;
+    return addressRecord->Store(emitStored);
+}
+
+void Partner::Delete()
+{
+    if (!IsEmpty()) {
+        QSqlQuery query = DBObjectManager::current()->getNewQuery();
+        query.prepare(QStringLiteral("UPDATE Partner SET IsDeleted = 1 , DateModified=:modified WHERE ID=:id"));
+        query.bindValue(QStringLiteral(":modified"), SqlDateTime::bindValue(nowToTheSecond()));
+        query.bindValue(QStringLiteral(":id"), ID);
+        DBObjectManager::ExecQueryAndRetry(query, kTag);
+    }
+    ChangeLog::WriteLog();
+}
+
+QString Partner::getFFByType(CustomFieldType type) const
+{
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID=:pID AND Type=:type"));
+    query.bindValue(QStringLiteral(":pID"), ID);
+    query.bindValue(QStringLiteral(":type"), static_cast<int>(type));
+    if (!DBObjectManager::ExecQueryAndRetry(query, kTag) || !query.next())
+        return QLatin1String("");
+    return notNull(query.value(0).toString());
+}
+
+void Partner::setFFByType(CustomFieldType type, const QString &value)
+{
+    // A row for a partner without a key would belong to no partner.
+    if (IsEmpty()) {
+        Logging::LogWarn(QStringLiteral("Partner: custom field %1 not written for a partner that was never stored")
+                             .arg(static_cast<int>(type)));
+        return;
+    }
+
+    QSqlQuery lookup = DBObjectManager::current()->getNewQuery();
+    lookup.prepare(QStringLiteral("SELECT ID FROM CustomField WHERE PartnerID=:pID AND Type=:type"));
+    lookup.bindValue(QStringLiteral(":pID"), ID);
+    lookup.bindValue(QStringLiteral(":type"), static_cast<int>(type));
+    if (!DBObjectManager::ExecQueryAndRetry(lookup, kTag))
+        return;
+    const bool exists = lookup.next();
+    const int fieldId = exists ? lookup.value(0).toInt() : 0;
+    lookup.finish();
+
+    QSqlQuery write = DBObjectManager::current()->getNewQuery();
+    if (exists) {
+        write.prepare(QStringLiteral("UPDATE CustomField SET Value=:value WHERE ID=:id"));
+        write.bindValue(QStringLiteral(":id"), fieldId);
+    } else {
+        write.prepare(QStringLiteral("INSERT INTO CustomField (UniqueID, Value , Type , PartnerID ) "
+                                     "VALUES ( :uuid , :value , :type , :pID)"));
+        write.bindValue(QStringLiteral(":uuid"), uuidText(QUuid::createUuid()));
+        write.bindValue(QStringLiteral(":type"), static_cast<int>(type));
+        write.bindValue(QStringLiteral(":pID"), ID);
+    }
+    write.bindValue(QStringLiteral(":value"), value);
+    DBObjectManager::ExecQueryAndRetry(write, kTag);
+}
+
+QString Partner::getIntelliName() const
+{
+    if (!addressRecord || addressRecord->Address.isEmpty())
+        return Name;
+    if (Name.isEmpty())
+        return addressRecord->Address;
+    return Name + QStringLiteral(" (") + addressRecord->Address + QLatin1Char(')');
+}
+
+bool Partner::isUnknown() const
+{
+    return Name.isEmpty() && PartnerGroup_ID < 1;
+}
+
+bool Partner::equals(Partner *other) const
+{
+    return other && PartnerGroup_ID == other->PartnerGroup_ID &&
+           Name.compare(other->Name, Qt::CaseInsensitive) == 0;
+}
+
+Partner *Partner::clone() const
+{
+    auto *copy = new Partner();
+    copy->Name = Name;
+    copy->Notes = Notes;
+    copy->IsDeleted = IsDeleted;
+    copy->PartnerGroup_ID = PartnerGroup_ID;
+    copy->addressRecord = new Relaymo();
+    if (addressRecord) {
+        copy->addressRecord->M_ID = addressRecord->M_ID;
+        copy->addressRecord->Q_ID = addressRecord->Q_ID;
+        copy->addressRecord->Address = addressRecord->Address;
+        copy->addressRecord->Password = addressRecord->Password;
+        copy->addressRecord->storedPasswordText = addressRecord->storedPasswordText;
+        copy->addressRecord->passwordUnreadable = addressRecord->passwordUnreadable;
+    }
+    copy->Store(false);
+    return copy;
+}

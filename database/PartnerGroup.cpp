@@ -1,0 +1,151 @@
+#include "PartnerGroup.h"
+
+#include <QSqlRecord>
+
+#include "ChangeLog.h"
+#include "DBObjectManager.h"
+#include "Partner.h"
+#include "RecordColumns.h"
+#include "RecordTrace.h"
+#include "Seams.h"
+#include "SqlDateTime.h"
+
+namespace
+{
+const QString kTag = QStringLiteral("PartnerGroup");
+
+// The database keeps whole seconds; holding the same value in memory keeps a reloaded record equal to this one.
+QDateTime nowToTheSecond()
+{
+    const QDateTime now = Seams::currentDateTime();
+    return now.addMSecs(-now.time().msec());
+}
+
+QList<PartnerGroup *> loadGroups(QSqlQuery &query)
+{
+    QList<PartnerGroup *> groups;
+    while (query.next()) {
+        auto *group = new PartnerGroup();
+        group->Load(query);
+        groups.append(group);
+    }
+    return groups;
+}
+} // namespace
+
+PartnerGroup::PartnerGroup() = default;
+
+PartnerGroup::~PartnerGroup()
+{
+    qCDebug(lcRecords) << "Object destroyed: PartnerGroup";
+}
+
+void PartnerGroup::Load(const QSqlQuery &query)
+{
+    const QSqlRecord record = query.record();
+    ID = columnValue(record, QStringLiteral("ID")).toInt();
+    UniqueID = QUuid::fromString(columnValue(record, QStringLiteral("UniqueID")).toString());
+    DateModified = SqlDateTime::fromSqlValue(columnValue(record, QStringLiteral("DateModified")), Qt::LocalTime);
+    Name = columnValue(record, QStringLiteral("Name")).toString();
+    Notes = columnValue(record, QStringLiteral("Notes")).toString();
+    IsDeleted = columnValue(record, QStringLiteral("IsDeleted")).toBool();
+    ParentGroup_ID = columnValue(record, QStringLiteral("ParentGroup_ID")).toInt();
+}
+
+bool PartnerGroup::Store(bool emitStored)
+{
+    DateModified = nowToTheSecond();
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    const bool isNew = IsEmpty();
+    if (isNew) {
+        query.prepare(QStringLiteral("INSERT INTO PartnerGroup (UniqueID, Name, DateModified, Notes, IsDeleted, "
+                                     "ParentGroup_ID) VALUES (:uuid, :name, :modified, :notes, :flag_deleted, "
+                                     ":parent)"));
+        query.bindValue(QStringLiteral(":uuid"), uuidText(UniqueID));
+    } else {
+        query.prepare(QStringLiteral("UPDATE PartnerGroup SET Name=:name, DateModified=:modified, Notes=:notes, "
+                                     "IsDeleted=:flag_deleted, ParentGroup_ID=:parent WHERE ID=:id"));
+        query.bindValue(QStringLiteral(":id"), ID);
+    }
+    query.bindValue(QStringLiteral(":name"), Name);
+    query.bindValue(QStringLiteral(":modified"), SqlDateTime::bindValue(DateModified));
+    query.bindValue(QStringLiteral(":notes"), Notes);
+    query.bindValue(QStringLiteral(":flag_deleted"), IsDeleted ? 1 : 0);
+    query.bindValue(QStringLiteral(":parent"),
+                    ParentGroup_ID < 1 ? QVariant(QMetaType::fromType<int>()) : QVariant(ParentGroup_ID));
+
+    const bool succeeded = DBObjectManager::ExecQueryAndRetry(query, kTag);
+    if (succeeded) {
+        if (isNew)
+            ID = DBObjectManager::lastInsertID(query);
+        if (emitStored)
+            emit stored();
+    }
+    ChangeLog::WriteLog();
+    return succeeded;
+}
+
+void PartnerGroup::Delete()
+{
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("UPDATE PartnerGroup SET IsDeleted=1, DateModified=:modified WHERE ID=:id"));
+    query.bindValue(QStringLiteral(":modified"), SqlDateTime::bindValue(nowToTheSecond()));
+    query.bindValue(QStringLiteral(":id"), ID);
+    DBObjectManager::ExecQueryAndRetry(query, kTag);
+    ChangeLog::WriteLog();
+}
+
+QList<PartnerGroup *> PartnerGroup::getChildren() const
+{
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM PartnerGroup WHERE ParentGroup_ID=:id AND IsDeleted = 0 "));
+    query.bindValue(QStringLiteral(":id"), ID);
+    if (!DBObjectManager::ExecQueryAndRetry(query, kTag))
+        return {};
+    return loadGroups(query);
+}
+
+QList<Partner *> PartnerGroup::getPartner() const
+{
+    QList<Partner *> partners;
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM Partner WHERE PartnerGroup_ID = :id AND IsDeleted = 0 "));
+    query.bindValue(QStringLiteral(":id"), ID);
+    if (!DBObjectManager::ExecQueryAndRetry(query, kTag))
+        return partners;
+    // Loading a partner runs statements of its own, so the rows are read out first.
+    QList<QSqlRecord> records;
+    DBObjectManager::GetRecordsFromQuery(records, query);
+    DBObjectManager::AppendRecordsToPartnerList(records, partners);
+    return partners;
+}
+
+bool PartnerGroup::hasParent() const
+{
+    return ParentGroup_ID > 0;
+}
+
+PartnerGroup *PartnerGroup::getParent() const
+{
+    if (!hasParent())
+        return nullptr;
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM PartnerGroup WHERE ID=:id"));
+    query.bindValue(QStringLiteral(":id"), ParentGroup_ID);
+    if (!DBObjectManager::ExecQueryAndRetry(query, kTag) || !query.next())
+        return nullptr;
+    auto *parent = new PartnerGroup();
+    parent->Load(query);
+    return parent;
+}
+
+PartnerGroup *PartnerGroup::clone() const
+{
+    auto *copy = new PartnerGroup();
+    copy->ParentGroup_ID = ParentGroup_ID;
+    copy->Name = Name;
+    copy->Notes = Notes;
+    copy->IsDeleted = IsDeleted;
+    copy->Store(false);
+    return copy;
+}

@@ -1,0 +1,78 @@
+#include "SimpleLockingHelper.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <memory>
+
+#include "DBObjectManager.h"
+#include "Partner.h"
+#include "PartnerGroup.h"
+#include "Seams.h"
+
+namespace
+{
+int showBox(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
+            QMessageBox::StandardButton defaultButton)
+{
+    QApplication::restoreOverrideCursor();
+    QMessageBox box(icon, QObject::tr("Relaymo Manager"), text, buttons);
+    box.setDefaultButton(defaultButton);
+    if (buttons.testFlag(QMessageBox::No))
+        box.setEscapeButton(QMessageBox::No);
+    return Seams::execMessageBox(box);
+}
+
+// Whether the group above, if there is one, was deleted by another user.
+bool groupDeleted(int groupId)
+{
+    std::unique_ptr<PartnerGroup> group(DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(groupId));
+    return group && group->IsDeleted;
+}
+
+bool sameSecond(const QDateTime &first, const QDateTime &second)
+{
+    return first.msecsTo(second) / 1000 == 0;
+}
+
+// The row was changed since it was read: a deleted row is revived, a changed one overwritten only on Yes.
+bool confirmOverwrite(bool rowDeleted, bool &isDeleted, const QString &deletedText, const QString &changedText)
+{
+    if (rowDeleted) {
+        showBox(QMessageBox::Warning, deletedText, QMessageBox::Ok, QMessageBox::Ok);
+        isDeleted = false;
+        return true;
+    }
+    return showBox(QMessageBox::Question, changedText, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+} // namespace
+
+bool SimpleLockingHelper::storePartner(Partner *partner)
+{
+    if (groupDeleted(partner->PartnerGroup_ID)) {
+        showBox(QMessageBox::Warning, QObject::tr("The current group was deleted by another user."), QMessageBox::Ok,
+                QMessageBox::Ok);
+        partner->PartnerGroup_ID = -1;
+    }
+    std::unique_ptr<Partner> row(DBObjectManager::current()->getPartnerByID(partner->ID, DBObjectManager::IncludeDeleted));
+    if (!row || sameSecond(partner->DateModified, row->DateModified))
+        return true;
+    return confirmOverwrite(row->IsDeleted, partner->IsDeleted, QObject::tr("This partner has been deleted by another user."),
+                            QObject::tr("This partner has been modified. Do you want to overwrite those changes?"));
+}
+
+bool SimpleLockingHelper::storePartnerGroup(PartnerGroup *group)
+{
+    if (groupDeleted(group->ParentGroup_ID)) {
+        showBox(QMessageBox::Warning, QObject::tr("The current group was deleted by another user."), QMessageBox::Ok,
+                QMessageBox::Ok);
+        group->ParentGroup_ID = -1;
+    }
+    std::unique_ptr<PartnerGroup> row(DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(group->ID));
+    if (!row || sameSecond(group->DateModified, row->DateModified))
+        return true;
+    return confirmOverwrite(row->IsDeleted, group->IsDeleted,
+                            QObject::tr("This partner group has been deleted by another user."),
+                            QObject::tr("This partner group has been modified. Do you want to overwrite this changes?"));
+}

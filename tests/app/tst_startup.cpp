@@ -1,0 +1,300 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include "AppSettings.h"
+#include "Logging.h"
+#include "ScriptedSeams.h"
+#include "Seams.h"
+#include "Startup.h"
+#include "TestProfile.h"
+
+namespace
+{
+const QString resourceRoot = QStringLiteral(":/RYManager/Resources/");
+
+// A text that Qt's own catalogues translate in every language the program carries them for.
+QString qtCancelText()
+{
+    return QCoreApplication::translate("QPlatformTheme", "Cancel");
+}
+
+struct PortableBox
+{
+    int shown = 0;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons standardButtons;
+    Qt::WindowModality modality = Qt::NonModal;
+    bool hasParent = true;
+    bool warningLoggedBeforeClose = false;
+    QString logFile;
+};
+PortableBox portableBox;
+
+int inspectPortableBox(QMessageBox &box)
+{
+    ++portableBox.shown;
+    portableBox.icon = box.icon();
+    portableBox.title = box.windowTitle();
+    portableBox.text = box.text();
+    portableBox.standardButtons = box.standardButtons();
+    portableBox.modality = box.windowModality();
+    portableBox.hasParent = box.parentWidget() != nullptr;
+    portableBox.warningLoggedBeforeClose =
+        TestProfile::readFile(portableBox.logFile).contains(QStringLiteral("Could not find Relaymo Portable"));
+    return QMessageBox::Ok;
+}
+
+QString portableMessage(const QString &path)
+{
+    return QStringLiteral("You are using Relaymo Manager Portable, but Relaymo Portable can not be found in the "
+                          "expected directory!\nPlease copy Relaymo Portable to the following directory to make full "
+                          "use of Relaymo Manager Portable:\n\n%1\n\nRelaymo Manager will use a locally installed "
+                          "Relaymo if available.")
+        .arg(path);
+}
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void installTranslations_data();
+    void installTranslations();
+    void styleSheetIsLoaded();
+    void styleSheetPicturesExist();
+    void pictures_data();
+    void pictures();
+    void aboutPictureIs24BitBmp();
+    void openFolderPictureNameIsCaseSensitive();
+    void portableCheckWithoutProduct();
+    void portableCheckWithProduct();
+    void startMarksFirstStartBeforeTheWindow();
+};
+
+void TestStartup::installTranslations_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("programLanguage");
+    QTest::addColumn<bool>("qtInstalled");
+
+    QTest::newRow("en_US: nothing") << "en_US" << QString() << false;
+    QTest::newRow("en_GB: nothing") << "en_GB" << QString() << false;
+    QTest::newRow("sv_SE: nothing") << "sv_SE" << QString() << false;
+    QTest::newRow("pt_BR: both") << "pt_BR" << "pt" << true;
+    QTest::newRow("nl_NL: program only") << "nl_NL" << "nl" << false;
+    QTest::newRow("da_DK: program only") << "da_DK" << "da" << false;
+    QTest::newRow("it_IT: program only") << "it_IT" << "it" << false;
+    QTest::newRow("de_DE: both") << "de_DE" << "de" << true;
+    QTest::newRow("de_AT: both") << "de_AT" << "de" << true;
+    QTest::newRow("es_ES: both") << "es_ES" << "es" << true;
+    QTest::newRow("fr_CA: both") << "fr_CA" << "fr" << true;
+}
+
+void TestStartup::installTranslations()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, programLanguage);
+    QFETCH(bool, qtInstalled);
+
+    TestProfile profile;
+    profile.initSettings();
+    const QString untranslated = qtCancelText();
+    QTranslator programTranslator;
+    QTranslator qtTranslator;
+    Startup::installTranslations(*QCoreApplication::instance(), programTranslator, qtTranslator, locale);
+
+    QCOMPARE(programTranslator.language(), programLanguage);
+    QCOMPARE(!qtTranslator.isEmpty(), qtInstalled);
+    QCOMPARE(qtCancelText() != untranslated, qtInstalled);
+    // Removal succeeds only for a translator that was installed.
+    QCOMPARE(QCoreApplication::removeTranslator(&programTranslator), !programLanguage.isEmpty());
+    QCOMPARE(QCoreApplication::removeTranslator(&qtTranslator), qtInstalled);
+    QCOMPARE(qtCancelText(), untranslated);
+    // A language without catalogues is not worth a log line.
+    QVERIFY(!QFileInfo::exists(profile.logFile()));
+}
+
+void TestStartup::styleSheetIsLoaded()
+{
+    TestProfile profile;
+    profile.initSettings();
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    QVERIFY(app);
+    app->setStyleSheet(QString());
+
+    Startup::loadStyleSheet(*app);
+    const QString sheet = app->styleSheet();
+    app->setStyleSheet(QString());
+    QVERIFY(sheet.contains(QStringLiteral("QWidget#RYManagerClass")));
+    QVERIFY(sheet.contains(QStringLiteral("QStatusBar#statusBar")));
+    // Read in text mode: no carriage returns reach the application.
+    QVERIFY(!sheet.contains(QLatin1Char('\r')));
+    QVERIFY(!QFileInfo::exists(profile.logFile()));
+}
+
+void TestStartup::styleSheetPicturesExist()
+{
+    QFile file(resourceRoot + QStringLiteral("style.qss"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromLatin1(file.readAll());
+    const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
+    QStringList pictures;
+    for (auto it = url.globalMatch(sheet); it.hasNext();)
+        pictures << it.next().captured(1).trimmed();
+    QVERIFY(pictures.contains(resourceRoot + QStringLiteral("about.bmp")));
+    QVERIFY(pictures.contains(resourceRoot + QStringLiteral("check2.png")));
+    for (const QString &picture : std::as_const(pictures))
+        QVERIFY2(!QImage(picture).isNull(), qPrintable(picture));
+}
+
+void TestStartup::pictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+
+    const QList<QPair<const char *, QSize>> shown = {
+        {"about.bmp", {377, 67}},     {"bg-footer.png", {8, 48}},         {"bg-left-toolbar.png", {584, 32}},
+        {"check2.png", {16, 16}},     {"new-partner.png", {19, 18}},      {"invite.png", {16, 16}},
+        {"connect.png", {16, 16}},    {"new-partner16.png", {16, 16}},    {"new-folder16.png", {16, 16}},
+        {"search.png", {32, 32}},     {"searchremove.png", {32, 32}},     {"splashscreen.png", {441, 270}},
+        {"tree-user.png", {16, 16}},  {"tree-Folder-open.png", {16, 12}}, {"tree-folder-closed.png", {15, 12}},
+        {"lock.png", {32, 32}},       {"calendar2.png", {16, 16}},        {"calendar_1.png", {16, 16}},
+        {"calendar_7.png", {16, 16}}, {"calendar_31.png", {16, 16}},      {"calendar.png", {16, 16}},
+        {"delete2.png", {16, 16}},    {"rym_movie.png", {16, 15}},
+    };
+    // Pictures that nothing shows; 16 x 16 unless named here.
+    const QList<QPair<const char *, QSize>> unused = {
+        {"addPartner.png", {15, 15}}, {"earth_connection.png", {24, 24}}, {"help2.png", {24, 24}},
+        {"mail_out.png", {24, 24}},   {"user1_into.png", {24, 24}},       {"user1_monitor.png", {24, 24}},
+    };
+    const char *const unusedSmall[] = {
+        "bookmark_add.png", "bookmark_delete.png", "bookmarks_preferences.png", "calculator.png", "clock.png",
+        "copy.png", "cut.png", "error.png", "export1.png", "export2.png", "folder.png", "folder_add.png",
+        "folder_closed.png", "folder_out.png", "folder_view.png", "funnel_delete.png", "import1.png", "note.png",
+        "paste.png", "preferences.png", "printer.png", "refresh.png", "sort_az_ascending.png",
+        "sort_az_descending.png", "table_connection.png", "relaymo.png", "user1_add.png", "users3_add.png",
+    };
+    for (const auto &[name, size] : shown + unused)
+        QTest::newRow(name) << QString::fromLatin1(name) << size;
+    for (const char *name : unusedSmall)
+        QTest::newRow(name) << QString::fromLatin1(name) << QSize(16, 16);
+}
+
+void TestStartup::pictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+
+    QImageReader reader(resourceRoot + name);
+    QCOMPARE(reader.format(), name.endsWith(QLatin1String(".bmp")) ? QByteArray("bmp") : QByteArray("png"));
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.size(), size);
+    QCOMPARE(QPixmap(resourceRoot + name).size(), size);
+}
+
+void TestStartup::aboutPictureIs24BitBmp()
+{
+    QFile file(resourceRoot + QStringLiteral("about.bmp"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(30);
+    QVERIFY(header.startsWith("BM"));
+    // Bits per pixel, a little-endian 16-bit field at offset 28 of the file.
+    QCOMPARE(quint8(header.at(28)) | (quint8(header.at(29)) << 8), 24);
+}
+
+void TestStartup::openFolderPictureNameIsCaseSensitive()
+{
+    QVERIFY(QFile::exists(resourceRoot + QStringLiteral("tree-Folder-open.png")));
+    QVERIFY(!QFile::exists(resourceRoot + QStringLiteral("tree-folder-open.png")));
+    QVERIFY(QPixmap(resourceRoot + QStringLiteral("tree-folder-open.png")).isNull());
+    QVERIFY(!QFile::exists(resourceRoot + QStringLiteral("tree-Folder-closed.png")));
+}
+
+void TestStartup::portableCheckWithoutProduct()
+{
+    TestProfile profile;
+    TestProfile::writeIni(profile.profileDir(), {{"ManagerPortable", true}});
+    profile.initSettings();
+    portableBox = PortableBox();
+    portableBox.logFile = profile.logFile();
+    Seams::setMessageBoxRunner(inspectPortableBox);
+    // A folder without the bundle counts as missing.
+    QVERIFY(QDir().mkpath(profile.home() + QStringLiteral("/Relaymo")));
+
+    Startup::checkPortableRelaymo();
+
+    const QString folder = profile.home() + QStringLiteral("/Relaymo");
+    QCOMPARE(portableBox.shown, 1);
+    QCOMPARE(portableBox.icon, QMessageBox::Information);
+    QCOMPARE(portableBox.title, QStringLiteral("Relaymo Manager Portable"));
+    QCOMPARE(portableBox.text, portableMessage(folder));
+    QCOMPARE(portableBox.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(portableBox.modality, Qt::WindowModal);
+    QVERIFY(!portableBox.hasParent);
+    QVERIFY(!portableBox.warningLoggedBeforeClose);
+    QVERIFY(TestProfile::readFile(profile.logFile())
+                .endsWith(QStringLiteral("[WARN] - Could not find Relaymo Portable in path ") + folder + "\n"));
+}
+
+void TestStartup::portableCheckWithProduct()
+{
+    TestProfile profile;
+    TestProfile::writeIni(profile.profileDir(), {{"ManagerPortable", true}});
+    profile.initSettings();
+    QVERIFY(QDir().mkpath(profile.home() + QStringLiteral("/Relaymo/Relaymo.app")));
+
+    Startup::checkPortableRelaymo();
+
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+    QVERIFY(!QFileInfo::exists(profile.logFile()));
+}
+
+// The whole start runs in a process of its own: it builds its own application object and ends in the
+// event loop. The first start is recorded before the main window is built, so the mark is on disk while
+// the program is still running, whatever its window then does.
+void TestStartup::startMarksFirstStartBeforeTheWindow()
+{
+    TestProfile profile;
+    TestProfile::writeIni(profile.workDir(), {{"showsqlconfig", true}});
+    const QString profileIni = profile.profileDir() + QStringLiteral("/rymanager.ini");
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), profile.home());
+    environment.insert(QStringLiteral("LOGNAME"), QStringLiteral("starter"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(profile.workDir());
+    program.start(QStringLiteral(RYM_PROGRAM), {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+
+    const auto firstStartMark = [&] { return QSettings(profileIni, QSettings::IniFormat).value("firstStart"); };
+    QTRY_VERIFY_WITH_TIMEOUT(firstStartMark().isValid(), 20000);
+    const bool stillRunning = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished();
+    QVERIFY(stillRunning);
+    QCOMPARE(firstStartMark().toString(), QStringLiteral("false"));
+
+    const QString log = TestProfile::readFile(profile.logFile());
+    const QRegularExpression expected(QStringLiteral("^\n\n"
+                                                     "\\[\\d\\d\\.\\d{1,2}\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\]"
+                                                     "\\[INFO\\] - Starting Application\\. Current culture: de_DE\n"
+                                                     "\\[[^]]+\\]\\[INFO\\] - RYManager version: 7\\.0\\.986 \n"
+                                                     "\\[[^]]+\\]\\[INFO\\] - Using Relaymo4\n"));
+    QVERIFY2(expected.match(log).hasMatch(), qPrintable(log));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

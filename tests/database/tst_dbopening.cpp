@@ -1,0 +1,352 @@
+#include <QtTest>
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "AppSettings.h"
+#include "DBObjectManager.h"
+#include "ScriptedSeams.h"
+#include "TestProfile.h"
+
+namespace
+{
+const QStringList kTables = {
+    QStringLiteral("PartnerGroup"), QStringLiteral("Partner"),           QStringLiteral("CustomFieldDesc"),
+    QStringLiteral("CustomField"),  QStringLiteral("RelaymoMode"),       QStringLiteral("RelaymoQuality"),
+    QStringLiteral("Relaymo"),      QStringLiteral("RelaymoConnection"), QStringLiteral("Currency"),
+    QStringLiteral("UserSetting"),  QStringLiteral("ChangeLog"),         QStringLiteral("RemoteDesktop")};
+
+// Ends the gateway before the profile's folders are removed; declare it after the TestProfile.
+class ManagerScope
+{
+public:
+    ManagerScope() = default;
+    ~ManagerScope()
+    {
+        DBObjectManager::dispose();
+    }
+    ManagerScope(const ManagerScope &) = delete;
+    ManagerScope &operator=(const ManagerScope &) = delete;
+};
+
+// A connection of the test's own to an SQLite file, independent of the gateway's connections.
+class SqliteFile
+{
+public:
+    explicit SqliteFile(const QString &path) : name(QStringLiteral("probe-") + QString::number(++counter))
+    {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~SqliteFile()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    SqliteFile(const SqliteFile &) = delete;
+    SqliteFile &operator=(const SqliteFile &) = delete;
+
+    bool isOpen() const
+    {
+        return db.isOpen();
+    }
+
+    bool exec(const QString &statement)
+    {
+        QSqlQuery query(db);
+        const bool ok = query.exec(statement);
+        if (!ok)
+            qWarning() << statement << query.lastError().text();
+        return ok;
+    }
+
+    QVariant scalar(const QString &statement)
+    {
+        QSqlQuery query(db);
+        if (!query.exec(statement) || !query.next())
+            return QVariant();
+        return query.value(0);
+    }
+
+    QStringList tables()
+    {
+        QStringList names;
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"));
+        while (query.next())
+            names << query.value(0).toString();
+        names.sort();
+        return names;
+    }
+
+    // Every row of the table as SQL literals, so that value, type and NULL are compared at once.
+    QList<QStringList> dump(const QString &table)
+    {
+        QStringList columns;
+        QSqlQuery info(db);
+        info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+        while (info.next())
+            columns << QStringLiteral("quote(\"%1\")").arg(info.value(1).toString());
+        QList<QStringList> rows;
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(QLatin1Char(',')), table)))
+            return rows;
+        while (query.next()) {
+            QStringList row;
+            for (int i = 0; i < columns.size(); ++i)
+                row << query.value(i).toString();
+            rows << row;
+        }
+        return rows;
+    }
+
+private:
+    static int counter;
+    QString name;
+    QSqlDatabase db;
+};
+int SqliteFile::counter = 0;
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QStringList backupsIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.bak")}, QDir::Files, QDir::Name);
+}
+
+// A statement of a record after the database was refused: it must fail, be logged once and
+// not try to reconnect.
+void verifyStatementsFailWithoutReconnect(const TestProfile &profile)
+{
+    const QString before = TestProfile::readFile(profile.logFile());
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM Partner WHERE ID=:id"));
+    query.bindValue(QStringLiteral(":id"), 1);
+    QVERIFY(!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Partner")));
+    const QString added = TestProfile::readFile(profile.logFile()).mid(before.size());
+    QCOMPARE(added.count(QStringLiteral("[ERROR] - Partner: ")), 1);
+    QVERIFY(!added.contains(QStringLiteral("[DatabaseConnection]")));
+}
+} // namespace
+
+class TestDBOpening : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartCreatesSeededDatabase();
+    void currentTwiceOpensOnce();
+    void secondStartMakesDatedBackup();
+    void portableModeMakesNoBackup();
+    void garbageFileIsRefusedAndLeftAlone();
+    void unacceptedVersionIsRefused_data();
+    void unacceptedVersionIsRefused();
+};
+
+void TestDBOpening::firstStartCreatesSeededDatabase()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    ScriptedSeams::fixClock(QDateTime(QDate(2010, 3, 14), QTime(10, 0)));
+    const QString path = profile.profileDir() + QStringLiteral("/rymanager.db");
+    QVERIFY(!QFileInfo::exists(path));
+
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(manager);
+    QVERIFY(DBObjectManager::isInitialized());
+    QVERIFY(manager->getDB().isOpen());
+    QCOMPARE(manager->getDB().connectionName(), QString::fromLatin1(QSqlDatabase::defaultConnection));
+    QCOMPARE(manager->getDB().driverName(), QStringLiteral("QSQLITE"));
+    QCOMPARE(manager->getDB().databaseName(), path);
+    QCOMPARE(manager->getDbType(), 2);
+    QVERIFY(!manager->wasTabEditing());
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+
+    SqliteFile file(path);
+    QVERIFY(file.isOpen());
+    QStringList expectedTables = kTables;
+    expectedTables.sort();
+    QCOMPARE(file.tables(), expectedTables);
+    QCOMPARE(file.scalar(QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.DBVersion'")).toString(),
+             QStringLiteral("3.4"));
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM UserSetting")).toInt(), 1);
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM Currency")).toInt(), 4);
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM RelaymoMode")).toInt(), 4);
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM RelaymoQuality")).toInt(), 4);
+    QCOMPARE(file.scalar(QStringLiteral("SELECT Value FROM Currency WHERE ID=3")).toString(), QStringLiteral("\u20AC"));
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM Partner")).toInt(), 0);
+
+    const QString log = TestProfile::readFile(profile.logFile());
+    QVERIFY(log.contains(QStringLiteral("[INFO] - Database file '%1' not found.\n").arg(path)));
+    QVERIFY(log.contains(QStringLiteral("[INFO] - Connected to database: %1 - \n\tSQLite\n").arg(path)));
+    QVERIFY2(backupsIn(profile.profileDir()).isEmpty(), "a newly created database is not backed up");
+}
+
+void TestDBOpening::currentTwiceOpensOnce()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+
+    DBObjectManager *first = DBObjectManager::current();
+    DBObjectManager *second = DBObjectManager::current();
+    QCOMPARE(second, first);
+    QVERIFY(DBObjectManager::isInitialized());
+    QCOMPARE(TestProfile::readFile(profile.logFile()).count(QStringLiteral("Connected to database: ")), 1);
+}
+
+void TestDBOpening::secondStartMakesDatedBackup()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    const QString path = profile.profileDir() + QStringLiteral("/rymanager.db");
+
+    ScriptedSeams::fixClock(QDateTime(QDate(2011, 5, 2), QTime(8, 0)));
+    DBObjectManager::current();
+    QVERIFY(DBObjectManager::isInitialized());
+    QSqlQuery insert = DBObjectManager::current()->getNewQuery();
+    insert.prepare(QStringLiteral("INSERT INTO Partner(UniqueID, Name, Notes, IsDeleted, IsFavorite) "
+                                  "VALUES (:uid, :name, :notes, 0, 1)"));
+    insert.bindValue(QStringLiteral(":uid"), QStringLiteral("{00000000-0000-0000-0000-000000000001}"));
+    insert.bindValue(QStringLiteral(":name"), QStringLiteral("O'Brien \U0001F600"));
+    insert.bindValue(QStringLiteral(":notes"), QString());
+    QVERIFY(DBObjectManager::ExecQueryAndRetry(insert, QStringLiteral("Partner")));
+    DBObjectManager::dispose();
+    QVERIFY(backupsIn(profile.profileDir()).isEmpty());
+
+    ScriptedSeams::fixClock(QDateTime(QDate(2011, 5, 6), QTime(9, 30)));
+    DBObjectManager::current();
+    QVERIFY(DBObjectManager::isInitialized());
+    QCOMPARE(backupsIn(profile.profileDir()), QStringList{QStringLiteral("rymanager.db.2011-05-06.bak")});
+
+    SqliteFile original(path);
+    SqliteFile backup(profile.profileDir() + QStringLiteral("/rymanager.db.2011-05-06.bak"));
+    QVERIFY(backup.isOpen());
+    QCOMPARE(backup.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    QStringList expectedTables = kTables;
+    expectedTables.sort();
+    QCOMPARE(backup.tables(), expectedTables);
+    for (const QString &table : kTables)
+        QCOMPARE(backup.dump(table), original.dump(table));
+    QCOMPARE(backup.dump(QStringLiteral("Partner")).size(), 1);
+}
+
+void TestDBOpening::portableModeMakesNoBackup()
+{
+    TestProfile profile;
+    TestProfile::writeIni(profile.workDir(), {{QStringLiteral("ManagerPortable"), true},
+                                              {QStringLiteral("profileDir"), QStringLiteral("LOCAL")}});
+    profile.initSettings();
+    ManagerScope scope;
+    QVERIFY(AppSettings::isManagerPortable());
+
+    ScriptedSeams::fixClock(QDateTime(QDate(2012, 1, 1), QTime(12, 0)));
+    DBObjectManager::current();
+    QVERIFY(DBObjectManager::isInitialized());
+    const QString path = QFileInfo(DBObjectManager::current()->getDB().databaseName()).absoluteFilePath();
+    QCOMPARE(path, profile.workDir() + QStringLiteral("/rymanager.db"));
+    DBObjectManager::dispose();
+
+    ScriptedSeams::fixClock(QDateTime(QDate(2012, 1, 9), QTime(12, 0)));
+    DBObjectManager::current();
+    QVERIFY(DBObjectManager::isInitialized());
+    QVERIFY(backupsIn(profile.workDir()).isEmpty());
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+}
+
+void TestDBOpening::garbageFileIsRefusedAndLeftAlone()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    const QString path = profile.profileDir() + QStringLiteral("/rymanager.db");
+    QByteArray garbage;
+    for (int i = 0; i < 200; ++i)
+        garbage += "This is a text file, not a database. Line " + QByteArray::number(i) + "\n";
+    QVERIFY(writeBytes(path, garbage));
+
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(!DBObjectManager::isInitialized());
+    QVERIFY(!manager->getDB().isOpen());
+    QCOMPARE(readBytes(path), garbage);
+
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 2);
+    for (const ScriptedSeams::ShownBox &box : boxes) {
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, QStringLiteral("Database Error"));
+    }
+    QVERIFY2(boxes.at(0).text.startsWith(QStringLiteral("Error while executing database. Error message: '")),
+             qPrintable(boxes.at(0).text));
+    QVERIFY(boxes.at(0).text.size() > QStringLiteral("Error while executing database. Error message: ''").size());
+    QCOMPARE(boxes.at(1).text, QStringLiteral("Database Check failed. Please check your configuration."));
+    const QString log = TestProfile::readFile(profile.logFile());
+    QVERIFY(log.contains(QStringLiteral("[ERROR] - DBObjectManager: '")));
+    QVERIFY(log.contains(QStringLiteral("' [SELECT * FROM RelaymoMode]\n")));
+
+    verifyStatementsFailWithoutReconnect(profile);
+    QCOMPARE(readBytes(path), garbage);
+}
+
+void TestDBOpening::unacceptedVersionIsRefused_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("no version row") << QStringLiteral("DELETE FROM UserSetting WHERE Name='Manager.DBVersion'")
+                                    << QString();
+    QTest::newRow("newer version 3.5") << QStringLiteral(
+                                              "UPDATE UserSetting SET Value='3.5' WHERE Name='Manager.DBVersion'")
+                                       << QStringLiteral("3.5");
+    QTest::newRow("version with a blank")
+        << QStringLiteral("UPDATE UserSetting SET Value='3.4 ' WHERE Name='Manager.DBVersion'")
+        << QStringLiteral("3.4 ");
+}
+
+void TestDBOpening::unacceptedVersionIsRefused()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, version);
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    const QString path = profile.profileDir() + QStringLiteral("/rymanager.db");
+    QVERIFY(DBObjectManager::CreateDatabaseSQLite(path, true));
+    {
+        SqliteFile file(path);
+        QVERIFY(file.exec(change));
+    }
+
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(!DBObjectManager::isInitialized());
+    QVERIFY(!manager->getDB().isOpen());
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(0).text, QStringLiteral("Invalid database version: ") + version);
+    QCOMPARE(boxes.at(1).icon, QMessageBox::Critical);
+    QCOMPARE(boxes.at(1).title, QStringLiteral("Database Error"));
+    QCOMPARE(boxes.at(1).text, QStringLiteral("Database Check failed. Please check your configuration."));
+    const QString log = TestProfile::readFile(profile.logFile());
+    QVERIFY(log.contains(QStringLiteral("[INFO] - Updating database...\n")));
+    QVERIFY(log.contains(QStringLiteral("[INFO] - Updating database aborted!\n")));
+
+    verifyStatementsFailWithoutReconnect(profile);
+}
+
+QTEST_MAIN(TestDBOpening)
+#include "tst_dbopening.moc"

@@ -1,0 +1,358 @@
+#include <QtTest>
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "DBObjectManager.h"
+#include "DBTransaction.h"
+#include "ScriptedSeams.h"
+#include "TestProfile.h"
+
+namespace
+{
+const QString kLost = QStringLiteral("[WARN] - [DatabaseConnection] Lost - Trying to reconnect...\n");
+const QString kReconnected = QStringLiteral("[INFO] - [DatabaseConnection] Reconnecting successful\n");
+
+// Ends the gateway before the profile's folders are removed; declare it after the TestProfile.
+class ManagerScope
+{
+public:
+    ManagerScope() = default;
+    ~ManagerScope()
+    {
+        DBObjectManager::dispose();
+    }
+    ManagerScope(const ManagerScope &) = delete;
+    ManagerScope &operator=(const ManagerScope &) = delete;
+};
+
+// The log written since the mark was taken.
+class LogMark
+{
+public:
+    explicit LogMark(const TestProfile &profile)
+        : path(profile.logFile()), start(TestProfile::readFile(profile.logFile()).size())
+    {
+    }
+
+    QString added() const
+    {
+        return TestProfile::readFile(path).mid(start);
+    }
+
+private:
+    QString path;
+    qsizetype start;
+};
+
+QSqlQuery prepared(const QString &statement)
+{
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    if (!query.prepare(statement))
+        qWarning() << statement << query.lastError().text();
+    return query;
+}
+
+bool insertSetting(const QString &uniqueId, const QString &name)
+{
+    QSqlQuery query = prepared(
+        QStringLiteral("INSERT INTO UserSetting(UniqueID, UserName, Name, Value) VALUES (:uid, 'All', :name, '1')"));
+    query.bindValue(QStringLiteral(":uid"), uniqueId);
+    query.bindValue(QStringLiteral(":name"), name);
+    return DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Probe"));
+}
+
+int settingCount(const QString &name)
+{
+    QSqlQuery query = prepared(QStringLiteral("SELECT COUNT(*) FROM UserSetting WHERE Name=:name"));
+    query.bindValue(QStringLiteral(":name"), name);
+    if (!query.exec() || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+} // namespace
+
+class TestDBStatements : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void retryRebindsEveryValueByName_data();
+    void retryRebindsEveryValueByName();
+    void statementOfRefusedDatabaseRunsTwiceAndLogsOnce();
+    void failureInsideTransactionRollsItBack();
+    void transactionWithoutFailureCommits();
+    void lastInsertIdOnSqlite();
+    void tabEditingLatch_data();
+    void tabEditingLatch();
+    void transactionsOnClosedConnectionLogNothing();
+};
+
+void TestDBStatements::retryRebindsEveryValueByName_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QVariantMap>("bindings");
+    QTest::addColumn<QVariantList>("expected"); // UniqueID, UserName, Name, Value of the stored row
+
+    const QString uid = QStringLiteral("{11111111-2222-3333-4444-555555555555}");
+    QTest::newRow("four names bound out of order, literal with colons")
+        << QStringLiteral("INSERT INTO UserSetting(UniqueID, UserName, Name, Value) "
+                          "VALUES (:uid, :user, :name, 'at 12:30 :user ' || :value)")
+        << QVariantMap{{QStringLiteral(":value"), QStringLiteral("v:1")},
+                       {QStringLiteral(":name"), QStringLiteral("Window.Geometry")},
+                       {QStringLiteral(":user"), QStringLiteral("o'brien")},
+                       {QStringLiteral(":uid"), uid}}
+        << QVariantList{uid, QStringLiteral("o'brien"), QStringLiteral("Window.Geometry"),
+                        QStringLiteral("at 12:30 :user v:1")};
+    QTest::newRow("one name used twice, another a prefix of it")
+        << QStringLiteral("INSERT INTO UserSetting(UniqueID, UserName, Name, Value) "
+                          "VALUES (:uid, :name, :name, :nameSuffix)")
+        << QVariantMap{{QStringLiteral(":nameSuffix"), QStringLiteral("suffix")},
+                       {QStringLiteral(":name"), QStringLiteral("same")},
+                       {QStringLiteral(":uid"), uid}}
+        << QVariantList{uid, QStringLiteral("same"), QStringLiteral("same"), QStringLiteral("suffix")};
+    QTest::newRow("null text stays NULL") << QStringLiteral("INSERT INTO UserSetting(UniqueID, UserName, Name, Value) "
+                                                            "VALUES (:uid, :user, :name, :value)")
+                                          << QVariantMap{{QStringLiteral(":value"), QString()},
+                                                         {QStringLiteral(":name"), QString()},
+                                                         {QStringLiteral(":user"), QStringLiteral("\U0001F600")},
+                                                         {QStringLiteral(":uid"), uid}}
+                                          << QVariantList{uid, QStringLiteral("\U0001F600"), QVariant(), QVariant()};
+}
+
+void TestDBStatements::retryRebindsEveryValueByName()
+{
+    QFETCH(QString, statement);
+    QFETCH(QVariantMap, bindings);
+    QFETCH(QVariantList, expected);
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(DBObjectManager::isInitialized());
+
+    QSqlQuery query = prepared(statement);
+    for (auto it = bindings.cbegin(); it != bindings.cend(); ++it)
+        query.bindValue(it.key(), it.value());
+    manager->getDB().close();
+    const LogMark mark(profile);
+
+    QVERIFY(DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Probe")));
+    QVERIFY(manager->getDB().isOpen());
+    const QString log = mark.added();
+    QCOMPARE(log.count(kLost), 1);
+    QCOMPARE(log.count(kReconnected), 1);
+    QVERIFY(log.indexOf(kLost) < log.indexOf(kReconnected));
+    QVERIFY(!log.contains(QStringLiteral("Probe: ")));
+
+    QSqlQuery stored = prepared(QStringLiteral("SELECT UniqueID, UserName, Name, Value FROM UserSetting "
+                                               "WHERE UniqueID=:uid"));
+    stored.bindValue(QStringLiteral(":uid"), expected.at(0));
+    QVERIFY(stored.exec());
+    QVERIFY(stored.next());
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(stored.value(i).isNull(), expected.at(i).isNull());
+        if (!expected.at(i).isNull())
+            QCOMPARE(stored.value(i).toString(), expected.at(i).toString());
+    }
+    QVERIFY(!stored.next());
+}
+
+void TestDBStatements::statementOfRefusedDatabaseRunsTwiceAndLogsOnce()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    {
+        QFile garbage(profile.profileDir() + QStringLiteral("/rymanager.db"));
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+    }
+    DBObjectManager::current();
+    QVERIFY(!DBObjectManager::isInitialized());
+
+    // A connection of the test's own whose statement fails every time and counts its executions: a trigger
+    // that aborts with FAIL keeps what the statement did before the abort.
+    const QString name = QStringLiteral("counting");
+    {
+        QSqlDatabase counting = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        counting.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(counting.open());
+        QSqlQuery setup(counting);
+        QVERIFY(setup.exec(QStringLiteral("CREATE TABLE counter(n INTEGER)")));
+        QVERIFY(setup.exec(QStringLiteral("INSERT INTO counter VALUES (0)")));
+        QVERIFY(setup.exec(QStringLiteral("CREATE TABLE refused(v TEXT)")));
+        QVERIFY(setup.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON refused BEGIN "
+                                          "UPDATE counter SET n = n + 1; SELECT RAISE(FAIL, 'refused row'); END")));
+
+        const QString statement = QStringLiteral("INSERT INTO refused(v) VALUES (:v)");
+        QSqlQuery query(counting);
+        QVERIFY(query.prepare(statement));
+        query.bindValue(QStringLiteral(":v"), QStringLiteral("x"));
+        const LogMark mark(profile);
+        QVERIFY(!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Probe")));
+
+        QVERIFY(setup.exec(QStringLiteral("SELECT n FROM counter")));
+        QVERIFY(setup.next());
+        QCOMPARE(setup.value(0).toInt(), 2);
+        QVERIFY(counting.isOpen());
+        const QString log = mark.added();
+        QCOMPARE(log.count(QLatin1Char('\n')), 1);
+        QVERIFY2(log.endsWith(QStringLiteral("[ERROR] - Probe: ") + query.lastError().text() + statement +
+                              QLatin1Char('\n')),
+                 qPrintable(log));
+        QVERIFY(query.lastError().text().contains(QStringLiteral("refused row")));
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void TestDBStatements::failureInsideTransactionRollsItBack()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(DBObjectManager::isInitialized());
+    const QString firstId = QStringLiteral("{00000000-0000-0000-0000-00000000000a}");
+    const LogMark mark(profile);
+    {
+        DBTransaction transaction;
+        QVERIFY(manager->inTransaction());
+        QVERIFY(insertSetting(firstId, QStringLiteral("first")));
+        QVERIFY(transaction.succeeded());
+        // The same UniqueID again: the column is unique.
+        QVERIFY(!insertSetting(firstId, QStringLiteral("failing")));
+        QVERIFY(!transaction.succeeded());
+        QVERIFY(!insertSetting(QStringLiteral("{00000000-0000-0000-0000-00000000000c}"), QStringLiteral("later")));
+        QVERIFY(!transaction.succeeded());
+        QCOMPARE(settingCount(QStringLiteral("first")), 0);
+    }
+    QVERIFY(!manager->inTransaction());
+    QVERIFY(manager->getDB().isOpen());
+    QCOMPARE(settingCount(QStringLiteral("first")), 0);
+    QCOMPARE(settingCount(QStringLiteral("failing")), 0);
+    QCOMPARE(settingCount(QStringLiteral("later")), 0);
+    const QString log = mark.added();
+    QVERIFY(!log.contains(QStringLiteral("[DatabaseConnection]")));
+    QVERIFY(!log.contains(QStringLiteral("Commit Transaction failed")));
+    QVERIFY(log.contains(QStringLiteral("[ERROR] - Probe: ")));
+
+    // The refusal belongs to the operation that failed; the next one runs again.
+    QVERIFY(insertSetting(QStringLiteral("{00000000-0000-0000-0000-00000000000d}"), QStringLiteral("next")));
+    QCOMPARE(settingCount(QStringLiteral("next")), 1);
+    {
+        DBTransaction transaction;
+        QVERIFY(transaction.succeeded());
+    }
+}
+
+void TestDBStatements::transactionWithoutFailureCommits()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    DBObjectManager *manager = DBObjectManager::current();
+    {
+        DBTransaction transaction;
+        QVERIFY(insertSetting(QStringLiteral("{00000000-0000-0000-0000-0000000000a1}"), QStringLiteral("kept")));
+        QVERIFY(insertSetting(QStringLiteral("{00000000-0000-0000-0000-0000000000a2}"), QStringLiteral("kept")));
+        QVERIFY(transaction.succeeded());
+    }
+    QVERIFY(!manager->inTransaction());
+    // Seen from a connection of its own, so the rows must have been committed.
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(manager->getDB().databaseName());
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM UserSetting WHERE Name='kept'")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 2);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+}
+
+void TestDBStatements::lastInsertIdOnSqlite()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    DBObjectManager::current();
+    const QString insertText = QStringLiteral("INSERT INTO Currency(UniqueID, Value) VALUES (:uid, :value)");
+    for (const QString &value : {QStringLiteral("CHF"), QStringLiteral("K\u010D")}) {
+        QSqlQuery insert = prepared(insertText);
+        insert.bindValue(QStringLiteral(":uid"), QUuid::createUuid().toString());
+        insert.bindValue(QStringLiteral(":value"), value);
+        QVERIFY(DBObjectManager::ExecQueryAndRetry(insert, QStringLiteral("Currency")));
+        const int id = DBObjectManager::lastInsertID(insert);
+        QCOMPARE(insert.lastQuery(), insertText);
+
+        QSqlQuery stored = prepared(QStringLiteral("SELECT ID FROM Currency WHERE Value=:value"));
+        stored.bindValue(QStringLiteral(":value"), value);
+        QVERIFY(stored.exec());
+        QVERIFY(stored.next());
+        QCOMPARE(id, stored.value(0).toInt());
+        QVERIFY(id > 4);
+    }
+}
+
+void TestDBStatements::tabEditingLatch_data()
+{
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<int>("lock");
+    QTest::addColumn<bool>("after");
+    QTest::newRow("locked sets a clear latch") << false << int(DBObjectManager::TabLocked) << true;
+    QTest::newRow("locked keeps a set latch") << true << int(DBObjectManager::TabLocked) << true;
+    QTest::newRow("unlocked clears a set latch") << true << int(DBObjectManager::TabUnlocked) << false;
+    QTest::newRow("unlocked keeps a clear latch") << false << int(DBObjectManager::TabUnlocked) << false;
+    QTest::newRow("2 keeps a set latch") << true << 2 << true;
+    QTest::newRow("2 keeps a clear latch") << false << 2 << false;
+    QTest::newRow("-1 keeps a set latch") << true << -1 << true;
+}
+
+void TestDBStatements::tabEditingLatch()
+{
+    QFETCH(bool, before);
+    QFETCH(int, lock);
+    QFETCH(bool, after);
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(!manager->wasTabEditing());
+    QCOMPARE(manager->getTabObj(), nullptr);
+
+    QObject pane;
+    manager->setTabObj(&pane);
+    manager->TabEditing(before ? DBObjectManager::TabLocked : DBObjectManager::TabUnlocked);
+    QCOMPARE(manager->wasTabEditing(), before);
+    manager->TabEditing(lock);
+    QCOMPARE(manager->wasTabEditing(), after);
+    QCOMPARE(manager->getTabObj(), &pane);
+    manager->setTabObj(nullptr);
+}
+
+void TestDBStatements::transactionsOnClosedConnectionLogNothing()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(DBObjectManager::isInitialized());
+    manager->getDB().close();
+    const LogMark mark(profile);
+    {
+        DBTransaction transaction;
+        QVERIFY(!manager->inTransaction());
+        QVERIFY(transaction.succeeded());
+    }
+    manager->beginTransaction();
+    manager->rollbackTransaction();
+    manager->endTransaction();
+    QVERIFY(!manager->getDB().isOpen());
+    QCOMPARE(mark.added(), QString());
+}
+
+QTEST_MAIN(TestDBStatements)
+#include "tst_dbstatements.moc"

@@ -1,0 +1,569 @@
+#include <QtTest>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringDecoder>
+#include <QWidget>
+
+#include <algorithm>
+#include <memory>
+
+#include "DBObjectManager.h"
+#include "NativeAPI.h"
+#include "Seams.h"
+#include "SqlServerSession.h"
+#include "TestProfile.h"
+#include "sDBData.h"
+
+namespace
+{
+const QString kConnectionNote = QStringLiteral("[link note]");
+
+// What the scripted server was asked, and how it answers.
+struct FakeServer
+{
+    QString failPrefix;
+    bool failWithoutError = false;
+    bool openFails = false;
+    QSqlDatabase target;
+
+    QStringList sessionArguments;
+    QStringList events;
+    bool cursorWasWaitAtEveryStatement = true;
+};
+FakeServer *server = nullptr;
+
+// Stands in for the ODBC session: records every statement and fails the one the test chose.
+class FakeSession : public SqlServerSession
+{
+public:
+    bool open() override
+    {
+        server->events << QStringLiteral("OPEN");
+        return !server->openFails;
+    }
+
+    bool exec(const QString &statement) override
+    {
+        server->events << statement;
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        if (!cursor || cursor->shape() != Qt::WaitCursor)
+            server->cursorWasWaitAtEveryStatement = false;
+        if (!server->failPrefix.isEmpty() && statement.startsWith(server->failPrefix)) {
+            lastStatementError = QStringLiteral("refused: ") + statement;
+            errorValid = !server->failWithoutError;
+            return false;
+        }
+        lastStatementError.clear();
+        errorValid = false;
+        return true;
+    }
+
+    bool transaction() override
+    {
+        server->events << QStringLiteral("BEGIN");
+        return true;
+    }
+
+    bool commit() override
+    {
+        server->events << QStringLiteral("COMMIT");
+        return true;
+    }
+
+    bool rollback() override
+    {
+        server->events << QStringLiteral("ROLLBACK");
+        return true;
+    }
+
+    QString connectionError() const override
+    {
+        return server->openFails ? QStringLiteral("Login failed for user 'sa'.") : kConnectionNote;
+    }
+
+    QString statementError() const override
+    {
+        return lastStatementError;
+    }
+
+    bool statementErrorValid() const override
+    {
+        return errorValid;
+    }
+
+    QSqlDatabase database() override
+    {
+        return server->target;
+    }
+
+    void close() override
+    {
+        server->events << QStringLiteral("CLOSE");
+    }
+
+private:
+    QString lastStatementError;
+    bool errorValid = false;
+};
+
+// Installs the scripted server for one test and puts the ODBC session back afterwards.
+class FakeServerScope
+{
+public:
+    explicit FakeServerScope(FakeServer &fake)
+    {
+        server = &fake;
+        SqlServerSession::setFactory([](const QString &host, const QString &database, const QString &user,
+                                        const QString &password, const QString &connectionName) {
+            server->sessionArguments = {host, database, user, password, connectionName};
+            return std::unique_ptr<SqlServerSession>(new FakeSession());
+        });
+    }
+    ~FakeServerScope()
+    {
+        SqlServerSession::setFactory(nullptr);
+        server = nullptr;
+    }
+    FakeServerScope(const FakeServerScope &) = delete;
+    FakeServerScope &operator=(const FakeServerScope &) = delete;
+};
+
+// Ends the gateway before the profile's folders are removed; declare it after the TestProfile.
+class ManagerScope
+{
+public:
+    ManagerScope() = default;
+    ~ManagerScope()
+    {
+        DBObjectManager::dispose();
+    }
+    ManagerScope(const ManagerScope &) = delete;
+    ManagerScope &operator=(const ManagerScope &) = delete;
+};
+
+struct RecordedBox
+{
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+    QWidget *parent;
+    bool normalCursor;
+};
+QList<RecordedBox> recordedBoxes;
+
+int recordBox(QMessageBox &box)
+{
+    recordedBoxes << RecordedBox{box.icon(), box.windowTitle(), box.text(), box.parentWidget(),
+                                 QGuiApplication::overrideCursor() == nullptr};
+    return QMessageBox::Ok;
+}
+
+sDBData creationData(bool insertCurrentData)
+{
+    sDBData data;
+    data.database = QStringLiteral("Sales]2010's");
+    data.host = QStringLiteral("dbhost\\SQLEXPRESS");
+    data.user = QStringLiteral("o'brien");
+    data.password = QStringLiteral("pa'ss;--");
+    data.adminUser = QStringLiteral("sa");
+    data.adminPassword = QStringLiteral("admin secret");
+    data.insertCurrentData = insertCurrentData;
+    return data;
+}
+
+const QString kCreateDatabase = QStringLiteral("CREATE DATABASE [Sales]]2010's]");
+const QString kAddLogin = QStringLiteral("EXEC sp_addlogin 'o''brien', 'pa''ss;--', 'Sales]2010''s', 'german'");
+const QString kUse = QStringLiteral("USE [Sales]]2010's]");
+const QString kGrant = QStringLiteral("EXEC sp_grantdbaccess 'o''brien', 'o''brien'");
+const QString kRole = QStringLiteral("EXEC sp_addrolemember 'db_owner', 'o''brien'");
+const QString kDrop = QStringLiteral("DROP DATABASE [Sales]]2010's]");
+const QString kDropLogin = QStringLiteral("EXEC sp_droplogin 'o''brien'");
+
+// The statements of the SQL Server script, read here without the gateway's reader: the text between
+// semicolons at line ends, its line ends removed.
+QStringList serverScript(bool withInserts)
+{
+    QFile file(QStringLiteral(":/RYManager/Resources/database_sql2005.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringDecoder decoder(QStringDecoder::Utf16);
+    const QString text = decoder.decode(file.readAll());
+    QStringList statements;
+    QString current;
+    for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+        current += line;
+        if (line.endsWith(QLatin1Char(';'))) {
+            statements << current;
+            current.clear();
+        }
+    }
+    if (!current.isEmpty())
+        statements << current;
+    if (!withInserts)
+        statements.erase(
+            std::remove_if(statements.begin(), statements.end(),
+                           [](const QString &s) { return s.trimmed().startsWith(QLatin1String("INSERT")); }),
+            statements.end());
+    return statements;
+}
+
+QStringList successfulEvents(bool insertCurrentData)
+{
+    QStringList events = {QStringLiteral("OPEN"), kCreateDatabase, kAddLogin, kUse, kGrant, kRole,
+                          QStringLiteral("BEGIN")};
+    events << serverScript(!insertCurrentData);
+    events << QStringLiteral("COMMIT") << QStringLiteral("CLOSE");
+    return events;
+}
+
+// Every row of the table as SQL literals, so that value, storage type and NULL are compared at once.
+QList<QStringList> dump(QSqlDatabase db, const QString &table)
+{
+    QStringList quoted;
+    QSqlQuery info(db);
+    info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+    while (info.next())
+        quoted << QStringLiteral("quote(\"%1\")").arg(info.value(1).toString());
+    QList<QStringList> rows;
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(quoted.join(QLatin1Char(',')), table));
+    while (query.next()) {
+        QStringList row;
+        for (int i = 0; i < quoted.size(); ++i)
+            row << query.value(i).toString();
+        rows << row;
+    }
+    return rows;
+}
+} // namespace
+
+class TestSqlServerCreation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void successfulCreation_data();
+    void successfulCreation();
+    void failedCreation_data();
+    void failedCreation();
+    void scriptFailureWithoutErrorIsPassedOver();
+    void masterDatabaseDoesNotOpen();
+    void testConnectionAgainstClosedPort();
+    void connectionText_data();
+    void connectionText();
+    void connectionKeepsPasswordOutOfText();
+};
+
+void TestSqlServerCreation::init()
+{
+    recordedBoxes.clear();
+}
+
+void TestSqlServerCreation::successfulCreation_data()
+{
+    QTest::addColumn<bool>("insertCurrentData");
+    QTest::newRow("empty database with the seed rows") << false;
+    QTest::newRow("copy of the current data") << true;
+}
+
+void TestSqlServerCreation::successfulCreation()
+{
+    QFETCH(bool, insertCurrentData);
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope managerScope;
+    Seams::setMessageBoxRunner(recordBox);
+    const QString targetPath = profile.workDir() + QStringLiteral("/server.db");
+    QVERIFY(DBObjectManager::CreateDatabaseSQLite(targetPath, false));
+    const QString targetName = QStringLiteral("fake-server");
+    {
+        FakeServer fake;
+        fake.target = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), targetName);
+        fake.target.setDatabaseName(targetPath);
+        QVERIFY(fake.target.open());
+        FakeServerScope scope(fake);
+        if (insertCurrentData) {
+            QVERIFY(DBObjectManager::current()->getDB().isOpen());
+            QSqlQuery partner = DBObjectManager::current()->getNewQuery();
+            QVERIFY(partner.exec(QStringLiteral("INSERT INTO Partner(UniqueID, Name, IsDeleted, IsFavorite) "
+                                                "VALUES ('{p}', 'Ä''s \U0001F600', 0, 1)")));
+        }
+        sDBData data = creationData(insertCurrentData);
+        QWidget parent;
+
+        const QPair<bool, QString> result = DBObjectManager::CreateDatabaseMicrosoft(data, &parent);
+        QVERIFY2(result.first, qPrintable(result.second));
+        QCOMPARE(result.second, QString());
+        QCOMPARE(fake.sessionArguments, (QStringList{data.host, QStringLiteral("master"), data.adminUser,
+                                                     data.adminPassword, QStringLiteral("TempConnection")}));
+        QCOMPARE(fake.events, successfulEvents(insertCurrentData));
+        QCOMPARE(fake.events.count(QStringLiteral("BEGIN")), 1);
+        QVERIFY(fake.cursorWasWaitAtEveryStatement);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+        QCOMPARE(recordedBoxes.size(), 1);
+        QCOMPARE(recordedBoxes.at(0).icon, QMessageBox::Information);
+        QCOMPARE(recordedBoxes.at(0).title, QStringLiteral("Create database: Success"));
+        QCOMPARE(recordedBoxes.at(0).text, QStringLiteral("Database successfully created!"));
+        QCOMPARE(recordedBoxes.at(0).parent, &parent);
+        QVERIFY(recordedBoxes.at(0).normalCursor);
+
+        const QString log = TestProfile::readFile(profile.logFile());
+        QVERIFY(log.contains(QStringLiteral("[INFO] - Trying to create database. (Microsoft SQL)\n")));
+        QVERIFY(log.contains(QStringLiteral("[INFO] - Database successfully created.\n")));
+        QVERIFY(!log.contains(QStringLiteral("[ERROR]")));
+        QVERIFY2(!log.contains(data.password) && !log.contains(data.adminPassword), "no password is logged");
+
+        for (const QString &table : DBObjectManager::getTableNames()) {
+            const QList<QStringList> copied = dump(fake.target, table);
+            if (insertCurrentData)
+                QCOMPARE(copied, dump(DBObjectManager::current()->getDB(), table));
+            else
+                QVERIFY(copied.isEmpty());
+        }
+        if (insertCurrentData)
+            QCOMPARE(dump(fake.target, QStringLiteral("Partner")).size(), 1);
+        fake.target.close();
+        fake.target = QSqlDatabase();
+    }
+    QSqlDatabase::removeDatabase(targetName);
+}
+
+void TestSqlServerCreation::failedCreation_data()
+{
+    QTest::addColumn<QString>("failPrefix");
+    QTest::addColumn<bool>("insertCurrentData");
+    QTest::addColumn<bool>("closeSource");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("rolledBack");
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<bool>("loginDropped");
+
+    const QString both = kConnectionNote + QStringLiteral("refused: ");
+    QTest::newRow("create database") << kCreateDatabase << false << false
+                                     << QStringLiteral("Could not create database Sales]2010's. Error message:\n") +
+                                            both + kCreateDatabase
+                                     << false << false << false;
+    QTest::newRow("add login") << QStringLiteral("EXEC sp_addlogin") << false << false
+                               << QStringLiteral("Could not create user login. Error message:\n") + both + kAddLogin
+                               << false << true << false;
+    QTest::newRow("use database") << kUse << false << false
+                                  << QStringLiteral("Could not switch to database Sales]2010's. Error message:\n") +
+                                         kConnectionNote
+                                  << false << true << true;
+    QTest::newRow("grant access") << QStringLiteral("EXEC sp_grantdbaccess") << false << false
+                                  << QStringLiteral("Could not grant database access. Error message:\n") + both + kGrant
+                                  << false << true << true;
+    QTest::newRow("add role member") << QStringLiteral("EXEC sp_addrolemember") << false << false
+                                     << QStringLiteral("Could not create user role. Error message:\n") + both + kRole
+                                     << false << true << true;
+    const QString currencyTable = serverScript(true).at(8);
+    QTest::newRow("script statement") << QStringLiteral("CREATE TABLE Currency") << false << false
+                                      << QStringLiteral("Could not create table. Error message:\n") + both +
+                                             currencyTable
+                                      << true << true << true;
+    QTest::newRow("script statement, copy asked for")
+        << QStringLiteral("CREATE TABLE RemoteDesktop") << true << false
+        << QStringLiteral("Could not create table. Error message:\n") + both + serverScript(false).at(11) << true
+        << true << true;
+    QTest::newRow("copy from a closed connection")
+        << QString() << true << true << QStringLiteral("Could not insert from current database.") << true << true
+        << true;
+}
+
+void TestSqlServerCreation::failedCreation()
+{
+    QFETCH(QString, failPrefix);
+    QFETCH(bool, insertCurrentData);
+    QFETCH(bool, closeSource);
+    QFETCH(QString, failure);
+    QFETCH(bool, rolledBack);
+    QFETCH(bool, dropped);
+    QFETCH(bool, loginDropped);
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope managerScope;
+    Seams::setMessageBoxRunner(recordBox);
+    if (closeSource)
+        DBObjectManager::current()->getDB().close();
+    const qsizetype logStart = TestProfile::readFile(profile.logFile()).size();
+
+    FakeServer fake;
+    fake.failPrefix = failPrefix;
+    fake.target = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fake-server"));
+    fake.target.setDatabaseName(QStringLiteral(":memory:"));
+    QVERIFY(fake.target.open());
+    {
+        FakeServerScope scope(fake);
+        sDBData data = creationData(insertCurrentData);
+        const QPair<bool, QString> result = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
+        QVERIFY(!result.first);
+        QCOMPARE(result.second, failure);
+    }
+    fake.target.close();
+    fake.target = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("fake-server"));
+
+    // Up to the failure the steps ran as in a successful creation; after it only the clean-up ran.
+    const QStringList success = successfulEvents(insertCurrentData);
+    qsizetype failedAt = success.indexOf(QStringLiteral("COMMIT")) - 1;
+    if (!failPrefix.isEmpty()) {
+        failedAt = std::find_if(fake.events.cbegin(), fake.events.cend(),
+                                [&failPrefix](const QString &event) { return event.startsWith(failPrefix); }) -
+                   fake.events.cbegin();
+    }
+    QVERIFY(failedAt > 0);
+    QCOMPARE(fake.events.mid(0, failedAt + 1), success.mid(0, failedAt + 1));
+    QStringList cleanup = fake.events.mid(failedAt + 1);
+    QCOMPARE(cleanup.count(QStringLiteral("ROLLBACK")), rolledBack ? 1 : 0);
+    QCOMPARE(cleanup.count(kDrop), dropped ? 1 : 0);
+    QCOMPARE(cleanup.count(kDropLogin), loginDropped ? 1 : 0);
+    QCOMPARE(cleanup.last(), QStringLiteral("CLOSE"));
+    QVERIFY(!cleanup.contains(QStringLiteral("COMMIT")));
+    cleanup.removeAll(QStringLiteral("USE master"));
+    QStringList expectedCleanup;
+    if (rolledBack)
+        expectedCleanup << QStringLiteral("ROLLBACK");
+    if (dropped)
+        expectedCleanup << kDrop;
+    if (loginDropped)
+        expectedCleanup << kDropLogin;
+    expectedCleanup << QStringLiteral("CLOSE");
+    QCOMPARE(cleanup, expectedCleanup);
+    const qsizetype useMaster = fake.events.indexOf(QStringLiteral("USE master"));
+    if (useMaster >= 0)
+        QVERIFY(useMaster > failedAt && useMaster < fake.events.indexOf(kDrop));
+
+    QVERIFY(fake.cursorWasWaitAtEveryStatement);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY(recordedBoxes.isEmpty());
+    const QString log = TestProfile::readFile(profile.logFile()).mid(logStart);
+    QVERIFY(log.contains(QStringLiteral("[ERROR] - ") + failure + QLatin1Char('\n')));
+    QVERIFY(!log.contains(QStringLiteral("Database successfully created.")));
+    if (closeSource)
+        QVERIFY(log.contains(QStringLiteral("[ERROR] - Connection Lost!!!\n")));
+}
+
+void TestSqlServerCreation::scriptFailureWithoutErrorIsPassedOver()
+{
+    TestProfile profile;
+    profile.initSettings();
+    Seams::setMessageBoxRunner(recordBox);
+    FakeServer fake;
+    fake.failPrefix = QStringLiteral("CREATE TABLE Currency");
+    fake.failWithoutError = true;
+    FakeServerScope scope(fake);
+    sDBData data = creationData(false);
+
+    const QPair<bool, QString> result = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
+    QVERIFY2(result.first, qPrintable(result.second));
+    QCOMPARE(fake.events, successfulEvents(false));
+    QCOMPARE(recordedBoxes.size(), 1);
+    QCOMPARE(recordedBoxes.at(0).text, QStringLiteral("Database successfully created!"));
+}
+
+void TestSqlServerCreation::masterDatabaseDoesNotOpen()
+{
+    TestProfile profile;
+    profile.initSettings();
+    Seams::setMessageBoxRunner(recordBox);
+    FakeServer fake;
+    fake.openFails = true;
+    FakeServerScope scope(fake);
+    sDBData data = creationData(false);
+
+    const QPair<bool, QString> result = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
+    QVERIFY(!result.first);
+    const QString failure = QStringLiteral("Could not open the master database. Error message:\n"
+                                           "Login failed for user 'sa'.");
+    QCOMPARE(result.second, failure);
+    QCOMPARE(fake.events.mid(0, 1), QStringList{QStringLiteral("OPEN")});
+    QCOMPARE(fake.events.filter(QRegularExpression(QStringLiteral("^(?!OPEN$|CLOSE$)"))), QStringList());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY(recordedBoxes.isEmpty());
+    const QString log = TestProfile::readFile(profile.logFile());
+    QVERIFY(log.contains(QStringLiteral("[ERROR] - ") + failure + QLatin1Char('\n')));
+}
+
+void TestSqlServerCreation::testConnectionAgainstClosedPort()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QElapsedTimer timer;
+    timer.start();
+    const QPair<bool, QString> result =
+        DBObjectManager::TestConnection(QStringLiteral("127.0.0.1,1"), QStringLiteral("rymanager"),
+                                        QStringLiteral("sa"), QStringLiteral("secret"), QString());
+    QVERIFY(!result.first);
+    QVERIFY(!result.second.trimmed().isEmpty());
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("UserTestConnection")));
+    QVERIFY(!result.second.contains(QStringLiteral("secret")));
+}
+
+void TestSqlServerCreation::connectionText_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("text");
+#ifdef Q_OS_MACOS
+    const QString prefix =
+        QStringLiteral("DSN=RYM SQL Server;DRIVER=/Library/ODBC/OpenLink SQL Server Lite ODBC Driver "
+                       "(Unicode) v6.0.bundle/Contents/MacOS/sql_mt_lu.so;MARS_Connection=yes;"
+                       "OPTIONS=-C MACINTOSH -N 0 -O 1 -S ");
+    QTest::newRow("with database") << QStringLiteral("dbhost") << QStringLiteral("rymanager")
+                                   << prefix + QStringLiteral("dbhost;DATABASE=rymanager;");
+    QTest::newRow("without database") << QStringLiteral("dbhost") << QString() << prefix + QStringLiteral("dbhost;");
+    QTest::newRow("named instance") << QStringLiteral("dbhost\\SQLEXPRESS") << QStringLiteral("rymanager")
+                                    << prefix + QStringLiteral("dbhost\\SQLEXPRESS;DATABASE=rymanager;");
+#else
+    const QString tail = QStringLiteral("TDS_Version=7.4;ClientCharset=UTF-8;");
+    QTest::newRow("with database") << QStringLiteral("dbhost") << QStringLiteral("rymanager")
+                                   << QStringLiteral("DRIVER=FreeTDS;SERVER=dbhost;DATABASE=rymanager;") + tail;
+    QTest::newRow("without database") << QStringLiteral("dbhost") << QString()
+                                      << QStringLiteral("DRIVER=FreeTDS;SERVER=dbhost;") + tail;
+    QTest::newRow("named instance") << QStringLiteral("dbhost\\SQLEXPRESS") << QStringLiteral("rymanager")
+                                    << QStringLiteral("DRIVER=FreeTDS;SERVER=dbhost\\SQLEXPRESS;DATABASE=rymanager;") +
+                                           tail;
+    QTest::newRow("with port") << QStringLiteral("10.0.0.5,1433") << QStringLiteral("rymanager")
+                               << QStringLiteral("DRIVER=FreeTDS;SERVER=10.0.0.5;Port=1433;DATABASE=rymanager;") + tail;
+    QTest::newRow("with port, without database") << QStringLiteral("127.0.0.1,1") << QString()
+                                                 << QStringLiteral("DRIVER=FreeTDS;SERVER=127.0.0.1;Port=1;") + tail;
+#endif
+}
+
+void TestSqlServerCreation::connectionText()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, database);
+    QFETCH(QString, text);
+    QCOMPARE(NativeAPI::sqlServerConnectionText(host, database), text);
+}
+
+void TestSqlServerCreation::connectionKeepsPasswordOutOfText()
+{
+    const QString name = QStringLiteral("built-connection");
+    {
+        const QSqlDatabase connection =
+            DBObjectManager::InitMicrosoftSQL(QStringLiteral("dbhost"), QStringLiteral("rymanager"),
+                                              QStringLiteral("o'brien"), QStringLiteral("pa;ss=word"), name);
+        QCOMPARE(connection.connectionName(), name);
+        QCOMPARE(connection.driverName(), QStringLiteral("QODBC"));
+        QVERIFY(!connection.isOpen());
+        QCOMPARE(connection.databaseName(),
+                 NativeAPI::sqlServerConnectionText(QStringLiteral("dbhost"), QStringLiteral("rymanager")));
+        QCOMPARE(connection.userName(), QStringLiteral("o'brien"));
+        QCOMPARE(connection.password(), QStringLiteral("pa;ss=word"));
+        QVERIFY(!connection.databaseName().contains(QStringLiteral("pa;ss=word")));
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+QTEST_MAIN(TestSqlServerCreation)
+#include "tst_sqlservercreation.moc"

@@ -1,0 +1,216 @@
+#include <QtTest>
+
+#include <QCryptographicHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "AppSettings.h"
+#include "DBObjectManager.h"
+#include "LoginForm.h"
+#include "ScriptedSeams.h"
+#include "TestProfile.h"
+
+namespace
+{
+QByteArray md5OfLatin1(const QByteArray &latin1)
+{
+    return QCryptographicHash::hash(latin1, QCryptographicHash::Md5);
+}
+
+QLineEdit *passwordField(LoginForm &form)
+{
+    return form.findChild<QLineEdit *>(QStringLiteral("lineEditPassword"));
+}
+
+QPushButton *button(LoginForm &form, const char *name)
+{
+    return form.findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+// A fresh profile whose database the dialog opens when it reads the stored digest.
+class LoginProfile
+{
+public:
+    LoginProfile()
+    {
+        profile.initSettings();
+    }
+    ~LoginProfile()
+    {
+        DBObjectManager::dispose();
+    }
+    LoginProfile(const LoginProfile &) = delete;
+    LoginProfile &operator=(const LoginProfile &) = delete;
+
+    TestProfile profile;
+};
+
+int loginFailedBoxes()
+{
+    int count = 0;
+    for (const ScriptedSeams::ShownBox &box : ScriptedSeams::shownBoxes()) {
+        if (box.text == QLatin1String("Login failed! Please try again."))
+            ++count;
+    }
+    return count;
+}
+} // namespace
+
+class TestLoginForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void digestOfTrimmedLatin1_data();
+    void digestOfTrimmedLatin1();
+    void showsTitleAndLock();
+    void wrongPasswordKeepsDialogOpen_data();
+    void wrongPasswordKeepsDialogOpen();
+    void storedPassword_data();
+    void storedPassword();
+    void cancelRejects();
+    void closingRejects();
+};
+
+void TestLoginForm::digestOfTrimmedLatin1_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("latin1");
+
+    QTest::newRow("plain") << "secret" << QByteArray("secret");
+    QTest::newRow("blanks around") << " secret " << QByteArray("secret");
+    QTest::newRow("tab and line end") << "\tsecret\n" << QByteArray("secret");
+    QTest::newRow("inner blank kept") << "sec ret" << QByteArray("sec ret");
+    QTest::newRow("Latin-1 letter as one byte") << QStringLiteral("caf\u00e9") << QByteArray("caf\xe9");
+    QTest::newRow("outside Latin-1 as ?") << QStringLiteral("caf\u20ac") << QByteArray("caf?");
+    QTest::newRow("empty") << "" << QByteArray();
+}
+
+void TestLoginForm::digestOfTrimmedLatin1()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, latin1);
+
+    const QByteArray digest = LoginForm::passwordDigest(typed);
+    QCOMPARE(digest.size(), 16);
+    QCOMPARE(digest, md5OfLatin1(latin1));
+    QCOMPARE(LoginForm::passwordDigest(QStringLiteral(" secret ")),
+             LoginForm::passwordDigest(QStringLiteral("secret")));
+}
+
+void TestLoginForm::showsTitleAndLock()
+{
+    LoginProfile profile;
+    LoginForm form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Login"));
+    const QLabel *lock = form.findChild<QLabel *>(QStringLiteral("labelLock"));
+    QVERIFY(lock);
+    QCOMPARE(lock->pixmap().size(), QSize(32, 32));
+    QVERIFY(passwordField(form));
+    QCOMPARE(passwordField(form)->echoMode(), QLineEdit::Password);
+}
+
+void TestLoginForm::wrongPasswordKeepsDialogOpen_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("returnKey");
+
+    // Without a stored digest no password matches, the empty one included.
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blank") << " " << false;
+    QTest::newRow("secret") << "secret" << false;
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("secret, Return key") << "secret" << true;
+}
+
+void TestLoginForm::wrongPasswordKeepsDialogOpen()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, returnKey);
+
+    LoginProfile profile;
+    ScriptedSeams::answerMessageBoxes({QMessageBox::Ok});
+    LoginForm form;
+    QSignalSpy finished(&form, &QDialog::finished);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    passwordField(form)->setText(typed);
+    if (returnKey)
+        QTest::keyClick(passwordField(form), Qt::Key_Return);
+    else
+        button(form, "pushButtonOK")->click();
+
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(boxes.at(0).title, QStringLiteral("Relaymo Manager"));
+    QCOMPARE(boxes.at(0).text, QStringLiteral("Login failed! Please try again."));
+    QVERIFY(form.isVisible());
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(form.result() != QDialog::Accepted);
+}
+
+void TestLoginForm::storedPassword_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("same") << "secret" << true;
+    QTest::newRow("with blanks") << " secret " << true;
+    QTest::newRow("with tab") << "\tsecret" << true;
+    QTest::newRow("other case") << "Secret" << false;
+    QTest::newRow("inner blank") << "sec ret" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestLoginForm::storedPassword()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+
+    LoginProfile profile;
+    QVERIFY(AppSettings::setAdminPwdHash(QStringLiteral(" secret")));
+    QCOMPARE(AppSettings::getAdminPwdHash(), md5OfLatin1("secret"));
+    LoginForm form;
+    QSignalSpy finished(&form, &QDialog::finished);
+    form.show();
+    passwordField(form)->setText(typed);
+    button(form, "pushButtonOK")->click();
+
+    QCOMPARE(loginFailedBoxes(), accepted ? 0 : 1);
+    QCOMPARE(form.isVisible(), !accepted);
+    QCOMPARE(finished.count(), accepted ? 1 : 0);
+    if (accepted)
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
+}
+
+void TestLoginForm::cancelRejects()
+{
+    LoginProfile profile;
+    LoginForm form;
+    QSignalSpy finished(&form, &QDialog::finished);
+    form.show();
+    passwordField(form)->setText(QStringLiteral("secret"));
+    button(form, "pushButtonCancel")->click();
+
+    QVERIFY(!form.isVisible());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+}
+
+void TestLoginForm::closingRejects()
+{
+    LoginProfile profile;
+    LoginForm form;
+    QSignalSpy finished(&form, &QDialog::finished);
+    form.show();
+    QVERIFY(form.close());
+
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+}
+
+QTEST_MAIN(TestLoginForm)
+#include "tst_loginform.moc"
