@@ -175,6 +175,18 @@ double decryption(int texts)
     });
 }
 
+// The two statements every Partner::Load runs after its row: its address record and its remote-desktop row.
+double perPartnerStatements(const QList<int> &partnerIds)
+{
+    return bestOf([&] {
+        for (int id : partnerIds) {
+            delete DBObjectManager::current()->getRelaymoByPartner(id);
+            Partner partner;
+            partner.LoadRDP(id);
+        }
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -216,6 +228,16 @@ int main(int argc, char *argv[])
     std::printf("    of which password decryption (%d texts) alone takes %.1f ms\n", treePartners + plainRows.rdpRows,
                 decryptMs);
     report("tree load (finders and records)", treeMs, "plain SELECT + decryption", plainTreeMs + decryptMs);
+    QList<int> partnerIds;
+    {
+        Tree tree;
+        loadTree(tree);
+        for (const Partner *partner : tree.partners)
+            partnerIds << partner->ID;
+    }
+    std::printf("    of which the %d statements of Partner::Load's own (address record and remote-desktop row,\n"
+                "    decryption included) take %.1f ms\n",
+                int(2 * partnerIds.size()), perPartnerStatements(partnerIds));
 
     // (b) One month of the root node.
     Tree tree;

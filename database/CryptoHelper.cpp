@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 
 #include <cryptopp/default.h>
@@ -127,13 +128,22 @@ QString CryptoHelper::DecryptFromHex(const QString &hexText, bool *ok)
     setOk(ok, true);
     if (hexText.isEmpty())
         return QString();
+    // The key derivation makes every decryption costly, and the tree reloads every partner at each refresh.
+    // Each stored text has its own salt, so a text and passphrase always give the same password.
+    static QHash<QString, QString> decrypted;
+    const QString key = AppSettings::getCryptoPassphrase() + QLatin1Char('/') + hexText;
+    const auto known = decrypted.constFind(key);
+    if (known != decrypted.constEnd())
+        return known.value();
     std::string message;
     if (!decryptFromHex(hexText, message)) {
         Logging::LogError(kDecryptFromHexFailed);
         setOk(ok, false);
         return QString();
     }
-    return fromUnitBytes(message);
+    if (decrypted.size() >= 100000)
+        decrypted.clear();
+    return decrypted.insert(key, fromUnitBytes(message)).value();
 }
 
 QString CryptoHelper::EncryptString(const QString &clearText)

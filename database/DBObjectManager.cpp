@@ -170,6 +170,7 @@ bool DBObjectManager::initialize()
 
     if (databaseCheck()) {
         initialized = true;
+        ensureIndexes();
         return true;
     }
     db.close();
@@ -205,6 +206,35 @@ bool DBObjectManager::databaseCheck()
     databaseRepair();
     Logging::LogDebug(QStringLiteral("Database check successful."));
     return true;
+}
+
+// The schema declares no index of its own. These serve the look-ups by partner, address record and
+// Relaymo ID that loading the tree, listing connections and importing the log make all the time; they
+// change no data, and a file that cannot take them (read-only, say) works as before, only slower.
+void DBObjectManager::ensureIndexes()
+{
+    if (dbType != 2)
+        return;
+    const QStringList statements = {
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Relaymo_Partner_ID ON Relaymo (Partner_ID)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Relaymo_Address ON Relaymo (Address)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_RemoteDesktop_Partner_ID ON RemoteDesktop (Partner_ID)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_RelaymoConnection_Relaymo_ID ON RelaymoConnection "
+                       "(Relaymo_ID, Start)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_RelaymoConnection_Finish ON RelaymoConnection (Finish)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_CustomField_PartnerID ON CustomField (PartnerID, Type)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Partner_PartnerGroup_ID ON Partner (PartnerGroup_ID)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_PartnerGroup_ParentGroup_ID ON PartnerGroup (ParentGroup_ID)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_UserSetting_Name ON UserSetting (Name, UserName)"),
+    };
+    QSqlQuery query = getNewQuery();
+    for (const QString &statement : statements) {
+        if (!query.exec(statement)) {
+            Logging::LogWarn(QStringLiteral("DBObjectManager: index not created: '%1' [%2]")
+                                 .arg(query.lastError().text(), statement));
+            return;
+        }
+    }
 }
 
 QSqlDatabase DBObjectManager::InitMicrosoftSQL(const QString &host, const QString &database, const QString &user,
@@ -309,12 +339,12 @@ void DBObjectManager::beginTransaction()
 
 void DBObjectManager::endTransaction()
 {
-    if (!db.isOpen())
-        return;
+    // The operation ends here even when its connection was lost on the way; otherwise every later
+    // statement would be refused as part of it.
     const bool wasOpen = transactionOpen;
     transactionOpen = false;
     transactionAborted = false;
-    if (!wasOpen)
+    if (!db.isOpen() || !wasOpen)
         return;
     if (db.commit())
         Logging::LogDebug(QStringLiteral("Transaction successfully commited."));

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -80,6 +81,9 @@ public:
                                                  const QDateTime &finish);
     RelaymoConnection *getRelaymoConnectionByID(int id);
     QList<RelaymoConnection *> getRelaymoConnectionsByPartner(Partner *partner, const QDate &from, const QDate &to);
+    // The same for several partners at once (the partners below a group or the root), in few statements.
+    QList<RelaymoConnection *> getRelaymoConnectionsByPartners(const QList<Partner *> &partners, const QDate &from,
+                                                               const QDate &to);
     QList<RelaymoConnection *> getAllRelaymoConnections();
     QList<RelaymoConnection *> getRelaymoConnectionsByWindowsUser(const QString &user, const QDate &from,
                                                                   const QDate &to);
@@ -97,6 +101,39 @@ public:
     QList<Partner *> getPartnerWithoutGroup();
     QList<Partner *> getUnknownPartner();
     QList<Partner *> getAllPartner();
+    // Lookups of the connection import, each made for many log lines at once.
+    struct StoredConnectionKey
+    {
+        int id = 0;
+        unsigned int hash = 0;
+        QString address;
+        QDateTime start;
+        QDateTime finish;
+        QString windowsUser;
+    };
+    struct LiveConnectionFinish
+    {
+        int id = 0;
+        QString address;
+        QDateTime finish;
+    };
+    struct AddressOwner
+    {
+        QString address;
+        int relaymoId = 0;
+        int partnerId = 0;
+        bool partnerDeleted = false;
+    };
+    // The stored connections, deleted ones included, whose duplicate key is one of the given keys, each with
+    // the Relaymo ID of its address record; ok is false when a statement failed.
+    QList<StoredConnectionKey> getConnectionKeys(const QList<unsigned int> &hashes, bool *ok);
+    // Those of the given UniqueID texts that a stored connection already has.
+    QSet<QString> getStoredConnectionUniqueIDs(const QStringList &uniqueIds, bool *ok);
+    // The not-deleted connections whose Finish lies strictly after the first time and, when the second is valid,
+    // strictly before it, with the Relaymo ID of their address record.
+    QList<LiveConnectionFinish> getLiveConnectionFinishes(const QDateTime &after, const QDateTime &before, bool *ok);
+    // Every partner's Relaymo ID with its address record, in the order the database returns them.
+    QList<AddressOwner> getAddressOwners(bool *ok);
     static void GetRecordsFromQuery(QList<QSqlRecord> &records, QSqlQuery &query);
     static void AppendRecordsToPartnerList(QList<QSqlRecord> &records, QList<Partner *> &partners);
 
@@ -125,6 +162,7 @@ private:
 
     bool initialize();
     bool databaseCheck();
+    void ensureIndexes();
     void openSQLite(QString &label);
     void reportQueryFailure(QSqlQuery &query, const QString &tag);
 

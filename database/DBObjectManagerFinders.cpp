@@ -3,6 +3,8 @@
 
 #include "DBObjectManager.h"
 
+#include <QHash>
+#include <QSet>
 #include <QSqlRecord>
 #include <QTime>
 
@@ -157,6 +159,35 @@ QList<RelaymoConnection *> DBObjectManager::getRelaymoConnectionsByPartner(Partn
     return allRecords<RelaymoConnection>(query);
 }
 
+QList<RelaymoConnection *> DBObjectManager::getRelaymoConnectionsByPartners(const QList<Partner *> &partners,
+                                                                            const QDate &from, const QDate &to)
+{
+    const QDateTime lower = QDateTime(from, QTime(0, 0, 0, 0), Qt::LocalTime).toUTC();
+    const QDateTime upper = QDateTime(to, QTime(23, 59, 59, 999), Qt::LocalTime).toUTC();
+    QStringList ids;
+    for (const Partner *partner : partners) {
+        if (partner && partner->addressRecord && partner->addressRecord->ID > 0)
+            ids << QString::number(partner->addressRecord->ID);
+    }
+    QList<RelaymoConnection *> connections;
+    const qsizetype chunk = 500;
+    for (qsizetype first = 0; first < ids.size(); first += chunk) {
+        // The keys are integers of our own rows, written into the statement as numbers.
+        QSqlQuery query = getNewQuery();
+        query.prepare(QStringLiteral(
+                          "SELECT RelaymoConnection.* , Relaymo.Address as Address , Partner.Name as Partner FROM "
+                          "RelaymoConnection, Relaymo, Partner WHERE RelaymoConnection.Relaymo_ID = Relaymo.ID AND "
+                          "Partner.ID = Relaymo.Partner_ID AND RelaymoConnection.IsDeleted=0 AND "
+                          "RelaymoConnection.Relaymo_ID IN (%1) AND RelaymoConnection.Start >= :start AND "
+                          "RelaymoConnection.Start <= :finish")
+                          .arg(ids.mid(first, chunk).join(QLatin1Char(','))));
+        query.bindValue(QStringLiteral(":start"), SqlDateTime::bindValue(lower));
+        query.bindValue(QStringLiteral(":finish"), SqlDateTime::bindValue(upper));
+        connections += allRecords<RelaymoConnection>(query);
+    }
+    return connections;
+}
+
 QList<RelaymoConnection *> DBObjectManager::getAllRelaymoConnections()
 {
     QSqlQuery query = getNewQuery();
@@ -304,11 +335,58 @@ void DBObjectManager::GetRecordsFromQuery(QList<QSqlRecord> &records, QSqlQuery 
     query.clear();
 }
 
+namespace
+{
+// The rows of a table that belong to the given partners, read in a few statements instead of one per
+// partner; each partner takes the first of its rows. The keys are integers of our own rows, written
+// into the statement as numbers.
+template <typename Apply>
+void loadRowsOfPartners(const QString &columns, const QString &table, const QHash<int, Partner *> &partners,
+                        Apply apply)
+{
+    const QList<int> ids = partners.keys();
+    const int chunk = 500;
+    QSet<int> done;
+    for (qsizetype first = 0; first < ids.size(); first += chunk) {
+        QStringList numbers;
+        for (qsizetype i = first; i < qMin(first + chunk, ids.size()); ++i)
+            numbers << QString::number(ids.at(i));
+        QSqlQuery query = DBObjectManager::current()->getNewQuery();
+        query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE Partner_ID IN (%3)")
+                          .arg(columns, table, numbers.join(QLatin1Char(','))));
+        if (!DBObjectManager::ExecQueryAndRetry(query, kTag))
+            continue;
+        while (query.next()) {
+            const int partnerId = query.value(QStringLiteral("Partner_ID")).toInt();
+            if (done.contains(partnerId))
+                continue;
+            done.insert(partnerId);
+            apply(partners.value(partnerId), query);
+        }
+    }
+}
+} // namespace
+
 void DBObjectManager::AppendRecordsToPartnerList(QList<QSqlRecord> &records, QList<Partner *> &partners)
 {
-    for (QSqlRecord &record : records) {
+    QHash<int, Partner *> built;
+    for (const QSqlRecord &record : records) {
         auto *partner = new Partner();
-        partner->Load(record);
+        partner->loadRow(record);
         partners.append(partner);
+        if (partner->ID > 0)
+            built.insert(partner->ID, partner);
+    }
+    loadRowsOfPartners(QStringLiteral("*"), QStringLiteral("Relaymo"), built, [](Partner *partner, QSqlQuery &query) {
+        auto *address = new Relaymo();
+        address->Load(query);
+        partner->setAddressRecord(address);
+    });
+    loadRowsOfPartners(Partner::rdpColumnList(), QStringLiteral("RemoteDesktop"), built,
+                       [](Partner *partner, QSqlQuery &query) { partner->loadRdpRecord(query.record()); });
+    // A partner without an address record gets an empty new one, as a single load gives it.
+    for (Partner *partner : std::as_const(partners)) {
+        if (!partner->addressRecord)
+            partner->setAddressRecord(new Relaymo());
     }
 }

@@ -215,6 +215,7 @@ void DBObjectManager::databaseRepair()
         while (query.next())
             rows << query.record();
         query.clear();
+        qDebug() << rows.size();
         if (rows.isEmpty())
             return;
         if (rows.size() == previousCount) {

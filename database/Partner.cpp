@@ -118,9 +118,8 @@ QString assignment(const RdpColumn &column)
 
 const QString &rdpSelectStatement()
 {
-    static const QString statement = QStringLiteral("SELECT ID, UniqueID, Partner_ID, ") +
-                                     joinedRdpColumns(columnName) +
-                                     QStringLiteral(" FROM RemoteDesktop WHERE Partner_ID=:id");
+    static const QString statement =
+        QStringLiteral("SELECT ") + Partner::rdpColumnList() + QStringLiteral(" FROM RemoteDesktop WHERE Partner_ID=:id");
     return statement;
 }
 
@@ -200,6 +199,14 @@ void Partner::rdpLoadDefaults(bool clearTexts)
 
 void Partner::Load(QSqlRecord &record)
 {
+    loadRow(record);
+    delete addressRecord;
+    addressRecord = DBObjectManager::current()->getRelaymoByPartner(ID);
+    LoadRDP(ID);
+}
+
+void Partner::loadRow(const QSqlRecord &record)
+{
     ID = columnValue(record, QStringLiteral("ID")).toInt();
     UniqueID = QUuid::fromString(columnValue(record, QStringLiteral("UniqueID")).toString());
     DateModified = SqlDateTime::fromSqlValue(columnValue(record, QStringLiteral("DateModified")), Qt::LocalTime);
@@ -208,10 +215,12 @@ void Partner::Load(QSqlRecord &record)
     IsDeleted = columnValue(record, QStringLiteral("IsDeleted")).toBool();
     IsFavorite = columnValue(record, QStringLiteral("IsFavorite")).toBool();
     PartnerGroup_ID = columnValue(record, QStringLiteral("PartnerGroup_ID")).toInt();
+}
 
+void Partner::setAddressRecord(Relaymo *record)
+{
     delete addressRecord;
-    addressRecord = DBObjectManager::current()->getRelaymoByPartner(ID);
-    LoadRDP(ID);
+    addressRecord = record;
 }
 
 void Partner::LoadRDP(int partnerId)
@@ -221,8 +230,17 @@ void Partner::LoadRDP(int partnerId)
     query.bindValue(QStringLiteral(":id"), partnerId);
     if (!DBObjectManager::ExecQueryAndRetry(query, kTag) || !query.next())
         return;
+    loadRdpRecord(query.record());
+}
 
-    const QSqlRecord record = query.record();
+QString Partner::rdpColumnList()
+{
+    return QStringLiteral("ID, UniqueID, Partner_ID, ") + joinedRdpColumns(columnName);
+}
+
+void Partner::loadRdpRecord(const QSqlRecord &record)
+{
+    const int partnerId = columnValue(record, QStringLiteral("Partner_ID")).toInt();
     rdpData.ID = columnValue(record, QStringLiteral("ID")).toInt();
     rdpData.UniqueID = QUuid::fromString(columnValue(record, QStringLiteral("UniqueID")).toString());
     loadRdpMembers(record, rdpData);

@@ -85,6 +85,12 @@ public:
     void rdpLoadDefaults(bool clearTexts);
     void Load(QSqlRecord &record);
     void LoadRDP(int partnerId);
+    // Loading in parts, for finders that read the rows of many partners at once.
+    void loadRow(const QSqlRecord &record);
+    void setAddressRecord(Relaymo *record);
+    void loadRdpRecord(const QSqlRecord &record);
+    // The columns of RemoteDesktop that loadRdpRecord reads.
+    static QString rdpColumnList();
     // Writes the partner, its remote-desktop row and its address record. Refuses, having written
     // nothing, when another partner already holds the same Relaymo ID.
     bool Store(bool emitStored) override;

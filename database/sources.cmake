@@ -23,6 +23,7 @@ list(APPEND RYM_SOURCES
 list(APPEND RYM_SOURCES
     database/Currency.cpp database/Currency.h
     database/DBObjectManagerFinders.cpp
+    database/DBObjectManagerImport.cpp
     database/FormHelper.cpp database/FormHelper.h
     database/Qt4Compat.cpp database/Qt4Compat.h
     database/RecordColumns.h

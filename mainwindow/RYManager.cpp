@@ -1,28 +1,472 @@
+// The main window's frame: construction, wiring, enabling, the selection hand-over, the change poll,
+// the refresh, and the close and show events. The tree, its editing, the launch, the favourites and the
+// small dialogs live in the other RYManager*.cpp files.
+
 #include "RYManager.h"
 
+#include <cstdlib>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QSpacerItem>
+#include <QSplashScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include "AliasImporter.h"
 #include "AppSettings.h"
+#include "ChangeLog.h"
 #include "DBObjectManager.h"
+#include "FormHelper.h"
+#include "Logging.h"
+#include "OptionsTab.h"
+#include "RYTreeWidget.h"
+#include "RYTreeWidgetItem.h"
+#include "RefreshTimer.h"
+#include "Seams.h"
+#include "TreeHelper.h"
+#include "qobjecthelper.h"
 
 RYManager *RYManager::instance = nullptr;
+Qt::ItemFlags RYManager::pFlags =
+    Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled;
+Qt::ItemFlags RYManager::gFlags =
+    Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled;
+
+namespace
+{
+
+const int kImportIntervalMs = 30000;
+const int kSelectionDelayMs = 200;
+const int kFilterDelayMs = 500;
+const int kChangePollMs = 3000;
+// How soon a refresh that had to wait looks again whether the tree is free.
+const int kRefreshRetryMs = 250;
+
+const QString kSearchIcon = QStringLiteral(":/RYManager/Resources/search.png");
+const QString kSearchRemoveIcon = QStringLiteral(":/RYManager/Resources/searchremove.png");
+
+void showSplashMessage(QSplashScreen &splash, const QString &message)
+{
+    splash.showMessage(message, Qt::AlignRight | Qt::AlignTop, Qt::white);
+}
+
+bool actionOn(const QAction *action)
+{
+    return action && action->isEnabled();
+}
+
+// A transparent tool-bar filler holding one spacer, so that the filter field sits at the right end.
+QWidget *toolBarSpacer(QWidget *parent, int width, QSizePolicy::Policy policy)
+{
+    auto *container = new QWidget(parent);
+    container->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    auto *layout = new QHBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addItem(new QSpacerItem(width, 20, policy, QSizePolicy::Minimum));
+    return container;
+}
+
+// Qt keeps a view's state (editing, dragging) protected; the alias below reads it without widening the
+// tree widget's own interface.
+struct ViewStateReader : QAbstractItemView
+{
+    using QAbstractItemView::DraggingState;
+    using QAbstractItemView::EditingState;
+    using QAbstractItemView::State;
+    using QAbstractItemView::state;
+};
+
+ViewStateReader::State viewState(const QAbstractItemView *view)
+{
+    return (view->*(&ViewStateReader::state))();
+}
+
+} // namespace
 
 RYManager::RYManager(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
 {
     instance = this;
-    setObjectName(QStringLiteral("RYManagerClass"));
-    DBObjectManager::current();
-    setWindowTitle(AppSettings::getApplicationTitle(false));
-    AppSettings::getRelaymoInstallationDirectory();
-    resize(900, 600);
+    if (DBObjectManager::isInitialized())
+        quitDatabaseOpenedEarly();
+
+    // A first start that asks for the database configuration runs the options before anything opens
+    // the database, so the opening below already uses the settings chosen there.
+    if (AppSettings::isShowOptionsOnStart()) {
+        AppSettings::setUseSqlServer(true);
+        showOptions(true);
+    }
+
+    ui.setupUi(this);
+    folderOpenIcon = QIcon(QStringLiteral(":/RYManager/Resources/tree-Folder-open.png"));
+    folderClosedIcon = QIcon(QStringLiteral(":/RYManager/Resources/tree-folder-closed.png"));
+    partnerIcon = QIcon(QStringLiteral(":/RYManager/Resources/tree-user.png"));
+    wasShown = false;
+    readOnly = AppSettings::getIsReadOnlyMode();
+    initialize();
 }
 
 RYManager::~RYManager()
 {
+    // The import timer goes with its window: left alive, it would go on importing into whatever
+    // database the process opens next.
+    delete refreshTimer;
+    refreshTimer = nullptr;
     DBObjectManager::dispose();
-    instance = nullptr;
+    if (instance == this)
+        instance = nullptr;
 }
 
 RYManager *RYManager::current()
 {
     return instance;
+}
+
+void RYManager::quitDatabaseOpenedEarly()
+{
+    Logging::LogError(QStringLiteral("The Database was opend early."));
+    QMessageBox box(QMessageBox::Critical, AppSettings::getApplicationTitle(false),
+                    QStringLiteral("Error: Database opened too early! Quitting..."), QMessageBox::Ok, this);
+    Seams::execMessageBox(box);
+    // No event loop runs yet and a constructor cannot hand a status back to main, so the process ends
+    // here, with a failure status: a start that could not take place must not look like a clean exit.
+    std::exit(1);
+}
+
+void RYManager::initialize()
+{
+    RYWaitCursor waitCursor;
+    QSplashScreen splash(QPixmap(QStringLiteral(":/RYManager/Resources/splashscreen.png")));
+    splash.show();
+    Logging::LogDebug(QStringLiteral("Main Window: attempting to initialize..."));
+
+    showSplashMessage(splash, tr("Connections import..."));
+    initializeImporter();
+    showSplashMessage(splash, tr("Loading..."));
+    checkRelaymoInstalled();
+    initializeComponents();
+    wireupSignals();
+    fillTreeWidget();
+    fillFavoriteMenu();
+    updateUI();
+
+    Logging::LogDebug(QStringLiteral("Main Window: successfully initialized."));
+    // Qt 6's finish() waits up to a second, running the event loop inside this constructor, for the
+    // window to be exposed; main shows the window only after the login, so closing is all it would do.
+    splash.close();
+}
+
+void RYManager::initializeImporter()
+{
+    if (readOnly)
+        return;
+    importAliasFromRegistry();
+    refreshTimer = new RefreshTimer(kImportIntervalMs);
+}
+
+void RYManager::initializeComponents()
+{
+    resetFilterButton = new QToolButton(ui.toolBar);
+    resetFilterButton->setObjectName(QStringLiteral("resetFilterButton"));
+    filterEdit = new QLineEdit(ui.toolBar);
+    filterEdit->setObjectName(QStringLiteral("filterEdit"));
+    filterEdit->setStyleSheet(QStringLiteral("background-color:white;"));
+    addMenu = new QMenu(ui.newToolbarButton);
+    treeContextMenu = new QMenu(ui.tree);
+    filterTimer = new QTimer(this);
+    selectionTimer = new QTimer(this);
+    changePollTimer = new QTimer(this);
+    refreshRetryTimer = new QTimer(this);
+    refreshRetryTimer->setSingleShot(true);
+    refreshRetryTimer->setInterval(kRefreshRetryMs);
+    findShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    findAgainShortcut = new QShortcut(QKeySequence(Qt::Key_F3), this);
+
+    setWindowTitle(AppSettings::getApplicationTitle(false));
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(static_cast<int>(available.width() * 0.9), static_cast<int>(available.height() * 0.9));
+    }
+
+    selectionTimer->setInterval(kSelectionDelayMs);
+    filterTimer->setInterval(kFilterDelayMs);
+    changePollTimer->setInterval(kChangePollMs);
+    changePollTimer->start();
+
+    filterEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    ui.tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui.tree->setWordWrap(true);
+    ui.tree->setSelectionBehavior(QAbstractItemView::SelectItems);
+    ui.tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui.tree->setDragDropMode(QAbstractItemView::InternalMove);
+    ui.tree->setDropIndicatorShown(true);
+    ui.tree->setDragEnabled(true);
+    ui.tree->header()->hide();
+    ui.tree->header()->setStretchLastSection(false);
+    ui.tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui.tree->setReadOnly(readOnly);
+
+    ui.actionExport_manager->setVisible(false);
+
+    resetFilterButton->setText(tr("Reset"));
+    resetFilterButton->setIconSize(QSize(32, 32));
+    resetFilterButton->setIcon(QIcon(kSearchIcon));
+    resetFilterButton->setToolTip(tr("Reset filter"));
+
+    ui.toolBar->setWindowTitle(tr("Toolbar"));
+    ui.toolBar->addWidget(toolBarSpacer(ui.toolBar, 40, QSizePolicy::Expanding));
+    ui.toolBar->addWidget(resetFilterButton);
+    ui.toolBar->addWidget(filterEdit);
+    ui.toolBar->addWidget(toolBarSpacer(ui.toolBar, 10, QSizePolicy::Fixed));
+
+    addMenu->setObjectName(QStringLiteral("addMenu"));
+    addMenu->addAction(QIcon(QStringLiteral(":/RYManager/Resources/new-partner16.png")), tr("New partner..."), this,
+                       &RYManager::addPartner);
+    addMenu->addAction(QIcon(QStringLiteral(":/RYManager/Resources/new-folder16.png")), tr("New group..."), this,
+                       &RYManager::addGroup);
+    ui.newToolbarButton->setMenu(addMenu);
+
+    fillTreeContextMenu();
+}
+
+void RYManager::wireupSignals()
+{
+    connect(ui.actionExit, &QAction::triggered, this, &RYManager::exit);
+    connect(ui.actionInvitePartner, &QAction::triggered, this, &RYManager::invitePartner);
+    connect(ui.actionNewGroup, &QAction::triggered, this, &RYManager::addGroup);
+    connect(ui.actionNewPartner, &QAction::triggered, this, &RYManager::addPartner);
+    connect(ui.actionOptions, &QAction::triggered, this, qOverload<>(&RYManager::showOptions));
+    connect(ui.actionSupport, &QAction::triggered, this, &RYManager::goToSupport);
+    connect(ui.actionWebsite, &QAction::triggered, this, &RYManager::goToWebsite);
+    connect(ui.actionAbout, &QAction::triggered, this, &RYManager::showAbout);
+    connect(ui.actionImport_connections, &QAction::triggered, this, &RYManager::showImportDialog);
+    connect(ui.actionCut, &QAction::triggered, this, &RYManager::cutObject);
+    connect(ui.actionDelete, &QAction::triggered, this, &RYManager::treeContextMenuDelete);
+    connect(ui.actionPaste, &QAction::triggered, this, &RYManager::pasteObject);
+    connect(ui.actionRefresh, &QAction::triggered, this, &RYManager::refreshView);
+    connect(ui.actionConnect_partner, &QAction::triggered, this, &RYManager::connectPartnerFromTree);
+    connect(ui.inviteToolbarButton, &QToolButton::clicked, this, &RYManager::invitePartner);
+    connect(ui.connectToolbarButton, &QToolButton::clicked, this, &RYManager::connectPartnerFromTree);
+    connect(filterEdit, &QLineEdit::textChanged, this, &RYManager::filterTextChanged);
+    connect(resetFilterButton, &QToolButton::clicked, this, &RYManager::resetFilter);
+    connect(ui.tree, &QTreeWidget::itemSelectionChanged, this, &RYManager::treeSelectionChanged);
+    connect(ui.tree, &QWidget::customContextMenuRequested, this, &RYManager::treeShowContextMenu);
+    // Crosswise on purpose: each slot is named after the icon state it leaves behind.
+    connect(ui.tree, &QTreeWidget::itemCollapsed, this, &RYManager::treeItemExpanded);
+    connect(ui.tree, &QTreeWidget::itemExpanded, this, &RYManager::treeItemCollapsed);
+    connect(ui.tree, &QTreeWidget::itemClicked, this, &RYManager::treeItemClicked);
+    connect(ui.tree, &QTreeWidget::itemDoubleClicked, this, &RYManager::treeItemDoubleClicked);
+    connect(ui.tree, &QTreeWidget::itemChanged, this, &RYManager::treeItemChanged);
+    connect(ui.tree, &RYTreeWidget::focusChanged, this, &RYManager::updateUI);
+    connect(this, &RYManager::selectedItemChanged, ui.optionsWidget, &OptionsTab::selectedItemChanged);
+    connect(this, &RYManager::storeObject, ui.optionsWidget, &OptionsTab::storeObject);
+    connect(ui.optionsWidget, &OptionsTab::selectPartner, this, &RYManager::selectPartner);
+    connect(filterTimer, &QTimer::timeout, this, &RYManager::filterTreeByFilterText);
+    connect(selectionTimer, &QTimer::timeout, this, &RYManager::selectedTreeObjectChanges);
+    connect(changePollTimer, &QTimer::timeout, this, &RYManager::refreshTimer_timeout);
+    connect(ui.actionAscending, &QAction::toggled, this, &RYManager::treeSortOrderChangedASC);
+    connect(ui.actionDescending, &QAction::toggled, this, &RYManager::treeSortOrderChangedDESC);
+    connect(findShortcut, &QShortcut::activated, this, &RYManager::focusFilterEdit);
+    connect(findAgainShortcut, &QShortcut::activated, this, &RYManager::focusFilterEdit);
+    if (!readOnly && refreshTimer)
+        connect(refreshTimer, &RefreshTimer::refresh, this, &RYManager::refreshView);
+    connect(refreshRetryTimer, &QTimer::timeout, this, &RYManager::refreshView);
+}
+
+void RYManager::updateUI()
+{
+    const bool hasFilterText = !filterEdit->text().isEmpty();
+    resetFilterButton->setEnabled(hasFilterText);
+    resetFilterButton->setIcon(QIcon(hasFilterText ? kSearchRemoveIcon : kSearchIcon));
+
+    if (readOnly) {
+        ui.menuEdit->menuAction()->setVisible(false);
+        ui.menuExtras->menuAction()->setVisible(false);
+        ui.newToolbarButton->setEnabled(false);
+    }
+
+    updateTreeContextMenu();
+
+    // The Edit entries act on the tree; with the focus elsewhere their keys (Del, Ctrl+X, Ctrl+V)
+    // belong to the focused field.
+    const bool treeFocused = ui.tree->hasFocus();
+    ui.actionCut->setEnabled(actionOn(treeCutAction) && treeFocused);
+    ui.actionPaste->setEnabled(actionOn(treePasteAction) && treeFocused);
+    ui.actionDelete->setEnabled(actionOn(treeDeleteAction) && treeFocused);
+
+    ui.newToolbarButton->setEnabled(actionOn(treeNewGroupAction) && actionOn(treeNewPartnerAction));
+    ui.connectToolbarButton->setEnabled(actionOn(treeConnectAction));
+    ui.actionConnect_partner->setEnabled(actionOn(treeConnectAction));
+    ui.actionNewGroup->setEnabled(actionOn(treeNewGroupAction));
+    ui.actionNewPartner->setEnabled(actionOn(treeNewPartnerAction));
+}
+
+void RYManager::treeSelectionChanged()
+{
+    if (selectionTimer->isActive())
+        selectionTimer->stop();
+    selectionTimer->start();
+}
+
+void RYManager::selectedTreeObjectChanges()
+{
+    selectionTimer->stop();
+    const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
+    emit selectedItemChanged(selected.isEmpty() ? nullptr : dynamic_cast<RYTreeWidgetItem *>(selected.first()));
+    updateUI();
+}
+
+void RYManager::filterTextChanged(const QString &)
+{
+    if (filterTimer->isActive())
+        filterTimer->stop();
+    filterTimer->start();
+    updateUI();
+}
+
+void RYManager::focusFilterEdit()
+{
+    filterEdit->setFocus(Qt::OtherFocusReason);
+    filterEdit->selectAll();
+}
+
+void RYManager::selectPartner(int partnerId)
+{
+    TreeHelper::setFocusOnObject(ui.tree, partnerId);
+    // That selection is made with the tree's signals blocked; the detail pane follows it all the same.
+    treeSelectionChanged();
+}
+
+void RYManager::treeItemClicked(QTreeWidgetItem *, int)
+{
+}
+
+void RYManager::exit()
+{
+    close();
+}
+
+void RYManager::selectAll()
+{
+    ui.tree->selectAll();
+}
+
+void RYManager::importAliasFromRegistry()
+{
+    AliasImporter::ImportAliasFromRegistry();
+}
+
+void RYManager::refreshTimer_timeout()
+{
+    // While the tree is busy the change marker stays unread, so the next tick still sees the change.
+    if (!canRebuildTree())
+        return;
+    if (!ui.optionsWidget->canRefresh())
+        return;
+    if (ChangeLog::Changes())
+        refreshView();
+}
+
+bool RYManager::canRebuildTree() const
+{
+    // A rebuild deletes every node: an open dialog, menu, drag or in-place editor may hold one.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return false;
+    const ViewStateReader::State state = viewState(ui.tree);
+    return state != ViewStateReader::EditingState && state != ViewStateReader::DraggingState;
+}
+
+void RYManager::postponeRefresh()
+{
+    if (!refreshRetryTimer->isActive())
+        refreshRetryTimer->start();
+}
+
+void RYManager::refreshView()
+{
+    if (!canRebuildTree()) {
+        postponeRefresh();
+        return;
+    }
+    refreshRetryTimer->stop();
+    RYWaitCursor waitCursor;
+
+    DBObjectManager *manager = DBObjectManager::current();
+    if (manager->wasTabEditing()) {
+        if (auto *pane = qobject_cast<OptionsTab *>(manager->getTabObj()))
+            pane->StoreFromAnywhere();
+        manager->TabEditing(DBObjectManager::TabUnlocked);
+    }
+
+    const int verticalPosition = ui.tree->verticalScrollBar()->value();
+    const int horizontalPosition = ui.tree->horizontalScrollBar()->value();
+    TreeHelper::storeState(ui.tree);
+    importAliasFromRegistry();
+    fillTreeWidget();
+    fillFavoriteMenu();
+    TreeHelper::restoreState(ui.tree);
+    // Restoring the selection scrolls to it; the user stays where the view was before the rebuild.
+    ui.tree->doItemsLayout();
+    ui.tree->verticalScrollBar()->setValue(verticalPosition);
+    ui.tree->horizontalScrollBar()->setValue(horizontalPosition);
+    treeSelectionChanged();
+}
+
+void RYManager::closeEvent(QCloseEvent *event)
+{
+    emit storeObject();
+    FormHelper::storeState(this);
+    TreeHelper::storeState(ui.tree);
+    event->accept();
+}
+
+void RYManager::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (wasShown)
+        return;
+    // Set first: restoring a maximized geometry shows the window again from inside this handler.
+    wasShown = true;
+    FormHelper::restoreState(this);
+    TreeHelper::restoreState(ui.tree);
+}
+
+bool RYManager::isReadOnly() const
+{
+    return readOnly;
+}
+
+bool RYManager::isRemoteProgramInstalled() const
+{
+    return remoteProgramInstalled;
+}
+
+RYTreeWidgetItem *RYManager::getRootItem() const
+{
+    return rootItem;
+}
+
+RYTreeWidgetItem *RYManager::getUnknownItem() const
+{
+    return unknownItem;
+}
+
+Ui_RYManagerClass &RYManager::form()
+{
+    return ui;
 }

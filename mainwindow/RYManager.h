@@ -1,8 +1,24 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 
-// The main window.
+#include "ui_RYManager.h"
+
+class Partner;
+class PartnerGroup;
+class QLineEdit;
+class QMenu;
+class QShortcut;
+class QTimer;
+class QToolButton;
+class QTreeWidgetItem;
+class RefreshTimer;
+class RYTreeWidgetItem;
+
+// The program's one main window: the partner tree beside the detail pane, menus, the New, Invite
+// and Connect buttons, the filter field, and the timers that pace the filter, the selection hand-over
+// and the poll for other users' changes.
 class RYManager : public QMainWindow
 {
     Q_OBJECT
@@ -13,6 +29,181 @@ public:
 
     static RYManager *current();
 
+    // Tree building.
+    void fillTreeWidget();
+    void addChildNodesRecursive(RYTreeWidgetItem *node, PartnerGroup *group);
+    void addPartnerToTree(Partner *partner);
+    void addGroupToTree(PartnerGroup *group);
+    bool undeleteGroupRecursive(int groupId);
+    void setTreeItemVisible(QTreeWidgetItem *node);
+    void treeSortItemsChildren(QTreeWidgetItem *node);
+    Qt::SortOrder treeSortOrder() const;
+
+    // Tree editing.
+    void fillTreeContextMenu();
+    void updateTreeContextMenu();
+    void deleteNodesRecursive(QTreeWidgetItem *node);
+
+    // Launch, favourites.
+    void connectPartner(Partner *partner);
+    void checkRelaymoInstalled();
+    void fillFavoriteMenu();
+
+    bool isReadOnly() const;
+    bool isRemoteProgramInstalled() const;
+    RYTreeWidgetItem *getRootItem() const;
+    RYTreeWidgetItem *getUnknownItem() const;
+    Ui_RYManagerClass &form();
+
+    static Qt::ItemFlags pFlags;
+    static Qt::ItemFlags gFlags;
+
+    // Area "launch": the pure parts of Relaymo's command line, of its log line and of the invitation,
+    // kept apart from the window's state so that each can be pinned by a table of cases.
+    // The argument list for one connection; buildNumber is the installed Relaymo's third version number.
+    static QStringList relaymoArguments(const QString &address, const QString &password, int buildNumber,
+                                        const QString &modeName, const QString &qualityName);
+    // The password as Relaymo's "-B" takes it: Base64 of its UTF-32LE code points and four zero bytes.
+    static QString encodeRelaymoPassword(const QString &password);
+    // The info line of a launch, every password argument replaced by as many "*" as it has characters.
+    static QString launchLogText(const QString &program, const QStringList &arguments);
+    // The file to execute for a program path: the executable inside an application bundle folder.
+    static QString relaymoExecutable(const QString &programPath);
+    static QUrl invitationUrl();
+    static QUrl websiteUrl();
+    // Brings a record the tree holds up to its row before one field of it is written, so that the write
+    // neither undoes another user's edit nor revives another user's delete; false when no live row is left.
+    static bool reloadPartner(Partner *partner);
+
+signals:
+    void selectedItemChanged(RYTreeWidgetItem *item);
+    void storeObject();
+
+public slots:
+    void updateUI();
+    void refreshView();
+    void refreshTimer_timeout();
+    void treeSelectionChanged();
+    void selectedTreeObjectChanges();
+    void filterTextChanged(const QString &text);
+    void focusFilterEdit();
+    void selectPartner(int partnerId);
+    void treeItemClicked(QTreeWidgetItem *item, int column);
+    void exit();
+    void selectAll();
+
+    void treeItemExpanded(QTreeWidgetItem *item);
+    void treeItemCollapsed(QTreeWidgetItem *item);
+
+    void resetFilter();
+    void filterTreeByFilterText();
+    void treeSortOrderChangedASC(bool checked);
+    void treeSortOrderChangedDESC(bool checked);
+
+    void treeShowContextMenu(const QPoint &position);
+    void addGroup();
+    void cutObject();
+    void pasteObject();
+    void renameObject();
+    void treeContextMenuDelete();
+    void treeItemChanged(QTreeWidgetItem *item, int column);
+    void treeItemDoubleClicked(QTreeWidgetItem *item, int column);
+
+    void connectPartnerFromTree();
+    void connectPartnerFromFavMenu();
+    void addToFavorites();
+    void manageFavorites();
+
+    void showAbout();
+    void goToSupport();
+    void goToWebsite();
+    void invitePartner();
+    void showOptions(bool databaseOnly);
+    void showOptions();
+    void showImportDialog();
+    void exportManager();
+
+    void addPartner();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void initialize();
+    void initializeImporter();
+    void initializeComponents();
+    void wireupSignals();
+    void importAliasFromRegistry();
+    RYTreeWidgetItem *createPartnerNode(Partner *partner) const;
+    RYTreeWidgetItem *createGroupNode(PartnerGroup *group, bool open) const;
+
+    // Area "launch": the two ways a new partner's Relaymo ID is settled (the partner shown with that ID
+    // takes the entry; otherwise a hidden row with it is revived or the entered partner stored, taking it over).
+    void adoptShownPartner(Partner *shown, const Partner &entered);
+    void storeEnteredPartner(Partner *entered);
+    void reportStoreFailure();
+
+    Ui_RYManagerClass ui;
+    RefreshTimer *refreshTimer = nullptr;
+    QList<QTreeWidgetItem *> cutItems;
+    int pasteMode = 0;
+    bool remoteProgramInstalled = false;
+    bool wasShown = false;
+    bool readOnly = false;
+    RYTreeWidgetItem *rootItem = nullptr;
+    RYTreeWidgetItem *unknownItem = nullptr;
+    QToolButton *resetFilterButton = nullptr;
+    QLineEdit *filterEdit = nullptr;
+    QTimer *filterTimer = nullptr;
+    QTimer *selectionTimer = nullptr;
+    QTimer *changePollTimer = nullptr;
+    QMenu *addMenu = nullptr;
+    QMenu *treeContextMenu = nullptr;
+    QAction *treeConnectAction = nullptr;
+    QAction *treeAddToFavoritesAction = nullptr;
+    QAction *treeNewGroupAction = nullptr;
+    QAction *treeNewPartnerAction = nullptr;
+    QAction *treeCutAction = nullptr;
+    QAction *treePasteAction = nullptr;
+    QAction *treeRenameAction = nullptr;
+    QAction *treeDeleteAction = nullptr;
+    QShortcut *findShortcut = nullptr;
+    QShortcut *findAgainShortcut = nullptr;
+
     static RYManager *instance;
+
+    // Frame (construction and refresh): the start-up guard, and the refresh that waits while a dialog,
+    // a drag or an in-place editor holds nodes of the tree.
+    [[noreturn]] void quitDatabaseOpenedEarly();
+    bool canRebuildTree() const;
+    void postponeRefresh();
+    QTimer *refreshRetryTimer = nullptr;
+    // The tree's pictures, read once per window: reading one per node would decode it thousands of times.
+    QIcon folderOpenIcon;
+    QIcon folderClosedIcon;
+    QIcon partnerIcon;
+
+    // Area "editing": a write of one field from the tree (rename, paste, drop) starts from the record's
+    // row, so that it neither undoes another user's edit nor revives another user's delete; the drop of
+    // the tree widget writes through the same path.
+    friend class RYTreeWidget;
+    struct TreeWrite
+    {
+        bool done = true;
+        // The row is gone (deleted by another user): the tree is rebuilt after the user was told.
+        bool gone = false;
+        // What the user is told when the write was refused; empty for a silent refusal.
+        QString refusal;
+    };
+    static bool isMoveTarget(QTreeWidgetItem *target);
+    static TreeWrite checkMoveTargetRow(QTreeWidgetItem *target, const QList<QTreeWidgetItem *> &moved);
+    static TreeWrite storeParentFromTree(RYTreeWidgetItem *node, int parentId);
+    static TreeWrite storeGroupNameFromTree(RYTreeWidgetItem *node, const QString &name);
+    static int parentIdOfTarget(QTreeWidgetItem *target);
+    void reportTreeRefusal(const TreeWrite &write);
+    void renameGroupFromTree(RYTreeWidgetItem *node, PartnerGroup *group);
+    void movePartnerOutOfUnknown(RYTreeWidgetItem *node, Partner *partner);
+    QList<QTreeWidgetItem *> selectedTopMostNodes() const;
+    bool isNodeInTree(QTreeWidgetItem *node) const;
 };

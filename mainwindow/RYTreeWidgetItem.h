@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QString>
 #include <QTreeWidgetItem>
 
 class DBObjectBase;
 
-// A node of the partner tree. A record node shows, and owns, a partner or a group.
+// A node of the partner tree: the root "All partner", the "Unknown partner" node, or a node that
+// shows, and owns, a partner or a group. Groups sort before partners; texts compare by number value
+// or without regard to case.
 class RYTreeWidgetItem : public QTreeWidgetItem
 {
 public:
@@ -15,15 +18,27 @@ public:
         RecordNode = 3
     };
 
-    explicit RYTreeWidgetItem(DBObjectBase *record = nullptr, NodeType type = RecordNode);
+    explicit RYTreeWidgetItem(DBObjectBase *record = nullptr);
     ~RYTreeWidgetItem() override;
 
     DBObjectBase *getDBObject() const;
-    NodeType nodeType() const;
-    // The shown partner was stored: its name in the tree follows.
+    void setDBObject(DBObjectBase *record);
+    QString objectName() const;
+    void setObjectName(const QString &name);
+    QTreeWidgetItem *parent() const;
+    QTreeWidgetItem *child(int index) const;
+
+    void sortChildren(int column, Qt::SortOrder order);
+    static bool itemLessThan(const QPair<QTreeWidgetItem *, int> &left, const QPair<QTreeWidgetItem *, int> &right);
+    static bool itemGreaterThan(const QPair<QTreeWidgetItem *, int> &left,
+                                const QPair<QTreeWidgetItem *, int> &right);
+
+    // The shown record was stored: its name in the tree follows.
     void updateAfterDBObjectStore();
 
+    int nodeType = RecordNode;
+
 private:
-    DBObjectBase *record;
-    NodeType type;
+    DBObjectBase *dbObject = nullptr;
+    QString objName;
 };

@@ -153,6 +153,7 @@ private slots:
     void secondStartMakesDatedBackup();
     void portableModeMakesNoBackup();
     void garbageFileIsRefusedAndLeftAlone();
+    void sqlServerThatDoesNotAnswer();
     void unacceptedVersionIsRefused_data();
     void unacceptedVersionIsRefused();
 };
@@ -302,6 +303,42 @@ void TestDBOpening::garbageFileIsRefusedAndLeftAlone()
 
     verifyStatementsFailWithoutReconnect(profile);
     QCOMPARE(readBytes(path), garbage);
+}
+
+void TestDBOpening::sqlServerThatDoesNotAnswer()
+{
+    TestProfile profile;
+    // Nothing listens on port 1 of this machine, so the connection is refused at once.
+    TestProfile::writeIni(profile.profileDir(), {{QStringLiteral("useSqlServer"), true},
+                                                 {QStringLiteral("sqlHost"), QStringLiteral("127.0.0.1,1")},
+                                                 {QStringLiteral("sqlDatabase"), QStringLiteral("rymanager")},
+                                                 {QStringLiteral("sqlUser"), QStringLiteral("sa")}});
+    profile.initSettings();
+    ManagerScope scope;
+    QVERIFY(AppSettings::getUseSqlServer());
+
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(!DBObjectManager::isInitialized());
+    QCOMPARE(manager->getDbType(), 1);
+    QCOMPARE(manager->getDB().driverName(), QStringLiteral("QODBC"));
+    QVERIFY(!manager->getDB().isOpen());
+    const QString error = manager->getDB().lastError().text();
+    QVERIFY(!error.isEmpty());
+
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(boxes.at(0).title, QStringLiteral("Database Error"));
+    QCOMPARE(boxes.at(0).text,
+             QStringLiteral("Connection to database failed. Please check your configuration. Error message: '%1'")
+                 .arg(error));
+    const QString log = TestProfile::readFile(profile.logFile());
+    QVERIFY(log.contains(QStringLiteral("[ERROR] - Connection to database failed. Error message: '%1' \n").arg(error)));
+    QVERIFY(!log.contains(QStringLiteral("Connected to database")));
+    QVERIFY(backupsIn(profile.profileDir()).isEmpty());
+    QVERIFY(!QFileInfo::exists(profile.profileDir() + QStringLiteral("/rymanager.db")));
+
+    verifyStatementsFailWithoutReconnect(profile);
 }
 
 void TestDBOpening::unacceptedVersionIsRefused_data()

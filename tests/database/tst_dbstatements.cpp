@@ -82,6 +82,7 @@ private slots:
     void retryRebindsEveryValueByName();
     void statementOfRefusedDatabaseRunsTwiceAndLogsOnce();
     void failureInsideTransactionRollsItBack();
+    void connectionLostInsideTransaction();
     void transactionWithoutFailureCommits();
     void lastInsertIdOnSqlite();
     void tabEditingLatch_data();
@@ -245,6 +246,48 @@ void TestDBStatements::failureInsideTransactionRollsItBack()
         DBTransaction transaction;
         QVERIFY(transaction.succeeded());
     }
+}
+
+void TestDBStatements::connectionLostInsideTransaction()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(DBObjectManager::isInitialized());
+    const QString insertText =
+        QStringLiteral("INSERT INTO UserSetting(UniqueID, UserName, Name, Value) VALUES (:uid, 'All', :name, '1')");
+    QSqlQuery next = prepared(insertText);
+    next.bindValue(QStringLiteral(":uid"), QStringLiteral("{00000000-0000-0000-0000-0000000000b4}"));
+    next.bindValue(QStringLiteral(":name"), QStringLiteral("after"));
+    const LogMark mark(profile);
+    {
+        DBTransaction transaction;
+        QVERIFY(insertSetting(QStringLiteral("{00000000-0000-0000-0000-0000000000b1}"), QStringLiteral("lost")));
+        QSqlQuery failing = prepared(insertText);
+        failing.bindValue(QStringLiteral(":uid"), QStringLiteral("{00000000-0000-0000-0000-0000000000b2}"));
+        failing.bindValue(QStringLiteral(":name"), QStringLiteral("lost"));
+        manager->getDB().close();
+        QVERIFY(!DBObjectManager::ExecQueryAndRetry(failing, QStringLiteral("Probe")));
+        QVERIFY(!transaction.succeeded());
+        QVERIFY(!manager->getDB().isOpen());
+    }
+    QVERIFY(!mark.added().contains(QStringLiteral("[DatabaseConnection]")));
+    QVERIFY(!manager->inTransaction());
+
+    // The operation ended with its guard: a statement of the next one reconnects and runs.
+    QVERIFY(DBObjectManager::ExecQueryAndRetry(next, QStringLiteral("Probe")));
+    QVERIFY(manager->getDB().isOpen());
+    QCOMPARE(mark.added().count(kReconnected), 1);
+    QCOMPARE(settingCount(QStringLiteral("after")), 1);
+    QCOMPARE(settingCount(QStringLiteral("lost")), 0);
+    {
+        DBTransaction transaction;
+        QVERIFY(manager->inTransaction());
+        QVERIFY(insertSetting(QStringLiteral("{00000000-0000-0000-0000-0000000000b5}"), QStringLiteral("after")));
+        QVERIFY(transaction.succeeded());
+    }
+    QCOMPARE(settingCount(QStringLiteral("after")), 2);
 }
 
 void TestDBStatements::transactionWithoutFailureCommits()

@@ -1,26 +1,136 @@
 #include "StandIn.h"
 
+#include <pwd.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QSettings>
+#include <QSocketNotifier>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include "ProductFiles.h"
 
+namespace
+{
+
+const QString kTimeFormat = QStringLiteral("dd-MM-yyyy hh:mm:ss");
+int terminationPipe[2] = {-1, -1};
+
+QString productFolder()
+{
+    return QDir::homePath() + QStringLiteral("/Library/Logs/") + gRelaymoDataFolderName;
+}
+
+QString valueAfter(const QStringList &arguments, const QString &option)
+{
+    const qsizetype at = arguments.indexOf(option);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
+QString localUser()
+{
+    const QString fromEnvironment = qEnvironmentVariable("LOGNAME");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const passwd *account = getpwuid(getuid());
+    return account ? QString::fromLocal8Bit(account->pw_name) : QString();
+}
+
+// The window shows what it was asked, but not the partner's password.
+QStringList shownArguments(const QStringList &arguments)
+{
+    QStringList shown = arguments;
+    for (qsizetype i = 0; i + 1 < shown.size(); ++i) {
+        if (shown.at(i) == QLatin1String("-P") || shown.at(i) == QLatin1String("-B"))
+            shown[i + 1] = QString(shown.at(i + 1).size(), QLatin1Char('*'));
+    }
+    return shown;
+}
+
+void onTermination(int)
+{
+    const char byte = 1;
+    const ssize_t written = ::write(terminationPipe[1], &byte, 1);
+    (void)written;
+}
+
+} // namespace
+
 StandIn::StandIn(const QStringList &arguments, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), arguments(arguments)
 {
     setWindowTitle(QStringLiteral("Relaymo"));
     auto *layout = new QVBoxLayout(this);
     auto *heading = new QLabel(QStringLiteral("<b>Relaymo stand-in</b>"), this);
     auto *asked = new QLabel(this);
     asked->setTextFormat(Qt::PlainText);
-    asked->setText(arguments.isEmpty() ? QStringLiteral("Started without arguments.")
-                                       : QStringLiteral("Started with:\n") + arguments.join(QLatin1Char('\n')));
+    asked->setText(arguments.isEmpty()
+                       ? QStringLiteral("Started without arguments.")
+                       : QStringLiteral("Started with:\n") + shownArguments(arguments).join(QLatin1Char('\n')));
     asked->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(heading);
     layout->addWidget(asked);
     resize(420, 200);
+}
+
+QString StandIn::sessionLine(const QString &relaymoId, const QDateTime &start, const QDateTime &finish,
+                             const QString &user, const QString &modeWord, const QString &guid)
+{
+    return QStringList{relaymoId, start.toUTC().toString(kTimeFormat), finish.toUTC().toString(kTimeFormat), user,
+                       modeWord, guid}
+        .join(QLatin1Char('\t'));
+}
+
+QString StandIn::modeWord(const QString &modeName)
+{
+    if (modeName.isEmpty())
+        return QStringLiteral("RemoteControl");
+    if (modeName.compare(QLatin1String("vpn"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("VPN");
+    return modeName.left(1).toUpper() + modeName.mid(1);
+}
+
+void StandIn::showEvent(QShowEvent *event)
+{
+    if (!opened.isValid())
+        opened = QDateTime::currentDateTimeUtc();
+    QWidget::showEvent(event);
+}
+
+void StandIn::closeEvent(QCloseEvent *event)
+{
+    appendSession();
+    QWidget::closeEvent(event);
+}
+
+void StandIn::appendSession()
+{
+    const QString relaymoId = valueAfter(arguments, QStringLiteral("-i"));
+    if (sessionWritten || relaymoId.isEmpty())
+        return;
+    sessionWritten = true;
+    const QDateTime start = opened.isValid() ? opened : QDateTime::currentDateTimeUtc();
+    const QString line =
+        sessionLine(relaymoId, start, QDateTime::currentDateTimeUtc(), localUser(),
+                    modeWord(valueAfter(arguments, QStringLiteral("--mode"))), QUuid::createUuid().toString());
+
+    QDir().mkpath(productFolder());
+    QFile log(productFolder() + QLatin1Char('/') + gRelaymoConnectionLogName);
+    if (!log.open(QIODevice::ReadWrite))
+        return;
+    // A log whose last line has no line end must not have this session glued to it.
+    QByteArray text;
+    if (log.size() > 0 && log.seek(log.size() - 1) && log.read(1) != "\n")
+        text += '\n';
+    text += line.toUtf8() + '\n';
+    log.seek(log.size());
+    log.write(text);
 }
 
 void writeVersionPreference(const QString &version)
@@ -29,4 +139,32 @@ void writeVersionPreference(const QString &version)
     QDir().mkpath(folder);
     QSettings preferences(folder + QLatin1Char('/') + gRelaymoPreferencesFileName, QSettings::IniFormat);
     preferences.setValue(gRelaymoVersionKey, version);
+}
+
+void recordArguments(const QStringList &arguments)
+{
+    QDir().mkpath(productFolder());
+    QFile file(productFolder() + QStringLiteral("/standin-arguments.txt"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    for (const QString &argument : arguments)
+        file.write(argument.toUtf8() + '\n');
+}
+
+void closeOnTermination(QWidget &window)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, terminationPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window]() {
+        char byte = 0;
+        const ssize_t got = ::read(terminationPipe[0], &byte, 1);
+        (void)got;
+        window.close();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTermination;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
 }

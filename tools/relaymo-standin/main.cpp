@@ -1,4 +1,12 @@
+// A stand-in for the Relaymo product on systems where it is not installed. It shows a small window naming the
+// arguments it was started with (and records them in ~/Library/Logs/Relaymo/standin-arguments.txt); a session
+// started with "-i <ID>" is appended to the product's connection log when the window closes.
+//
+// Closing: the window's close control, SIGTERM (handled as a close, so the session is still logged), or the
+// environment variable RELAYMO_STANDIN_CLOSE_AFTER_MS, which closes the window that many milliseconds after start.
+
 #include <QApplication>
+#include <QTimer>
 
 #include "StandIn.h"
 
@@ -6,7 +14,14 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     writeVersionPreference(QStringLiteral(RYM_STANDIN_VERSION));
-    StandIn window(app.arguments().mid(1));
+    const QStringList arguments = app.arguments().mid(1);
+    StandIn window(arguments);
+    closeOnTermination(window);
     window.show();
+    // Written once the window can be closed by a signal: a test that sees the file may end the session.
+    recordArguments(arguments);
+    const int closeAfter = qEnvironmentVariableIntValue("RELAYMO_STANDIN_CLOSE_AFTER_MS");
+    if (closeAfter > 0)
+        QTimer::singleShot(closeAfter, &window, &QWidget::close);
     return app.exec();
 }

@@ -1,0 +1,139 @@
+// The lookups of the connection import. A log holds up to hundreds of thousands of lines and every run reads
+// all of them again, so these answer for many lines in one statement instead of one statement per line.
+
+#include "DBObjectManager.h"
+
+#include <QSqlRecord>
+
+#include "SqlDateTime.h"
+
+namespace
+{
+
+const QString kTag = QStringLiteral("DBObjectManager");
+// Far below the bound-parameter limits of SQLite (32766) and SQL Server (2100).
+const int kBatchSize = 500;
+
+QString placeholders(int count)
+{
+    QStringList marks;
+    marks.reserve(count);
+    for (int i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QLatin1Char(','));
+}
+
+void setOk(bool *ok, bool value)
+{
+    if (ok)
+        *ok = value;
+}
+
+} // namespace
+
+QList<DBObjectManager::StoredConnectionKey> DBObjectManager::getConnectionKeys(const QList<unsigned int> &hashes,
+                                                                                  bool *ok)
+{
+    QList<StoredConnectionKey> rows;
+    setOk(ok, true);
+    for (qsizetype first = 0; first < hashes.size(); first += kBatchSize) {
+        const QList<unsigned int> batch = hashes.mid(first, kBatchSize);
+        QSqlQuery query = getNewQuery();
+        query.prepare(QStringLiteral("SELECT RelaymoConnection.ID, RelaymoConnection.Hash, RelaymoConnection.Start, "
+                                     "RelaymoConnection.Finish, RelaymoConnection.WindowsUser, Relaymo.Address "
+                                     "FROM RelaymoConnection LEFT JOIN Relaymo ON Relaymo.ID = "
+                                     "RelaymoConnection.Relaymo_ID WHERE RelaymoConnection.Hash IN (") +
+                      placeholders(batch.size()) + QLatin1Char(')'));
+        for (const unsigned int hash : batch)
+            query.addBindValue(QVariant(static_cast<uint>(hash)));
+        if (!ExecQueryAndRetry(query, kTag)) {
+            setOk(ok, false);
+            return rows;
+        }
+        while (query.next()) {
+            StoredConnectionKey row;
+            row.id = query.value(0).toInt();
+            row.hash = query.value(1).toUInt();
+            row.start = SqlDateTime::fromSqlValue(query.value(2), Qt::UTC);
+            row.finish = SqlDateTime::fromSqlValue(query.value(3), Qt::UTC);
+            row.windowsUser = query.value(4).toString();
+            row.address = query.value(5).toString();
+            rows << row;
+        }
+    }
+    return rows;
+}
+
+QSet<QString> DBObjectManager::getStoredConnectionUniqueIDs(const QStringList &uniqueIds, bool *ok)
+{
+    QSet<QString> stored;
+    setOk(ok, true);
+    for (qsizetype first = 0; first < uniqueIds.size(); first += kBatchSize) {
+        const QStringList batch = uniqueIds.mid(first, kBatchSize);
+        QSqlQuery query = getNewQuery();
+        query.prepare(QStringLiteral("SELECT UniqueID FROM RelaymoConnection WHERE UniqueID IN (") +
+                      placeholders(batch.size()) + QLatin1Char(')'));
+        for (const QString &uniqueId : batch)
+            query.addBindValue(uniqueId);
+        if (!ExecQueryAndRetry(query, kTag)) {
+            setOk(ok, false);
+            return stored;
+        }
+        while (query.next())
+            stored.insert(query.value(0).toString());
+    }
+    return stored;
+}
+
+QList<DBObjectManager::LiveConnectionFinish> DBObjectManager::getLiveConnectionFinishes(const QDateTime &after,
+                                                                                         const QDateTime &before,
+                                                                                         bool *ok)
+{
+    QList<LiveConnectionFinish> rows;
+    QString statement = QStringLiteral(
+        "SELECT RelaymoConnection.ID, Relaymo.Address, RelaymoConnection.Finish FROM RelaymoConnection, Relaymo "
+        "WHERE RelaymoConnection.Relaymo_ID = Relaymo.ID AND RelaymoConnection.IsDeleted=0 AND "
+        "RelaymoConnection.Finish > :after");
+    if (before.isValid())
+        statement += QStringLiteral(" AND RelaymoConnection.Finish < :before");
+    QSqlQuery query = getNewQuery();
+    query.prepare(statement);
+    query.bindValue(QStringLiteral(":after"), SqlDateTime::bindValue(after));
+    if (before.isValid())
+        query.bindValue(QStringLiteral(":before"), SqlDateTime::bindValue(before));
+    if (!ExecQueryAndRetry(query, kTag)) {
+        setOk(ok, false);
+        return rows;
+    }
+    setOk(ok, true);
+    while (query.next()) {
+        LiveConnectionFinish row;
+        row.id = query.value(0).toInt();
+        row.address = query.value(1).toString();
+        row.finish = SqlDateTime::fromSqlValue(query.value(2), Qt::UTC);
+        rows << row;
+    }
+    return rows;
+}
+
+QList<DBObjectManager::AddressOwner> DBObjectManager::getAddressOwners(bool *ok)
+{
+    QList<AddressOwner> owners;
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT Relaymo.Address, Relaymo.ID, Partner.ID, Partner.IsDeleted FROM Partner "
+                                 "INNER JOIN Relaymo ON Partner.ID = Relaymo.Partner_ID"));
+    if (!ExecQueryAndRetry(query, kTag)) {
+        setOk(ok, false);
+        return owners;
+    }
+    setOk(ok, true);
+    while (query.next()) {
+        AddressOwner owner;
+        owner.address = query.value(0).toString();
+        owner.relaymoId = query.value(1).toInt();
+        owner.partnerId = query.value(2).toInt();
+        owner.partnerDeleted = query.value(3).toBool();
+        owners << owner;
+    }
+    return owners;
+}

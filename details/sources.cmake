@@ -1,0 +1,3 @@
+list(APPEND RYM_SOURCES
+    details/OptionsTab.cpp details/OptionsTab.h
+)

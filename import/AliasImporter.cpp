@@ -1,0 +1,5 @@
+#include "AliasImporter.h"
+
+void AliasImporter::ImportAliasFromRegistry()
+{
+}

@@ -1,0 +1,709 @@
+#include "ConnectionImporter.h"
+
+#include <map>
+#include <memory>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QTextStream>
+#include <QUuid>
+#include <QtCore5Compat/QRegExp>
+
+#include "AppSettings.h"
+#include "DBObjectManager.h"
+#include "DBTransaction.h"
+#include "Logging.h"
+#include "Partner.h"
+#include "ProductFiles.h"
+#include "Qt4Compat.h"
+#include "Relaymo.h"
+#include "RelaymoConnection.h"
+#include "qobjecthelper.h"
+
+namespace
+{
+
+using LogLine = ConnectionImporter::LogLine;
+using StoredKey = DBObjectManager::StoredConnectionKey;
+
+const QString kLinePattern = QStringLiteral(
+    "^([\\d\\w\\s]+)\\s+(\\S+\\s\\S+)\\s+(\\S+\\s\\S+)\\s+(.+)\\s+(?:(\\S+)\\s+(\\{.+\\})\\s*)*$");
+const QString kKeyTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+// Lines read, then looked up together; bounds what a long log holds in memory at once.
+const int kChunkLines = 20000;
+// A load of merge candidates below the range already held reaches this much further down, so that a log whose
+// lines are not in time order needs few loads.
+const qint64 kCandidateMarginSecs = 30LL * 24 * 3600;
+
+bool sameMoment(const QDateTime &a, const QDateTime &b)
+{
+    return a.isValid() == b.isValid() && (!a.isValid() || a == b);
+}
+
+// Whether a stored connection came from this line. A connection that later lines were merged into keeps the
+// key of its own line but ends later than that line.
+bool isSameConnection(const StoredKey &stored, const LogLine &line)
+{
+    if (stored.address != line.relaymoId || stored.windowsUser != line.user || !sameMoment(stored.start, line.start))
+        return false;
+    return sameMoment(stored.finish, line.finish) ||
+           (stored.finish.isValid() && line.finish.isValid() && stored.finish > line.finish);
+}
+
+void mergeAtRate(RelaymoConnection *earlier, RelaymoConnection *later, double rate)
+{
+    const qint64 seconds = later->Start.secsTo(later->Finish);
+    earlier->Finish = earlier->Finish.addSecs(seconds);
+    earlier->Price = RelaymoConnection::priceFor(earlier->Start, earlier->Finish, rate);
+    later->IsDeleted = true;
+}
+
+QString uniqueIdText(const QUuid &uuid)
+{
+    return uuid.toString(QUuid::WithBraces);
+}
+
+// The stored connections a run has met, by duplicate key. Keys are unique in the table, so a line whose key is
+// held by another connection (two lines with one hash) is stored under the next free key, and a later run walks
+// that chain from the line's own key to find it again.
+class DuplicateKeys
+{
+public:
+    explicit DuplicateKeys(bool &failed)
+        : failed(failed)
+    {
+    }
+
+    void prefetch(const QList<unsigned int> &keys)
+    {
+        QList<unsigned int> unknown;
+        QSet<unsigned int> asked;
+        for (const unsigned int key : keys) {
+            if (!known.contains(key) && !unused.contains(key) && !asked.contains(key)) {
+                asked.insert(key);
+                unknown << key;
+            }
+        }
+        load(unknown);
+    }
+
+    // The key under which the line is to be stored; false when the line was stored before.
+    bool freeKeyFor(const LogLine &line, unsigned int key, unsigned int *freeKey)
+    {
+        for (unsigned int candidate = key;; ++candidate) {
+            const StoredKey *stored = find(candidate);
+            if (failed)
+                return false;
+            if (!stored) {
+                *freeKey = candidate;
+                return true;
+            }
+            if (isSameConnection(*stored, line))
+                return false;
+        }
+    }
+
+    void remember(unsigned int key, const LogLine &line)
+    {
+        StoredKey row;
+        row.hash = key;
+        row.address = line.relaymoId;
+        row.start = line.start;
+        row.finish = line.finish;
+        row.windowsUser = line.user;
+        known.insert(key, row);
+        unused.remove(key);
+    }
+
+private:
+    const StoredKey *find(unsigned int key)
+    {
+        if (!known.contains(key) && !unused.contains(key))
+            load({key});
+        const auto found = known.constFind(key);
+        return found == known.cend() ? nullptr : &found.value();
+    }
+
+    void load(const QList<unsigned int> &keys)
+    {
+        if (keys.isEmpty())
+            return;
+        bool ok = false;
+        const QList<StoredKey> rows = DBObjectManager::current()->getConnectionKeys(keys, &ok);
+        if (!ok) {
+            failed = true;
+            return;
+        }
+        for (const unsigned int key : keys)
+            unused.insert(key);
+        for (const StoredKey &row : rows) {
+            known.insert(row.hash, row);
+            unused.remove(row.hash);
+        }
+    }
+
+    bool &failed;
+    QHash<unsigned int, StoredKey> known;
+    QSet<unsigned int> unused;
+};
+
+// The session GUIDs already given to stored connections: UniqueID is unique in the table, and a line whose GUID
+// is taken (the same session logged twice with other times) must not fail the whole run.
+class UsedUniqueIds
+{
+public:
+    explicit UsedUniqueIds(bool &failed)
+        : failed(failed)
+    {
+    }
+
+    void prefetch(const QStringList &texts)
+    {
+        QStringList unknown;
+        for (const QString &text : texts) {
+            if (!checked.contains(text)) {
+                checked.insert(text);
+                unknown << text;
+            }
+        }
+        if (unknown.isEmpty())
+            return;
+        bool ok = false;
+        used.unite(DBObjectManager::current()->getStoredConnectionUniqueIDs(unknown, &ok));
+        if (!ok)
+            failed = true;
+    }
+
+    bool isUsed(const QString &text)
+    {
+        prefetch({text});
+        return used.contains(text);
+    }
+
+    void add(const QString &text)
+    {
+        checked.insert(text);
+        used.insert(text);
+    }
+
+private:
+    bool &failed;
+    QSet<QString> checked;
+    QSet<QString> used;
+};
+
+// The not-deleted connections that a line may be merged into, by Relaymo ID and finish. They are loaded once
+// per run from the earliest time a line needs: looking them up per line would read the whole connection table
+// for every line, since neither the finish nor the address record of a connection is indexed.
+class MergeCandidates
+{
+public:
+    explicit MergeCandidates(bool &failed)
+        : failed(failed)
+    {
+    }
+
+    // Makes sure that every live connection finishing after the given time is held.
+    void cover(const QDateTime &from)
+    {
+        if (!covered) {
+            load(from, QDateTime());
+            coveredFrom = from;
+            covered = true;
+        } else if (from < coveredFrom) {
+            const QDateTime newFrom = from.addSecs(-kCandidateMarginSecs);
+            load(newFrom, coveredFrom.addSecs(1));
+            coveredFrom = newFrom;
+        }
+    }
+
+    // The connection of this Relaymo ID whose finish lies strictly between the two times, the latest of them.
+    int latestWithin(const QString &address, const QDateTime &after, const QDateTime &before) const
+    {
+        const auto finishes = byAddress.constFind(address);
+        if (finishes == byAddress.cend())
+            return 0;
+        auto it = finishes->lower_bound(before.toSecsSinceEpoch());
+        if (it == finishes->begin())
+            return 0;
+        --it;
+        return it->first > after.toSecsSinceEpoch() ? it->second : 0;
+    }
+
+    void add(int id, const QString &address, const QDateTime &finish)
+    {
+        if (held.contains(id) || !finish.isValid())
+            return;
+        held.insert(id);
+        byAddress[address].emplace(finish.toSecsSinceEpoch(), id);
+    }
+
+    void move(int id, const QString &address, const QDateTime &oldFinish, const QDateTime &newFinish)
+    {
+        auto &finishes = byAddress[address];
+        const auto range = finishes.equal_range(oldFinish.toSecsSinceEpoch());
+        for (auto it = range.first; it != range.second; ++it) {
+            if (it->second == id) {
+                finishes.erase(it);
+                break;
+            }
+        }
+        finishes.emplace(newFinish.toSecsSinceEpoch(), id);
+    }
+
+private:
+    void load(const QDateTime &after, const QDateTime &before)
+    {
+        bool ok = false;
+        const QList<DBObjectManager::LiveConnectionFinish> rows =
+            DBObjectManager::current()->getLiveConnectionFinishes(after, before, &ok);
+        if (!ok) {
+            failed = true;
+            return;
+        }
+        for (const DBObjectManager::LiveConnectionFinish &row : rows)
+            add(row.id, row.address, row.finish);
+    }
+
+    bool &failed;
+    bool covered = false;
+    QDateTime coveredFrom;
+    QHash<QString, std::multimap<qint64, int>> byAddress;
+    QSet<int> held;
+};
+
+// The address records of the partners that own the lines' Relaymo IDs. A partner that is missing is created
+// and a deleted one revived, once per ID; the ordinary case, a live partner, needs no statement per line.
+class AddressRecords
+{
+public:
+    explicit AddressRecords(bool &failed)
+        : failed(failed)
+    {
+    }
+
+    // The ID of the address record for this Relaymo ID, 0 when the partner could not be stored.
+    int recordFor(const QString &address)
+    {
+        if (!loaded)
+            load();
+        if (failed)
+            return 0;
+        const auto found = ready.constFind(address);
+        if (found != ready.cend())
+            return found.value();
+        const int id = ensurePartner(address);
+        if (id > 0)
+            ready.insert(address, id);
+        return id;
+    }
+
+private:
+    void load()
+    {
+        loaded = true;
+        bool ok = false;
+        const QList<DBObjectManager::AddressOwner> owners = DBObjectManager::current()->getAddressOwners(&ok);
+        if (!ok) {
+            failed = true;
+            return;
+        }
+        QHash<QString, int> ownerCount;
+        for (const DBObjectManager::AddressOwner &owner : owners)
+            ++ownerCount[owner.address];
+        // An ID held by one live partner is ready; deleted and shared IDs take the finder's way.
+        for (const DBObjectManager::AddressOwner &owner : owners) {
+            if (ownerCount.value(owner.address) == 1 && !owner.partnerDeleted)
+                ready.insert(owner.address, owner.relaymoId);
+        }
+    }
+
+    int ensurePartner(const QString &address)
+    {
+        DBObjectManager *manager = DBObjectManager::current();
+        std::unique_ptr<Partner> partner(
+            manager->getPartnerByRelaymoAddress(address, -1, DBObjectManager::IncludeDeleted));
+        if (manager->transactionFailed()) {
+            failed = true;
+            return 0;
+        }
+        if (!partner) {
+            // A nameless partner without group: shown under "Unknown partner" until the user adopts it.
+            partner = std::make_unique<Partner>();
+            partner->addressRecord = new Relaymo();
+            partner->addressRecord->Address = address;
+            if (!partner->Store(false)) {
+                failed = true;
+                return 0;
+            }
+        } else if (partner->IsDeleted) {
+            partner->IsDeleted = false;
+            if (!partner->Store(false)) {
+                failed = true;
+                return 0;
+            }
+        }
+        return partner->addressRecord ? partner->addressRecord->ID : 0;
+    }
+
+    bool &failed;
+    bool loaded = false;
+    QHash<QString, int> ready;
+};
+
+struct PendingLine
+{
+    QString text;
+    LogLine fields;
+    unsigned int key = 0;
+    bool maybeNew = false;
+};
+
+// One import run over one file, inside the caller's transaction.
+class ImportRun
+{
+public:
+    ImportRun()
+        : minSeconds(AppSettings::getMinSecForConnectionImport()),
+          mergeWindowSecs(static_cast<qint64>(AppSettings::getMergeDistanceMin()) * 60),
+          rate(RelaymoConnection::standardRate()), keys(failed), uniqueIds(failed), candidates(failed),
+          addresses(failed)
+    {
+    }
+
+    void readAll(QTextStream &stream)
+    {
+        QList<PendingLine> chunk;
+        while (!stream.atEnd() && !broken()) {
+            const QString text = stream.readLine();
+            PendingLine pending;
+            if (!ConnectionImporter::parseLine(text, pending.fields))
+                continue;
+            Logging::LogDebug(QStringLiteral("ConnectionImporter: matching line found!"));
+            if (!isUsable(text, pending.fields))
+                continue;
+            pending.text = text;
+            pending.key = ConnectionImporter::duplicateKey(pending.fields);
+            chunk << pending;
+            if (chunk.size() >= kChunkLines) {
+                importChunk(chunk);
+                chunk.clear();
+            }
+        }
+        if (!chunk.isEmpty() && !broken())
+            importChunk(chunk);
+    }
+
+    bool broken() const
+    {
+        return failed || DBObjectManager::current()->transactionFailed();
+    }
+
+    int count = 0;
+
+private:
+    // Lines that cannot be tied to a partner or timed are passed over. They come back on every run, so they
+    // are reported at debug level only.
+    static bool isUsable(const QString &text, const LogLine &line)
+    {
+        QString reason;
+        if (line.relaymoId.isEmpty())
+            reason = QStringLiteral("it names no Relaymo ID");
+        else if (!line.start.isValid() || !line.finish.isValid())
+            reason = QStringLiteral("its start or finish is no valid time");
+        else if (line.finish < line.start)
+            reason = QStringLiteral("it finishes before it starts");
+        if (reason.isEmpty())
+            return true;
+        Logging::LogDebug(QStringLiteral("Connection: '") + text + QStringLiteral("' will not be imported because ") +
+                          reason);
+        return false;
+    }
+
+    void importChunk(QList<PendingLine> &chunk)
+    {
+        QList<unsigned int> chunkKeys;
+        chunkKeys.reserve(chunk.size());
+        for (const PendingLine &pending : chunk)
+            chunkKeys << pending.key;
+        keys.prefetch(chunkKeys);
+
+        // What the chunk's new lines will ask for, looked up in a few statements before the first is stored.
+        QStringList guids;
+        QDateTime earliestStart;
+        for (PendingLine &pending : chunk) {
+            unsigned int freeKey = 0;
+            pending.maybeNew = keys.freeKeyFor(pending.fields, pending.key, &freeKey);
+            if (broken())
+                return;
+            if (!pending.maybeNew || pending.fields.start.secsTo(pending.fields.finish) < minSeconds)
+                continue;
+            const QUuid guid = QUuid::fromString(pending.fields.guid);
+            if (!guid.isNull())
+                guids << uniqueIdText(guid);
+            if (!earliestStart.isValid() || pending.fields.start < earliestStart)
+                earliestStart = pending.fields.start;
+        }
+        uniqueIds.prefetch(guids);
+        if (mergeWindowSecs > 0 && earliestStart.isValid())
+            candidates.cover(earliestStart.addSecs(-mergeWindowSecs));
+
+        for (const PendingLine &pending : chunk) {
+            if (broken())
+                return;
+            if (pending.maybeNew)
+                importLine(pending);
+        }
+    }
+
+    void importLine(const PendingLine &pending)
+    {
+        const LogLine &line = pending.fields;
+        unsigned int key = 0;
+        if (!keys.freeKeyFor(line, pending.key, &key))
+            return;
+        if (line.start.secsTo(line.finish) < minSeconds) {
+            Logging::LogDebug(QStringLiteral("Connection: '") + pending.text +
+                              QStringLiteral("' will not be imported because connection time is under minimum"));
+            return;
+        }
+
+        auto connection = std::make_unique<RelaymoConnection>();
+        takeSessionGuid(*connection, line.guid);
+        connection->Start = line.start;
+        connection->Finish = line.finish;
+        connection->WindowsUser = line.user;
+        connection->Notes = QLatin1String("");
+        connection->Price = RelaymoConnection::priceFor(line.start, line.finish, rate);
+        connection->Hash = key;
+
+        mergeIntoEarlier(line.relaymoId, *connection);
+        if (broken())
+            return;
+        connection->Relaymo_ID = addresses.recordFor(line.relaymoId);
+        if (broken() || connection->Relaymo_ID <= 0 || !connection->Store(false)) {
+            failed = true;
+            return;
+        }
+        keys.remember(key, line);
+        uniqueIds.add(uniqueIdText(connection->UniqueID));
+        if (!connection->IsDeleted)
+            candidates.add(connection->ID, line.relaymoId, connection->Finish);
+        ++count;
+    }
+
+    void takeSessionGuid(RelaymoConnection &connection, const QString &guidText)
+    {
+        const QUuid guid = QUuid::fromString(guidText);
+        if (guid.isNull())
+            return;
+        if (uniqueIds.isUsed(uniqueIdText(guid))) {
+            Logging::LogWarn(QStringLiteral("ConnectionImporter: session %1 is already stored with other times; "
+                                            "the connection gets a new identifier")
+                                 .arg(uniqueIdText(guid)));
+            return;
+        }
+        connection.UniqueID = guid;
+    }
+
+    void mergeIntoEarlier(const QString &address, RelaymoConnection &later)
+    {
+        if (mergeWindowSecs <= 0)
+            return;
+        const int earlierId =
+            candidates.latestWithin(address, later.Start.addSecs(-mergeWindowSecs), later.Start);
+        if (earlierId <= 0)
+            return;
+        std::unique_ptr<RelaymoConnection> earlier(DBObjectManager::current()->getRelaymoConnectionByID(earlierId));
+        if (!earlier)
+            return;
+        const QDateTime previousFinish = earlier->Finish;
+        mergeAtRate(earlier.get(), &later, rate);
+        if (!earlier->Store(false)) {
+            failed = true;
+            return;
+        }
+        candidates.move(earlierId, address, previousFinish, earlier->Finish);
+    }
+
+    const int minSeconds;
+    const qint64 mergeWindowSecs;
+    const double rate;
+    bool failed = false;
+    DuplicateKeys keys;
+    UsedUniqueIds uniqueIds;
+    MergeCandidates candidates;
+    AddressRecords addresses;
+};
+
+// The run behind importConnections(); opened tells a file that could not be opened from an empty one.
+int importFile(QFile &file, bool *opened)
+{
+    RYWaitCursor waitCursor;
+    DBTransaction transaction;
+    *opened = file.open(QIODevice::ReadOnly | QIODevice::Text);
+    if (!*opened) {
+        Logging::LogError(QStringLiteral("Can't open file 'Connections.txt'"));
+        return 0;
+    }
+    DBObjectManager *manager = DBObjectManager::current();
+    if (!manager->inTransaction()) {
+        file.close();
+        Logging::LogError(QStringLiteral("ConnectionImporter: no transaction could be begun; '%1' was not imported")
+                              .arg(file.fileName()));
+        return ConnectionImporter::ImportFailed;
+    }
+
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::System);
+    ImportRun run;
+    run.readAll(stream);
+    file.close();
+    if (run.broken() || !transaction.succeeded()) {
+        manager->rollbackTransaction();
+        Logging::LogError(QStringLiteral("ConnectionImporter: importing '%1' failed; nothing of this run was kept")
+                              .arg(file.fileName()));
+        return ConnectionImporter::ImportFailed;
+    }
+    return run.count;
+}
+
+} // namespace
+
+ConnectionImporter::ConnectionImporter(QObject *parent)
+    : QObject(parent)
+{
+    initialize();
+}
+
+void ConnectionImporter::initialize()
+{
+    const QDir folder = AppSettings::getRelaymoAppDirectory();
+    const QString wanted = gRelaymoConnectionLogName.toLower();
+    for (const QFileInfo &entry : folder.entryInfoList()) {
+        if (entry.fileName().toLower() != wanted)
+            continue;
+        logFilePath = entry.absoluteFilePath();
+        lastModified = entry.lastModified();
+        QFile file(logFilePath);
+        bool opened = false;
+        if (importFile(file, &opened) == ImportFailed || !opened)
+            lastModified = QDateTime(); // read again at the next tick
+        return;
+    }
+    Logging::LogWarn(QStringLiteral("ConnectionImporter: 'Connections.txt' not found"));
+}
+
+bool ConnectionImporter::import()
+{
+    if (!QFile::exists(logFilePath)) {
+        initialize();
+        return false;
+    }
+    const QDateTime modified = QFileInfo(logFilePath).lastModified();
+    if (!(modified > lastModified))
+        return false;
+    const QDateTime previous = lastModified;
+    lastModified = modified;
+    QFile file(logFilePath);
+    bool opened = false;
+    const int count = importFile(file, &opened);
+    // A run that could not read the file or store its lines is tried again at the next tick, not only after
+    // the product writes its next line.
+    if (!opened || count == ImportFailed)
+        lastModified = previous;
+    return count > 0;
+}
+
+int ConnectionImporter::importConnections(QFile &file)
+{
+    bool opened = false;
+    return importFile(file, &opened);
+}
+
+double ConnectionImporter::calculatePrice(QDateTime start, QDateTime finish)
+{
+    return RelaymoConnection::priceFor(start, finish, RelaymoConnection::standardRate());
+}
+
+void ConnectionImporter::mergeConnections(RelaymoConnection *earlier, RelaymoConnection *later)
+{
+    mergeAtRate(earlier, later, RelaymoConnection::standardRate());
+}
+
+QStringList ConnectionImporter::logLineCaptures(const QString &line)
+{
+    // Qt 4's engine: each group in turn takes the match that starts earliest and, of those, ends latest.
+    static QRegExp pattern(kLinePattern, Qt::CaseSensitive, QRegExp::RegExp);
+    if (pattern.indexIn(line, 0) != 0)
+        return {};
+    QStringList groups;
+    for (int group = 1; group <= 6; ++group)
+        groups << pattern.cap(group);
+    return groups;
+}
+
+bool ConnectionImporter::parseLine(const QString &line, LogLine &parsed)
+{
+    const QStringList groups = logLineCaptures(line);
+    if (groups.isEmpty())
+        return false;
+    parsed.relaymoId = groups.at(0).trimmed();
+    parsed.start = parseLogDateTime(groups.at(1).trimmed());
+    parsed.finish = parseLogDateTime(groups.at(2).trimmed());
+    parsed.user = groups.at(3).trimmed();
+    parsed.guid = groups.at(5).trimmed();
+    return true;
+}
+
+QDateTime ConnectionImporter::parseLogDateTime(const QString &text)
+{
+    // Read by hand: QDateTime::fromString with a format costs some 15 microseconds, twice for every line of a
+    // log that each run reads whole. The result is the same for every text (see the tests).
+    static const char shape[] = "dd-dd-dddd dd:dd:dd";
+    if (text.size() != static_cast<qsizetype>(sizeof(shape) - 1))
+        return QDateTime();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (shape[i] == 'd' ? (c < u'0' || c > u'9') : c != static_cast<char16_t>(shape[i]))
+            return QDateTime();
+    }
+    const auto number = [&text](qsizetype from, qsizetype length) {
+        int value = 0;
+        for (qsizetype i = from; i < from + length; ++i)
+            value = value * 10 + (text.at(i).unicode() - u'0');
+        return value;
+    };
+    const QDate date(number(6, 4), number(3, 2), number(0, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
+}
+
+QString ConnectionImporter::duplicateKeyText(const LogLine &line)
+{
+    // A time that did not parse contributes nothing, as Qt 4's toString of an invalid date-time did.
+    const auto timeText = [](const QDateTime &time) {
+        return time.isValid() ? time.toString(kKeyTimeFormat) : QString();
+    };
+    return line.relaymoId + timeText(line.start) + timeText(line.finish) + line.user;
+}
+
+unsigned int ConnectionImporter::duplicateKey(const LogLine &line)
+{
+    return Qt4Compat::stringHash(duplicateKeyText(line));
+}
+
+QString ConnectionImporter::getLogFilePath() const
+{
+    return logFilePath;
+}
+
+QDateTime ConnectionImporter::getLastModified() const
+{
+    return lastModified;
+}

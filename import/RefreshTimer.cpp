@@ -1,0 +1,36 @@
+#include "RefreshTimer.h"
+
+#include <QTimer>
+
+#include "AppSettings.h"
+#include "ConnectionImporter.h"
+#include "DBObjectManager.h"
+#include "RecordingsImporter.h"
+
+RefreshTimer::RefreshTimer(int interval)
+{
+    importer = new ConnectionImporter(nullptr);
+    if (!AppSettings::isManagerPortable())
+        RecordingsImporter::FindSessionRecords(AppSettings::getCurrentSessionFolder());
+    timer = new QTimer();
+    connect(timer, &QTimer::timeout, this, &RefreshTimer::import);
+    timer->start(interval);
+}
+
+RefreshTimer::~RefreshTimer()
+{
+    timer->stop();
+    delete timer;
+    delete importer;
+}
+
+void RefreshTimer::import()
+{
+    bool brought = importer->import();
+    if (!AppSettings::isManagerPortable())
+        brought = RecordingsImporter::FindSessionRecords(AppSettings::getCurrentSessionFolder()) || brought;
+    // What arrived while the user edits shows with the next refresh that happens for any other reason.
+    if (!brought || DBObjectManager::current()->wasTabEditing())
+        return;
+    emit refresh();
+}

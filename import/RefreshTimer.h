@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class ConnectionImporter;
+class QTimer;
+
+// Keeps the stored connections and the recordings index up to date while the program runs: imports the
+// connection log and scans the recording folder at construction and on every tick, and asks for a refresh of
+// the views when a tick brought something new and the detail pane holds no unsaved edits.
+class RefreshTimer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RefreshTimer(int interval);
+    ~RefreshTimer() override;
+
+signals:
+    void refresh();
+    // Nothing emits or receives it.
+    void refreshSessionRecordingsFileList();
+
+private slots:
+    void import();
+
+private:
+    QTimer *timer = nullptr;
+    ConnectionImporter *importer = nullptr;
+};

@@ -1,0 +1,7 @@
+list(APPEND RYM_SOURCES
+    import/AliasImporter.cpp import/AliasImporter.h
+    import/ConnectionImporter.cpp import/ConnectionImporter.h
+    import/ImportConnectionsForm.cpp import/ImportConnectionsForm.h import/ImportConnectionsForm.ui
+    import/RecordingsImporter.cpp import/RecordingsImporter.h
+    import/RefreshTimer.cpp import/RefreshTimer.h
+)

@@ -1,0 +1,103 @@
+#include "ManageFavoritesForm.h"
+
+#include <memory>
+
+#include <QCloseEvent>
+#include <QMessageBox>
+
+#include "DBObjectManager.h"
+#include "FormHelper.h"
+#include "Partner.h"
+#include "Seams.h"
+#include "qobjecthelper.h"
+
+ManageFavoritesForm::ManageFavoritesForm(QWidget *parent)
+    : QDialog(parent)
+{
+    RYWaitCursor waitCursor;
+    ui.setupUi(this);
+    wasShown = false;
+    initialize();
+}
+
+void ManageFavoritesForm::initialize()
+{
+    setWindowTitle(tr("Manage favorites"));
+    fillList();
+    wireupSignals();
+    updateUI();
+}
+
+void ManageFavoritesForm::fillList()
+{
+    const QIcon icon(QStringLiteral(":/RYManager/Resources/tree-user.png"));
+    const QList<Partner *> favorites = DBObjectManager::current()->getFavoritePartner();
+    for (Partner *partner : favorites) {
+        auto *item = new QListWidgetItem(icon, partner->getIntelliName());
+        item->setData(Qt::UserRole, partner->ID);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        ui.listWidget->addItem(item);
+    }
+    qDeleteAll(favorites);
+}
+
+void ManageFavoritesForm::wireupSignals()
+{
+    connect(ui.listWidget, &QListWidget::itemSelectionChanged, this, &ManageFavoritesForm::selectedItemChanged);
+    connect(ui.pushButtonClose, &QPushButton::clicked, this, &ManageFavoritesForm::pushButtonClose_Click);
+    connect(ui.pushButtonRemove, &QPushButton::clicked, this, &ManageFavoritesForm::pushButtonRemove_Click);
+}
+
+void ManageFavoritesForm::updateUI()
+{
+    ui.pushButtonRemove->setEnabled(!ui.listWidget->selectedItems().isEmpty());
+}
+
+void ManageFavoritesForm::selectedItemChanged()
+{
+    updateUI();
+}
+
+void ManageFavoritesForm::pushButtonRemove_Click()
+{
+    QMessageBox question(QMessageBox::Question, tr("Relaymo Manager"), tr("Do you really want to remove this item?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    if (Seams::execMessageBox(question) != QMessageBox::Yes)
+        return;
+
+    const QList<QListWidgetItem *> selected = ui.listWidget->selectedItems();
+    for (QListWidgetItem *item : selected) {
+        const int partnerId = item->data(Qt::UserRole).toInt();
+        if (partnerId <= 0)
+            continue;
+        // Loaded afresh, so that only the mark changes and a partner deleted meanwhile stays deleted.
+        const std::unique_ptr<Partner> partner(
+            DBObjectManager::current()->getPartnerByID(partnerId, DBObjectManager::ExcludeDeleted));
+        if (!partner)
+            continue;
+        partner->IsFavorite = false;
+        partner->Store(false);
+    }
+    qDeleteAll(selected);
+    updateUI();
+}
+
+void ManageFavoritesForm::pushButtonClose_Click()
+{
+    accept();
+}
+
+void ManageFavoritesForm::closeEvent(QCloseEvent *event)
+{
+    FormHelper::storeState(this);
+    QDialog::closeEvent(event);
+}
+
+void ManageFavoritesForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!wasShown)
+        FormHelper::restoreState(this);
+    wasShown = true;
+}

@@ -1,0 +1,114 @@
+#include "RYManager.h"
+
+#include <memory>
+
+#include <QMessageBox>
+
+#include "AddPartnerForm.h"
+#include "DBObjectManager.h"
+#include "Logging.h"
+#include "Partner.h"
+#include "PartnerGroup.h"
+#include "RYTreeWidgetItem.h"
+#include "Relaymo.h"
+#include "Seams.h"
+#include "SimpleLockingHelper.h"
+#include "TreeHelper.h"
+#include "qobjecthelper.h"
+
+namespace
+{
+void showInformation(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, RYManager::tr("Relaymo Manager"), text, QMessageBox::Ok, parent);
+    Seams::execMessageBox(box);
+}
+
+QString addressOf(const Partner &partner)
+{
+    return partner.addressRecord ? partner.addressRecord->Address : QString();
+}
+} // namespace
+
+void RYManager::addPartner()
+{
+    int groupId = -1;
+    const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
+    if (!selected.isEmpty()) {
+        auto *node = dynamic_cast<RYTreeWidgetItem *>(selected.first());
+        if (auto *group = node ? qobject_cast<PartnerGroup *>(node->getDBObject()) : nullptr)
+            groupId = group->ID;
+    }
+
+    std::unique_ptr<Partner> entered;
+    {
+        AddPartnerForm dialog(this, groupId);
+        if (Seams::execDialog(dialog) != QDialog::Accepted)
+            return;
+        entered.reset(dialog.getPartner());
+    }
+    if (!entered)
+        return;
+
+    if (TreeHelper::containsPartnerAddress(ui.tree, entered.get())) {
+        Partner *shown = TreeHelper::getPartnerByAddressFromTree(ui.tree, addressOf(*entered));
+        // The tree may be older than the row: decide on the row as it is now. A partner deleted meanwhile
+        // leaves the tree first, and is then found below among the rows the tree does not show.
+        if (shown && reloadPartner(shown)) {
+            adoptShownPartner(shown, *entered);
+            return;
+        }
+        refreshView();
+    }
+    storeEnteredPartner(entered.release());
+}
+
+void RYManager::adoptShownPartner(Partner *shown, const Partner &entered)
+{
+    if (shown->isUnknown()) {
+        RYWaitCursor waitCursor;
+        shown->Name = entered.Name;
+        shown->PartnerGroup_ID = entered.PartnerGroup_ID;
+        if (!shown->Store(true))
+            reportStoreFailure();
+    } else {
+        showInformation(this, QMessageBox::Information, tr("There is already a partner with this id"));
+    }
+    TreeHelper::setFocusOnObject(ui.tree, static_cast<DBObjectBase *>(shown));
+    treeSelectionChanged();
+}
+
+void RYManager::storeEnteredPartner(Partner *enteredPartner)
+{
+    RYWaitCursor waitCursor;
+    std::unique_ptr<Partner> entered(enteredPartner);
+    const QString address = addressOf(*entered);
+    // A partner without Relaymo ID is always new: the rows without ID belong to other partners.
+    std::unique_ptr<Partner> hidden;
+    if (!address.isEmpty()) {
+        hidden.reset(DBObjectManager::current()->getPartnerByRelaymoAddress(address, -1,
+                                                                            DBObjectManager::IncludeDeleted));
+    }
+    if (hidden) {
+        hidden->IsDeleted = false;
+        hidden->Name = entered->Name;
+        hidden->PartnerGroup_ID = entered->PartnerGroup_ID;
+        if (!hidden->addressRecord)
+            hidden->addressRecord = new Relaymo();
+        hidden->addressRecord->Address = address;
+        entered = std::move(hidden);
+    }
+    if (!SimpleLockingHelper::storePartner(entered.get()))
+        return;
+    if (!entered->Store(false)) {
+        reportStoreFailure();
+        return;
+    }
+    addPartnerToTree(entered.release());
+}
+
+void RYManager::reportStoreFailure()
+{
+    showInformation(this, QMessageBox::Warning,
+                    tr("The partner could not be stored. The log file names the reason."));
+}

@@ -1,0 +1,70 @@
+#include "RYManager.h"
+
+#include <QUrl>
+
+#include "About.h"
+#include "AppSettings.h"
+#include "ImportConnectionsForm.h"
+#include "Logging.h"
+#include "Seams.h"
+#include "qobjecthelper.h"
+
+QUrl RYManager::invitationUrl()
+{
+    // One translatable text, link included, so that a translation can point to its own download page.
+    const QString text = tr("mailto:?subject=Relaymo Remote Control&body=Hello,\nPlease download the following "
+                            "software to start the remote control tool Relaymo: https://www.relaymo.com/download");
+    return QUrl(text, QUrl::TolerantMode);
+}
+
+QUrl RYManager::websiteUrl()
+{
+    return QUrl(QStringLiteral("https://www.relaymo.com"));
+}
+
+void RYManager::showAbout()
+{
+    About dialog(this);
+    Seams::execDialog(dialog);
+}
+
+void RYManager::goToSupport()
+{
+    RYWaitCursor waitCursor;
+    AppSettings::OpenManual();
+}
+
+void RYManager::goToWebsite()
+{
+    RYWaitCursor waitCursor;
+    Seams::openUrl(websiteUrl());
+}
+
+void RYManager::invitePartner()
+{
+    RYWaitCursor waitCursor;
+    Seams::openUrl(invitationUrl());
+}
+
+void RYManager::showOptions(bool databaseOnly)
+{
+    Logging::LogInfo(QStringLiteral("The options dialog (database only: %1) is not available in this build.")
+                         .arg(databaseOnly ? QStringLiteral("yes") : QStringLiteral("no")));
+}
+
+void RYManager::showOptions()
+{
+    showOptions(false);
+}
+
+void RYManager::showImportDialog()
+{
+    ImportConnectionsForm dialog(this);
+    if (Seams::execDialog(dialog) == QDialog::Accepted)
+        refreshView();
+}
+
+void RYManager::exportManager()
+{
+    Logging::LogInfo(QStringLiteral("The portable export dialog is not available in this build."));
+}

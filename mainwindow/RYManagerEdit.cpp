@@ -1,0 +1,584 @@
+// The main window's editing of the partner tree: its context menu and the enabling of its entries, new
+// groups, renaming, Cut and Paste, deleting, and the handling of changed node texts and double clicks.
+
+#include "RYManager.h"
+
+#include <memory>
+
+#include <QBrush>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSet>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+
+#include "DBObjectManager.h"
+#include "Logging.h"
+#include "Partner.h"
+#include "PartnerGroup.h"
+#include "RYTreeWidget.h"
+#include "RYTreeWidgetItem.h"
+#include "Relaymo.h"
+#include "Seams.h"
+#include "TreeHelper.h"
+#include "qobjecthelper.h"
+
+namespace
+{
+
+RYTreeWidgetItem *nodeOf(QTreeWidgetItem *item)
+{
+    return dynamic_cast<RYTreeWidgetItem *>(item);
+}
+
+DBObjectBase *recordOf(QTreeWidgetItem *item)
+{
+    RYTreeWidgetItem *node = nodeOf(item);
+    return node ? node->getDBObject() : nullptr;
+}
+
+bool isRoot(QTreeWidgetItem *item)
+{
+    RYTreeWidgetItem *node = nodeOf(item);
+    return node && node->nodeType == RYTreeWidgetItem::AllPartnerNode;
+}
+
+void markCut(QTreeWidgetItem *node, bool cut)
+{
+    node->setForeground(0, QBrush(cut ? Qt::lightGray : Qt::black));
+}
+
+QString notStoredText()
+{
+    return RYManager::tr("The change could not be stored in the database.");
+}
+
+QString deletedText(DBObjectBase *record)
+{
+    return qobject_cast<Partner *>(record) ? RYManager::tr("This partner has been deleted by another user.")
+                                           : RYManager::tr("This partner group has been deleted by another user.");
+}
+
+// The store refuses a partner whose Relaymo ID another partner holds (an older database may hold such
+// pairs); the user is told which ID stands in the way.
+QString refusedStoreText(const Partner &partner)
+{
+    const QString address = partner.addressRecord ? partner.addressRecord->Address : QString();
+    if (!address.isEmpty()) {
+        const std::unique_ptr<Partner> other(DBObjectManager::current()->getPartnerByRelaymoAddress(
+            address, partner.ID, DBObjectManager::IncludeDeleted));
+        if (other)
+            return RYManager::tr("The change could not be stored: another partner already has the Relaymo ID %1.")
+                .arg(address);
+    }
+    return notStoredText();
+}
+
+QString refusedStoreText(const PartnerGroup &)
+{
+    return notStoredText();
+}
+
+Partner *loadRow(const Partner &partner)
+{
+    return DBObjectManager::current()->getPartnerByID(partner.ID, DBObjectManager::IncludeDeleted);
+}
+
+PartnerGroup *loadRow(const PartnerGroup &group)
+{
+    return DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(group.ID);
+}
+
+void followRow(Partner *shown, const Partner &)
+{
+    RYManager::reloadPartner(shown);
+}
+
+void followRow(PartnerGroup *shown, const PartnerGroup &row)
+{
+    shown->Name = row.Name;
+    shown->Notes = row.Notes;
+    shown->IsDeleted = row.IsDeleted;
+    shown->ParentGroup_ID = row.ParentGroup_ID;
+    shown->DateModified = row.DateModified;
+}
+
+struct RowWrite
+{
+    bool done = true;
+    bool gone = false;
+    QString refusal;
+};
+
+// The change is made on a fresh copy of the row and the copy is stored; only a stored copy is brought
+// into the record the tree shows, so that a refused write leaves that record as it was.
+template <typename Record, typename Change>
+RowWrite storeFromRow(Record *shown, Change change)
+{
+    RowWrite write;
+    const std::unique_ptr<Record> row(loadRow(*shown));
+    if (!row) {
+        write.done = false;
+        write.refusal = notStoredText();
+        return write;
+    }
+    if (row->IsDeleted) {
+        write.done = false;
+        write.gone = true;
+        write.refusal = deletedText(shown);
+        return write;
+    }
+    change(*row);
+    if (!row->Store(false)) {
+        write.done = false;
+        write.refusal = refusedStoreText(*row);
+        return write;
+    }
+    followRow(shown, *row);
+    return write;
+}
+
+} // namespace
+
+bool RYManager::isMoveTarget(QTreeWidgetItem *target)
+{
+    return isRoot(target) || qobject_cast<PartnerGroup *>(recordOf(target));
+}
+
+int RYManager::parentIdOfTarget(QTreeWidgetItem *target)
+{
+    auto *group = qobject_cast<PartnerGroup *>(recordOf(target));
+    return group ? group->ID : -1;
+}
+
+RYManager::TreeWrite RYManager::checkMoveTargetRow(QTreeWidgetItem *target, const QList<QTreeWidgetItem *> &moved)
+{
+    TreeWrite check;
+    auto *targetGroup = qobject_cast<PartnerGroup *>(recordOf(target));
+    if (!targetGroup)
+        return check;
+    QSet<int> movedGroups;
+    for (QTreeWidgetItem *node : moved) {
+        if (auto *group = qobject_cast<PartnerGroup *>(recordOf(node)))
+            movedGroups.insert(group->ID);
+    }
+    // The target's line of parents as the database holds it now: a deleted group anywhere on it hides the
+    // target from every tree, and a moved group on it would make the move a cycle.
+    QSet<int> seen;
+    for (int id = targetGroup->ID; id > 0 && !seen.contains(id); ) {
+        seen.insert(id);
+        const std::unique_ptr<PartnerGroup> row(DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(id));
+        if (!row) {
+            check.done = false;
+            check.refusal = notStoredText();
+            return check;
+        }
+        if (row->IsDeleted) {
+            check.done = false;
+            check.gone = true;
+            check.refusal = tr("The current group was deleted by another user.");
+            return check;
+        }
+        if (movedGroups.contains(row->ID)) {
+            check.done = false;
+            check.gone = true;
+            check.refusal = tr("Another user has moved the target group below a group you are moving.");
+            return check;
+        }
+        id = row->ParentGroup_ID;
+    }
+    return check;
+}
+
+RYManager::TreeWrite RYManager::storeParentFromTree(RYTreeWidgetItem *node, int parentId)
+{
+    DBObjectBase *record = node ? node->getDBObject() : nullptr;
+    RowWrite write;
+    if (auto *partner = qobject_cast<Partner *>(record))
+        write = storeFromRow(partner, [parentId](Partner &row) { row.PartnerGroup_ID = parentId; });
+    else if (auto *group = qobject_cast<PartnerGroup *>(record))
+        write = storeFromRow(group, [parentId](PartnerGroup &row) { row.ParentGroup_ID = parentId; });
+    else
+        write.done = false;
+    return TreeWrite{write.done, write.gone, write.refusal};
+}
+
+RYManager::TreeWrite RYManager::storeGroupNameFromTree(RYTreeWidgetItem *node, const QString &name)
+{
+    auto *group = qobject_cast<PartnerGroup *>(node ? node->getDBObject() : nullptr);
+    RowWrite write;
+    if (group)
+        write = storeFromRow(group, [&name](PartnerGroup &row) { row.Name = name; });
+    else
+        write.done = false;
+    return TreeWrite{write.done, write.gone, write.refusal};
+}
+
+void RYManager::reportTreeRefusal(const TreeWrite &write)
+{
+    if (write.done || write.refusal.isEmpty())
+        return;
+    Logging::LogWarn(QStringLiteral("Tree: change refused: %1").arg(write.refusal));
+    // Told once the handler that refused has returned: a refusal may come from inside a drop or from the
+    // in-place editor's commit, where neither a modal box nor a rebuild of the tree may run.
+    QTimer::singleShot(0, this, [this, write]() {
+        QMessageBox box(QMessageBox::Warning, tr("Relaymo Manager"), write.refusal, QMessageBox::Ok, this);
+        box.setDefaultButton(QMessageBox::Ok);
+        Seams::execMessageBox(box);
+        if (write.gone)
+            refreshView();
+    });
+}
+
+void RYManager::fillTreeContextMenu()
+{
+    if (!treeContextMenu)
+        treeContextMenu = new QMenu(ui.tree);
+    treeContextMenu->clear();
+    treeConnectAction = treeContextMenu->addAction(tr("Connect"), this, &RYManager::connectPartnerFromTree);
+    treeAddToFavoritesAction = treeContextMenu->addAction(tr("Add to favorites"), this, &RYManager::addToFavorites);
+    treeContextMenu->addSeparator();
+    treeNewGroupAction = treeContextMenu->addAction(tr("New group..."), this, &RYManager::addGroup);
+    treeNewPartnerAction = treeContextMenu->addAction(tr("New partner..."), this, &RYManager::addPartner);
+    treeContextMenu->addSeparator();
+    treeContextMenu->addAction(tr("Refresh"), this, &RYManager::refreshView);
+    treeContextMenu->addSeparator();
+    treeCutAction = treeContextMenu->addAction(tr("Cut"), this, &RYManager::cutObject);
+    treePasteAction = treeContextMenu->addAction(tr("Paste"), this, &RYManager::pasteObject);
+    treeRenameAction = treeContextMenu->addAction(tr("Rename"), this, &RYManager::renameObject);
+    treeContextMenu->addSeparator();
+    treeDeleteAction = treeContextMenu->addAction(tr("Delete"), this, &RYManager::treeContextMenuDelete);
+}
+
+void RYManager::updateTreeContextMenu()
+{
+    if (!treeConnectAction)
+        return;
+
+    const bool writable = !readOnly;
+    const bool cutPending = !cutItems.isEmpty();
+    bool connectOn = false;
+    bool favoriteOn = false;
+    bool newOn = false;
+    bool cutOn = false;
+    bool pasteOn = false;
+    bool renameOn = false;
+    bool deleteOn = false;
+
+    const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
+    if (selected.size() >= 2) {
+        cutOn = writable && TreeHelper::areSelectedItemsSameDBObjectType(ui.tree);
+        deleteOn = writable;
+    } else if (selected.size() == 1) {
+        QTreeWidgetItem *node = selected.first();
+        DBObjectBase *record = recordOf(node);
+        if (isRoot(node)) {
+            newOn = writable;
+            pasteOn = writable && cutPending;
+        } else if (qobject_cast<Partner *>(record)) {
+            connectOn = remoteProgramInstalled;
+            favoriteOn = writable;
+            cutOn = writable;
+            deleteOn = writable;
+        } else if (qobject_cast<PartnerGroup *>(record)) {
+            newOn = writable;
+            cutOn = writable;
+            pasteOn = writable && cutPending;
+            renameOn = writable;
+            deleteOn = writable;
+        }
+    }
+
+    treeConnectAction->setEnabled(connectOn);
+    treeAddToFavoritesAction->setEnabled(favoriteOn);
+    treeNewGroupAction->setEnabled(newOn);
+    treeNewPartnerAction->setEnabled(newOn);
+    treeCutAction->setEnabled(cutOn);
+    treePasteAction->setEnabled(pasteOn);
+    treeRenameAction->setEnabled(renameOn);
+    treeDeleteAction->setEnabled(deleteOn);
+}
+
+void RYManager::treeShowContextMenu(const QPoint &position)
+{
+    Q_UNUSED(position)
+    if (!treeContextMenu || ui.tree->selectedItems().isEmpty())
+        return;
+    // The entries follow the selection of this moment, which may be younger than the last settled one.
+    updateTreeContextMenu();
+    treeContextMenu->popup(QCursor::pos());
+}
+
+void RYManager::addGroup()
+{
+    if (readOnly)
+        return;
+    const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
+    QTreeWidgetItem *parentNode = selected.isEmpty() ? nullptr : selected.first();
+    auto *parent = qobject_cast<PartnerGroup *>(recordOf(parentNode));
+    if (parent) {
+        const TreeWrite check = checkMoveTargetRow(parentNode, {});
+        if (!check.done) {
+            reportTreeRefusal(check);
+            return;
+        }
+    }
+
+    auto group = std::make_unique<PartnerGroup>();
+    group->Name = tr("New group");
+    group->IsDeleted = false;
+    group->ParentGroup_ID = parent ? parent->ID : 0;
+    if (!group->Store(false)) {
+        TreeWrite refused;
+        refused.done = false;
+        refused.refusal = notStoredText();
+        reportTreeRefusal(refused);
+        return;
+    }
+    addGroupToTree(group.release());
+}
+
+void RYManager::renameObject()
+{
+    if (readOnly)
+        return;
+    const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
+    if (!selected.isEmpty() && qobject_cast<PartnerGroup *>(recordOf(selected.first())))
+        ui.tree->editItem(selected.first(), 0);
+}
+
+void RYManager::cutObject()
+{
+    if (readOnly || !TreeHelper::areSelectedItemsSameDBObjectType(ui.tree))
+        return;
+    for (QTreeWidgetItem *node : std::as_const(cutItems))
+        markCut(node, false);
+    cutItems.clear();
+    pasteMode = 1;
+    // The root and "Unknown partner" are not moved: only nodes that show a record are taken.
+    const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
+    for (QTreeWidgetItem *node : selected) {
+        if (!recordOf(node))
+            continue;
+        markCut(node, true);
+        cutItems.append(node);
+    }
+}
+
+void RYManager::pasteObject()
+{
+    RYWaitCursor waitCursor;
+    const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
+    if (selected.size() != 1) {
+        Logging::LogDebug(QStringLiteral("Paste not allowed because no object or more than one selected"));
+        return;
+    }
+    QTreeWidgetItem *target = selected.first();
+    if (readOnly || pasteMode != 1 || cutItems.isEmpty() || !isMoveTarget(target) || cutItems.contains(target)
+        || TreeHelper::isChildOf(target, cutItems)) {
+        Logging::LogDebug(QStringLiteral("Paste could not be processed."));
+        return;
+    }
+    const TreeWrite check = checkMoveTargetRow(target, cutItems);
+    if (!check.done) {
+        reportTreeRefusal(check);
+        return;
+    }
+
+    const int parentId = parentIdOfTarget(target);
+    const QList<QTreeWidgetItem *> nodes = cutItems;
+    TreeWrite refused;
+    for (QTreeWidgetItem *item : nodes) {
+        RYTreeWidgetItem *node = nodeOf(item);
+        const TreeWrite write = storeParentFromTree(node, parentId);
+        if (!write.done) {
+            markCut(node, false);
+            refused.done = false;
+            refused.gone = refused.gone || write.gone;
+            if (!refused.refusal.contains(write.refusal))
+                refused.refusal += (refused.refusal.isEmpty() ? QString() : QStringLiteral("\n")) + write.refusal;
+            continue;
+        }
+        // Out of the tree the node changes colour and text without reaching treeItemChanged.
+        if (QTreeWidgetItem *from = node->parent())
+            from->removeChild(node);
+        markCut(node, false);
+        node->updateAfterDBObjectStore();
+        target->addChild(node);
+        TreeHelper::setFocusOnObject(ui.tree, node);
+    }
+    target->setExpanded(true);
+    pasteMode = 0;
+    cutItems.clear();
+    reportTreeRefusal(refused);
+}
+
+QList<QTreeWidgetItem *> RYManager::selectedTopMostNodes() const
+{
+    // A node below another selected node goes with that node's subtree; visiting it on its own would touch
+    // a node already deleted, whichever of the two was selected first.
+    const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
+    QList<QTreeWidgetItem *> topMost;
+    for (QTreeWidgetItem *node : selected) {
+        if (!TreeHelper::isChildOf(node, selected))
+            topMost.append(node);
+    }
+    return topMost;
+}
+
+void RYManager::treeContextMenuDelete()
+{
+    const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
+    if (selected.isEmpty() || readOnly)
+        return;
+
+    DBObjectBase *firstRecord = recordOf(selected.first());
+    QString question;
+    if (qobject_cast<Partner *>(firstRecord))
+        question = tr("Do you really want to delete this/these Partner(s)?");
+    else if (qobject_cast<PartnerGroup *>(firstRecord))
+        question = tr("Do you really want to delete this/these Group(s)?");
+    else
+        question = tr("Do you really want to delete all Groups and Partners?");
+    QMessageBox box(QMessageBox::Question, tr("Relaymo Manager"), question, QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.setDefaultButton(QMessageBox::No);
+    if (Seams::execMessageBox(box) != QMessageBox::Yes)
+        return;
+
+    RYWaitCursor waitCursor;
+    // Taken after the question: the tree may have changed while it was open.
+    const QList<QTreeWidgetItem *> nodes = selectedTopMostNodes();
+    if (nodes.isEmpty())
+        return;
+    // The detail pane stores its edits and lets go of its node before any node goes.
+    emit selectedItemChanged(nullptr);
+    if (QTreeWidgetItem *parent = nodes.first()->parent())
+        TreeHelper::setFocusOnObject(ui.tree, parent);
+    for (QTreeWidgetItem *node : nodes)
+        deleteNodesRecursive(node);
+    fillFavoriteMenu();
+}
+
+void RYManager::deleteNodesRecursive(QTreeWidgetItem *node)
+{
+    if (!node)
+        return;
+    QList<QTreeWidgetItem *> children;
+    for (int i = 0; i < node->childCount(); ++i)
+        children.append(node->child(i));
+    for (QTreeWidgetItem *child : std::as_const(children))
+        deleteNodesRecursive(child);
+
+    DBObjectBase *record = recordOf(node);
+    if (!record)
+        return;
+    record->Delete();
+    cutItems.removeAll(node);
+    if (QTreeWidgetItem *parent = node->parent())
+        parent->removeChild(node);
+    delete node;
+}
+
+void RYManager::treeItemChanged(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column)
+    RYTreeWidgetItem *node = nodeOf(item);
+    DBObjectBase *record = node ? node->getDBObject() : nullptr;
+    if (auto *group = qobject_cast<PartnerGroup *>(record))
+        renameGroupFromTree(node, group);
+    else if (auto *partner = qobject_cast<Partner *>(record))
+        movePartnerOutOfUnknown(node, partner);
+}
+
+void RYManager::renameGroupFromTree(RYTreeWidgetItem *node, PartnerGroup *group)
+{
+    const QString name = node->text(0).trimmed();
+    if (name.isEmpty()) {
+        node->setText(0, group->Name);
+        return;
+    }
+    if (group->Name == name)
+        return;
+    if (readOnly) {
+        node->setText(0, group->Name);
+        return;
+    }
+    const TreeWrite write = storeGroupNameFromTree(node, name);
+    if (!write.done) {
+        node->setText(0, group->Name);
+        reportTreeRefusal(write);
+        return;
+    }
+    // Sorting moves nodes: it waits until the editor's commit, which is still running, has finished with
+    // the node; the node is found again by its name in case the tree was rebuilt meanwhile.
+    const QString objectName = node->objectName();
+    QTimer::singleShot(0, this, [this, objectName]() {
+        for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
+            RYTreeWidgetItem *renamed = nodeOf(*it);
+            if (renamed && renamed->getDBObject() && renamed->objectName() == objectName) {
+                treeSortItemsChildren(rootItem);
+                TreeHelper::setFocusOnObject(ui.tree, renamed);
+                treeSelectionChanged();
+                return;
+            }
+        }
+    });
+}
+
+void RYManager::movePartnerOutOfUnknown(RYTreeWidgetItem *node, Partner *partner)
+{
+    if (partner->isUnknown() || !unknownItem)
+        return;
+    RYTreeWidgetItem *parentNode = nodeOf(node->parent());
+    if (!parentNode || parentNode->objectName() != unknownItem->objectName())
+        return;
+
+    // The group's node is looked for before the partner's node leaves; without it the partner goes below
+    // the root rather than nowhere.
+    QTreeWidgetItem *groupNode = nullptr;
+    if (partner->PartnerGroup_ID >= 1) {
+        for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
+            auto *group = qobject_cast<PartnerGroup *>(recordOf(*it));
+            if (group && group->ID == partner->PartnerGroup_ID) {
+                groupNode = *it;
+                break;
+            }
+        }
+    }
+    parentNode->removeChild(node);
+    if (groupNode) {
+        groupNode->addChild(node);
+        groupNode->setExpanded(true);
+        treeSortItemsChildren(groupNode);
+    } else {
+        rootItem->addChild(node);
+        treeSortItemsChildren(rootItem);
+    }
+    if (!filterEdit->text().trimmed().isEmpty())
+        filterTreeByFilterText();
+}
+
+bool RYManager::isNodeInTree(QTreeWidgetItem *node) const
+{
+    for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
+        if (*it == node)
+            return true;
+    }
+    return false;
+}
+
+void RYManager::treeItemDoubleClicked(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column)
+    if (!item)
+        return;
+    RYWaitCursor waitCursor;
+    if (auto *partner = qobject_cast<Partner *>(recordOf(item)))
+        connectPartner(partner);
+    // The launch may have shown a dialog during which the tree was rebuilt.
+    if (isNodeInTree(item))
+        item->setExpanded(!item->isExpanded());
+}

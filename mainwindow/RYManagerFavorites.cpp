@@ -1,0 +1,99 @@
+#include "RYManager.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QMenu>
+
+#include "DBObjectManager.h"
+#include "ManageFavoritesForm.h"
+#include "Partner.h"
+#include "RYTreeWidgetItem.h"
+#include "Relaymo.h"
+#include "Seams.h"
+#include "qobjecthelper.h"
+
+bool RYManager::reloadPartner(Partner *partner)
+{
+    const std::unique_ptr<Partner> row(
+        DBObjectManager::current()->getPartnerByID(partner->ID, DBObjectManager::ExcludeDeleted));
+    if (!row)
+        return false;
+    partner->Name = row->Name;
+    partner->Notes = row->Notes;
+    partner->IsDeleted = row->IsDeleted;
+    partner->IsFavorite = row->IsFavorite;
+    partner->PartnerGroup_ID = row->PartnerGroup_ID;
+    partner->DateModified = row->DateModified;
+    partner->rdpData = row->rdpData;
+    if (!partner->addressRecord) {
+        std::swap(partner->addressRecord, row->addressRecord);
+        return true;
+    }
+    if (!row->addressRecord)
+        return true;
+    // The address record object stays the one the detail pane may be showing; only its values follow the row.
+    Relaymo *mine = partner->addressRecord;
+    const Relaymo *fresh = row->addressRecord;
+    mine->ID = fresh->ID;
+    mine->UniqueID = fresh->UniqueID;
+    mine->DateModified = fresh->DateModified;
+    mine->Partner_ID = fresh->Partner_ID;
+    mine->M_ID = fresh->M_ID;
+    mine->Q_ID = fresh->Q_ID;
+    mine->Address = fresh->Address;
+    mine->Password = fresh->Password;
+    mine->storedPasswordText = fresh->storedPasswordText;
+    mine->passwordUnreadable = fresh->passwordUnreadable;
+    return true;
+}
+
+void RYManager::fillFavoriteMenu()
+{
+    QMenu *menu = ui.menuFavorites;
+    // clear() deletes the actions the menu owns; the shared "Add to favorites" lives in the context menu.
+    menu->clear();
+    if (!readOnly) {
+        if (treeAddToFavoritesAction)
+            menu->addAction(treeAddToFavoritesAction);
+        QAction *manage = menu->addAction(tr("Manage favorites..."));
+        connect(manage, &QAction::triggered, this, &RYManager::manageFavorites);
+        menu->addSeparator();
+    }
+
+    const QList<Partner *> favorites = DBObjectManager::current()->getFavoritePartner();
+    for (Partner *partner : favorites) {
+        auto *action = new QAction(partner->getIntelliName(), menu);
+        action->setData(partner->ID);
+        connect(action, &QAction::triggered, this, &RYManager::connectPartnerFromFavMenu);
+        menu->addAction(action);
+    }
+    // Read-only mode offers nothing but favourites; a later rebuild that finds some shows the menu again.
+    menu->menuAction()->setVisible(!(favorites.isEmpty() && readOnly));
+    qDeleteAll(favorites);
+}
+
+void RYManager::addToFavorites()
+{
+    RYWaitCursor waitCursor;
+    const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
+    if (selected.size() != 1)
+        return;
+    auto *node = dynamic_cast<RYTreeWidgetItem *>(selected.first());
+    auto *partner = node ? qobject_cast<Partner *>(node->getDBObject()) : nullptr;
+    if (!partner || !reloadPartner(partner))
+        return;
+    partner->IsFavorite = true;
+    partner->Store(false);
+    fillFavoriteMenu();
+}
+
+void RYManager::manageFavorites()
+{
+    {
+        ManageFavoritesForm dialog(this);
+        Seams::execDialog(dialog);
+    }
+    RYWaitCursor waitCursor;
+    fillFavoriteMenu();
+}

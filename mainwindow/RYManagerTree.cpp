@@ -1,0 +1,334 @@
+// The main window's partner tree: building it from the database, adding single nodes, the folder icons,
+// sorting and the filter.
+
+#include "RYManager.h"
+
+#include <memory>
+
+#include <QIcon>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+
+#include "DBObjectManager.h"
+#include "Partner.h"
+#include "PartnerGroup.h"
+#include "RYTreeWidget.h"
+#include "RYTreeWidgetItem.h"
+#include "Relaymo.h"
+#include "TreeHelper.h"
+#include "qobjecthelper.h"
+
+namespace
+{
+
+// Fixed identities of the two nodes without a record, so that the stored tree state can name them.
+const QString kRootObjectName = QStringLiteral("{84ca2211-f29c-4a43-ad9d-a60b1c67690f}");
+const QString kUnknownObjectName = QStringLiteral("{a5311d5f-a2e6-456b-888e-45330f31e707}");
+
+const Qt::ItemFlags kRootFlags = Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled;
+const Qt::ItemFlags kUnknownFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+
+RYTreeWidgetItem *nodeOf(QTreeWidgetItem *item)
+{
+    return dynamic_cast<RYTreeWidgetItem *>(item);
+}
+
+DBObjectBase *recordOf(QTreeWidgetItem *item)
+{
+    RYTreeWidgetItem *node = nodeOf(item);
+    return node ? node->getDBObject() : nullptr;
+}
+
+RYTreeWidgetItem *createFixedNode(const QString &objectName, const QString &text, const QIcon &icon,
+                                  Qt::ItemFlags flags, int nodeType)
+{
+    auto *node = new RYTreeWidgetItem(nullptr);
+    node->setObjectName(objectName);
+    node->setData(0, Qt::DisplayRole, text);
+    node->setData(0, Qt::DecorationRole, icon);
+    node->setFlags(flags);
+    node->nodeType = nodeType;
+    return node;
+}
+
+bool containsText(const QString &text, const QString &filter)
+{
+    return text.indexOf(filter, 0, Qt::CaseInsensitive) >= 0;
+}
+
+} // namespace
+
+RYTreeWidgetItem *RYManager::createPartnerNode(Partner *partner) const
+{
+    auto *node = new RYTreeWidgetItem(partner);
+    node->setObjectName(partner->UniqueID.toString(QUuid::WithBraces));
+    node->setData(0, Qt::DisplayRole, partner->getIntelliName());
+    node->setData(0, Qt::DecorationRole, partnerIcon);
+    node->setFlags(pFlags);
+    node->nodeType = RYTreeWidgetItem::RecordNode;
+    partner->setSibling(node);
+    return node;
+}
+
+RYTreeWidgetItem *RYManager::createGroupNode(PartnerGroup *group, bool open) const
+{
+    auto *node = new RYTreeWidgetItem(group);
+    node->setObjectName(group->UniqueID.toString(QUuid::WithBraces));
+    node->setData(0, Qt::DisplayRole, group->Name);
+    node->setData(0, Qt::DecorationRole, open ? folderOpenIcon : folderClosedIcon);
+    node->setFlags(gFlags);
+    node->nodeType = RYTreeWidgetItem::RecordNode;
+    return node;
+}
+
+void RYManager::fillTreeWidget()
+{
+    disconnect(ui.tree, &QTreeWidget::itemChanged, this, &RYManager::treeItemChanged);
+
+    // The detail pane lets go of its node before the nodes, and the records they own, are deleted.
+    if (ui.tree->topLevelItemCount() > 0)
+        emit selectedItemChanged(nullptr);
+
+    ui.tree->setColumnCount(1);
+    ui.tree->cancelDragDropOpertaion();
+    ui.tree->clear();
+    cutItems.clear();
+    rootItem = nullptr;
+    unknownItem = nullptr;
+
+    rootItem = createFixedNode(kRootObjectName, tr("All partner"), folderOpenIcon, kRootFlags,
+                               RYTreeWidgetItem::AllPartnerNode);
+    unknownItem = createFixedNode(kUnknownObjectName, tr("Unknown partner"), folderClosedIcon, kUnknownFlags,
+                                  RYTreeWidgetItem::UnknownPartnerNode);
+    // The root's subtree is built before it enters the view: the view then lays it out once.
+    rootItem->addChild(unknownItem);
+
+    DBObjectManager *manager = DBObjectManager::current();
+    for (Partner *partner : manager->getPartnerWithoutGroup())
+        rootItem->addChild(createPartnerNode(partner));
+    for (PartnerGroup *group : manager->getPartnerGroupsWithoutParent()) {
+        RYTreeWidgetItem *node = createGroupNode(group, false);
+        addChildNodesRecursive(node, group);
+        rootItem->addChild(node);
+    }
+    for (Partner *partner : manager->getUnknownPartner())
+        unknownItem->addChild(createPartnerNode(partner));
+
+    rootItem->sortChildren(0, treeSortOrder());
+    ui.tree->addTopLevelItem(rootItem);
+
+    rootItem->setExpanded(true);
+    rootItem->setSelected(true);
+    ui.tree->setCurrentItem(rootItem);
+    ui.tree->resizeColumnToContents(0);
+
+    if (!filterEdit->text().trimmed().isEmpty())
+        filterTreeByFilterText();
+
+    connect(ui.tree, &QTreeWidget::itemChanged, this, &RYManager::treeItemChanged);
+}
+
+void RYManager::addChildNodesRecursive(RYTreeWidgetItem *node, PartnerGroup *group)
+{
+    for (PartnerGroup *child : group->getChildren()) {
+        RYTreeWidgetItem *childNode = createGroupNode(child, true);
+        node->addChild(childNode);
+        addChildNodesRecursive(childNode, child);
+    }
+    for (Partner *partner : group->getPartner())
+        node->addChild(createPartnerNode(partner));
+}
+
+void RYManager::addPartnerToTree(Partner *partner)
+{
+    if (!partner)
+        return;
+    RYTreeWidgetItem *node = createPartnerNode(partner);
+    QTreeWidgetItem *parentNode = nullptr;
+    if (partner->PartnerGroup_ID < 1) {
+        parentNode = partner->isUnknown() ? static_cast<QTreeWidgetItem *>(unknownItem) : rootItem;
+    } else {
+        for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
+            auto *group = qobject_cast<PartnerGroup *>(recordOf(*it));
+            if (group && group->ID == partner->PartnerGroup_ID) {
+                parentNode = *it;
+                break;
+            }
+        }
+    }
+    // No node shows the partner's group when another user deleted it meanwhile: the partner is shown
+    // below the root until the next rebuild, so that its record stays owned by a node and in sight.
+    if (!parentNode)
+        parentNode = rootItem;
+    parentNode->addChild(node);
+    if (parentNode != rootItem && parentNode != unknownItem)
+        parentNode->setExpanded(true);
+    TreeHelper::unselectAll(ui.tree);
+    node->setSelected(true);
+    ui.tree->setCurrentItem(node, 0, QItemSelectionModel::NoUpdate);
+}
+
+void RYManager::addGroupToTree(PartnerGroup *group)
+{
+    if (!group)
+        return;
+    RYTreeWidgetItem *node = createGroupNode(group, true);
+    QTreeWidgetItem *parentNode = nullptr;
+    if (group->ParentGroup_ID < 1) {
+        parentNode = rootItem;
+    } else {
+        for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
+            auto *shown = qobject_cast<PartnerGroup *>(recordOf(*it));
+            if (shown && shown->ID == group->ParentGroup_ID) {
+                parentNode = *it;
+                break;
+            }
+        }
+    }
+    if (!parentNode)
+        parentNode = rootItem;
+    parentNode->addChild(node);
+    if (parentNode != rootItem)
+        parentNode->setExpanded(true);
+
+    TreeHelper::storeState(ui.tree);
+    rootItem->sortChildren(0, treeSortOrder());
+    TreeHelper::restoreState(ui.tree);
+    TreeHelper::setFocusOnObject(ui.tree, node);
+    ui.tree->editItem(node, 0);
+}
+
+bool RYManager::undeleteGroupRecursive(int groupId)
+{
+    std::unique_ptr<PartnerGroup> group(DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(groupId));
+    if (!group || !group->IsDeleted)
+        return false;
+    group->IsDeleted = false;
+    if (group->ParentGroup_ID != 0)
+        undeleteGroupRecursive(group->ParentGroup_ID);
+    group->Store(false);
+    addGroupToTree(group.release());
+    return true;
+}
+
+void RYManager::setTreeItemVisible(QTreeWidgetItem *node)
+{
+    for (QTreeWidgetItem *item = node; item; item = item->parent()) {
+        if (item->treeWidget())
+            item->setHidden(false);
+    }
+}
+
+void RYManager::treeItemCollapsed(QTreeWidgetItem *item)
+{
+    BlockSignals block(ui.tree);
+    if (item && !qobject_cast<Partner *>(recordOf(item)))
+        item->setData(0, Qt::DecorationRole, folderOpenIcon);
+}
+
+void RYManager::treeItemExpanded(QTreeWidgetItem *item)
+{
+    BlockSignals block(ui.tree);
+    if (item && !qobject_cast<Partner *>(recordOf(item)))
+        item->setData(0, Qt::DecorationRole, folderClosedIcon);
+}
+
+Qt::SortOrder RYManager::treeSortOrder() const
+{
+    return ui.actionAscending->isChecked() ? Qt::AscendingOrder : Qt::DescendingOrder;
+}
+
+void RYManager::treeSortItemsChildren(QTreeWidgetItem *node)
+{
+    RYTreeWidgetItem *sortNode = nodeOf(node);
+    if (!sortNode)
+        return;
+    BlockSignals block(ui.tree);
+    TreeHelper::storeState(ui.tree);
+    sortNode->sortChildren(0, treeSortOrder());
+    TreeHelper::restoreState(ui.tree);
+}
+
+void RYManager::treeSortOrderChangedDESC(bool checked)
+{
+    {
+        BlockSignals blockAction(ui.actionAscending);
+        BlockSignals blockTree(ui.tree);
+        ui.actionAscending->setChecked(!checked);
+    }
+    treeSortItemsChildren(rootItem);
+    if (!filterEdit->text().trimmed().isEmpty())
+        filterTreeByFilterText();
+}
+
+void RYManager::treeSortOrderChangedASC(bool checked)
+{
+    {
+        BlockSignals blockAction(ui.actionDescending);
+        BlockSignals blockTree(ui.tree);
+        ui.actionDescending->setChecked(!checked);
+    }
+    treeSortItemsChildren(rootItem);
+    if (!filterEdit->text().trimmed().isEmpty())
+        filterTreeByFilterText();
+}
+
+void RYManager::filterTreeByFilterText()
+{
+    RYWaitCursor waitCursor;
+    filterTimer->stop();
+    ui.tree->setUpdatesEnabled(false);
+
+    const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
+    QTreeWidgetItem *previous = selected.size() == 1 ? selected.first() : nullptr;
+    const QString filter = filterEdit->text().trimmed();
+
+    if (filter.isEmpty()) {
+        for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
+            RYTreeWidgetItem *node = nodeOf(*it);
+            if (node && node->nodeType != RYTreeWidgetItem::AllPartnerNode)
+                node->setHidden(false);
+        }
+        rootItem->setText(0, tr("All partner"));
+    } else {
+        for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
+            RYTreeWidgetItem *node = nodeOf(*it);
+            if (node && node->nodeType != RYTreeWidgetItem::AllPartnerNode)
+                node->setHidden(true);
+        }
+        for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
+            RYTreeWidgetItem *node = nodeOf(*it);
+            if (!node || node->nodeType != RYTreeWidgetItem::RecordNode)
+                continue;
+            if (auto *partner = qobject_cast<Partner *>(node->getDBObject())) {
+                if (containsText(partner->Name, filter))
+                    setTreeItemVisible(node);
+                if (partner->addressRecord && containsText(partner->addressRecord->Address, filter))
+                    setTreeItemVisible(node);
+            } else if (auto *group = qobject_cast<PartnerGroup *>(node->getDBObject())) {
+                if (containsText(group->Name, filter))
+                    setTreeItemVisible(node);
+            }
+        }
+        rootItem->setText(0, tr("All partner - filtered"));
+    }
+
+    if (previous) {
+        if (previous->isHidden()) {
+            rootItem->setSelected(true);
+            ui.tree->setCurrentItem(rootItem);
+        } else {
+            previous->setSelected(true);
+            ui.tree->setCurrentItem(previous);
+        }
+        treeSelectionChanged();
+    }
+    ui.tree->setUpdatesEnabled(true);
+}
+
+void RYManager::resetFilter()
+{
+    filterEdit->setText(QString());
+    updateUI();
+}

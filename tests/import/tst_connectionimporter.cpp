@@ -1,0 +1,731 @@
+#include <QtTest>
+
+#include "AppSettings.h"
+#include "ConnectionImporter.h"
+#include "ImportFixture.h"
+#include "RelaymoConnection.h"
+
+namespace
+{
+
+const QString kGuid = QStringLiteral("{6f9619ff-8b86-d011-b42d-00cf4fc964ff}");
+
+QString fixtureGuid(int n)
+{
+    return QStringLiteral("{11111111-aaaa-4aaa-8aaa-%1}").arg(n, 12, 16, QLatin1Char('0'));
+}
+
+QString tabbed(const QStringList &fields)
+{
+    return fields.join(QLatin1Char('\t'));
+}
+
+QDateTime utc(int year, int month, int day, int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
+}
+
+// Settings of the fixture log's run: merge window 10 minutes, rate 30 per hour, the default minimum of 5 s.
+QVariantMap mixedLogSettings()
+{
+    return {{QStringLiteral("mergeDistanceMin"), 10}, {QStringLiteral("standardRate"), QStringLiteral("30")}};
+}
+
+struct MixedLogPresets
+{
+    int known = 0;
+    int bound = 0;
+};
+
+// The partners and connections that the fixture log meets in the database.
+MixedLogPresets addMixedLogPresets()
+{
+    MixedLogPresets presets;
+    presets.known = ImportFixture::addPartner(QStringLiteral("Known Ltd"), QStringLiteral("111111111"));
+    ImportFixture::addPartner(QStringLiteral("Gone GmbH"), QStringLiteral("333333333"), true);
+    presets.bound = ImportFixture::addPartner(QStringLiteral("Bound AG"), QStringLiteral("444444444"));
+    // Imported before from the log's fourth line (the key of that line), 25 minutes at 30.
+    ImportFixture::addConnection(presets.known, QStringLiteral("2024-03-01T09:30:00"),
+                                 QStringLiteral("2024-03-01T09:55:00"), QStringLiteral("anna"), 71124929u, 12.5);
+    // Ending exactly on the lower and on the upper bound of the merge window of a later line.
+    ImportFixture::addConnection(presets.bound, QStringLiteral("2024-03-05T09:00:00"),
+                                 QStringLiteral("2024-03-05T09:50:00"), QStringLiteral("dora"), 1001u, 25.0);
+    ImportFixture::addConnection(presets.bound, QStringLiteral("2024-03-06T09:00:00"),
+                                 QStringLiteral("2024-03-06T10:00:00"), QStringLiteral("dora"), 1002u, 30.0);
+    return presets;
+}
+
+int importFile(const QString &path)
+{
+    QFile file(path);
+    return ConnectionImporter::importConnections(file);
+}
+
+} // namespace
+
+class TestConnectionImporter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void logLinePattern_data();
+    void logLinePattern();
+    void parsedFieldsAreTrimmed();
+    void logDateTimeReadsAsQtDoes_data();
+    void logDateTimeReadsAsQtDoes();
+    void duplicateKeyIsTheOldStringHash_data();
+    void duplicateKeyIsTheOldStringHash();
+    void price_data();
+    void price();
+    void mergeAddsTheLaterDurationOnly();
+
+    void mixedLogImportsExactlyTheExpectedRows();
+    void mixedLogCreatesAndRevivesPartners();
+    void secondImportStoresNothing();
+    void failedStatementRollsBackTheWholeRun();
+    void badInput_data();
+    void badInput();
+    void clashingKeysOfDifferentLinesAreBothStored();
+    void storedConnectionWithTheKeyButOtherFieldsIsNoDuplicate();
+    void sessionGuidAlreadyStoredGetsAFreshIdentifier();
+    void droppedShortLineIsImportedAfterTheMinimumIsLowered();
+    void mergeChainsFoldIntoOneConnection();
+    void mergeWindowZeroMergesNothing();
+    void fileThatCannotBeOpenedImportsNothing();
+
+    void importerImportsTheProductLogAtConstruction();
+    void importerFindsTheLogWhateverItsCase();
+    void importerWithoutLogWarnsAndWaits();
+    void importerReadsTheLogOnlyAfterItChanged();
+    void importerSearchesAgainForAVanishedLog();
+    void importerRetriesALogThatCouldNotBeRead();
+    void importerRetriesARunThatFailed();
+};
+
+void TestConnectionImporter::logLinePattern_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("groups");
+
+    const QString start = QStringLiteral("01-02-2010 10:00:00");
+    const QString finish = QStringLiteral("01-02-2010 10:20:00");
+    QTest::newRow("usual line, tabs") << tabbed({"123456789", start, finish, "John Smith", "RemoteControl", kGuid})
+                                      << QStringList{"123456789", start, finish, "John Smith", "RemoteControl", kGuid};
+    QTest::newRow("usual line, single blanks")
+        << QStringList{"123456789", start, finish, "john", "RemoteControl", kGuid}.join(QLatin1Char(' '))
+        << QStringList{"123456789", start, finish, "john", "RemoteControl", kGuid};
+    QTest::newRow("trailing blank: user field swallows mode and GUID")
+        << tabbed({"123456789", start, finish, "John Smith", "RemoteControl", kGuid}) + QStringLiteral(" ")
+        << QStringList{"123456789", start, finish, "John Smith\tRemoteControl\t" + kGuid, "", ""};
+    QTest::newRow("trailing tab: user field swallows mode and GUID")
+        << tabbed({"123456789", start, finish, "anna", "RemoteControl", kGuid}) + QStringLiteral("\t")
+        << QStringList{"123456789", start, finish, "anna\tRemoteControl\t" + kGuid, "", ""};
+    QTest::newRow("ends with the user: no match") << tabbed({"123456789", start, finish, "john"}) << QStringList();
+    QTest::newRow("ends with the user and a blank: empty GUID")
+        << tabbed({"123456789", start, finish, "john"}) + QStringLiteral(" ")
+        << QStringList{"123456789", start, finish, "john", "", ""};
+    QTest::newRow("several tails: the last fills the groups")
+        << QStringLiteral("123456789 %1 %2 john RC {a} RC {b}").arg(start, finish)
+        << QStringList{"123456789", start, finish, "john RC {a}", "RC", "{b}"};
+    QTest::newRow("ID with blanks, double separators")
+        << QStringLiteral("123 456 789  %1  %2  john  RemoteControl  %3").arg(start, finish, kGuid)
+        << QStringList{"123 456 789 ", start, finish, " john ", "RemoteControl", kGuid};
+    QTest::newRow("no ID, only white space before the start")
+        << QStringLiteral("   ") + tabbed({start, finish, "anna", "RemoteControl", kGuid})
+        << QStringList{"  ", start, finish, "anna", "RemoteControl", kGuid};
+    QTest::newRow("GUID that is no UUID") << tabbed({"42", start, finish, "anna", "RemoteControl", "{not-a-guid}"})
+                                          << QStringList{"42", start, finish, "anna", "RemoteControl", "{not-a-guid}"};
+    QTest::newRow("letters outside ASCII in ID and user")
+        << tabbed({"Zürich_7", "31-12-1999 23:59:59", "01-01-2000 00:00:01", "Jörg Müller", "RemoteControl", kGuid})
+        << QStringList{"Zürich_7", "31-12-1999 23:59:59", "01-01-2000 00:00:01", "Jörg Müller", "RemoteControl",
+                       kGuid};
+    QTest::newRow("hyphen in the ID: no match")
+        << tabbed({"123-456", start, finish, "anna", "RemoteControl", kGuid}) << QStringList();
+    QTest::newRow("empty line") << QString() << QStringList();
+    QTest::newRow("noise") << QStringLiteral("Relaymo: session ended by partner") << QStringList();
+}
+
+void TestConnectionImporter::logLinePattern()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, groups);
+    QCOMPARE(ConnectionImporter::logLineCaptures(line), groups);
+    ConnectionImporter::LogLine parsed;
+    QCOMPARE(ConnectionImporter::parseLine(line, parsed), !groups.isEmpty());
+}
+
+void TestConnectionImporter::parsedFieldsAreTrimmed()
+{
+    ConnectionImporter::LogLine parsed;
+    QVERIFY(ConnectionImporter::parseLine(
+        QStringLiteral("123 456 789  01-02-2010 10:00:00  01-02-2010 10:20:00  john  RemoteControl  %1").arg(kGuid),
+        parsed));
+    QCOMPARE(parsed.relaymoId, QStringLiteral("123 456 789"));
+    QCOMPARE(parsed.start, utc(2010, 2, 1, 10, 0));
+    QCOMPARE(parsed.finish, utc(2010, 2, 1, 10, 20));
+    QCOMPARE(parsed.user, QStringLiteral("john"));
+    QCOMPARE(parsed.guid, kGuid);
+}
+
+void TestConnectionImporter::logDateTimeReadsAsQtDoes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("ordinary") << QStringLiteral("01-03-2024 08:00:00") << true;
+    QTest::newRow("last second of a year") << QStringLiteral("31-12-1999 23:59:59") << true;
+    QTest::newRow("leap day") << QStringLiteral("29-02-2024 00:00:00") << true;
+    QTest::newRow("no leap day") << QStringLiteral("29-02-2023 00:00:00") << false;
+    QTest::newRow("31st of February") << QStringLiteral("31-02-2024 10:00:00") << false;
+    QTest::newRow("day 0") << QStringLiteral("00-03-2024 10:00:00") << false;
+    QTest::newRow("month 13") << QStringLiteral("01-13-2024 10:00:00") << false;
+    QTest::newRow("year 0") << QStringLiteral("01-03-0000 10:00:00") << false;
+    QTest::newRow("hour 24") << QStringLiteral("01-03-2024 24:00:00") << false;
+    QTest::newRow("hour 25") << QStringLiteral("01-03-2024 25:00:00") << false;
+    QTest::newRow("second 60") << QStringLiteral("01-03-2024 23:59:60") << false;
+    QTest::newRow("one-digit day and month") << QStringLiteral("1-3-2024 10:00:00") << false;
+    QTest::newRow("tab between date and time") << QStringLiteral("01-03-2024\t08:00:00") << false;
+    QTest::newRow("no seconds") << QStringLiteral("01-03-2024 08:00") << false;
+    QTest::newRow("slashes") << QStringLiteral("01/03/2024 08:00:00") << false;
+    QTest::newRow("letter in the day") << QStringLiteral("0a-03-2024 08:00:00") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestConnectionImporter::logDateTimeReadsAsQtDoes()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const QDateTime read = ConnectionImporter::parseLogDateTime(text);
+    const QDateTime qtRead = QDateTime::fromString(text, QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+    QCOMPARE(read.isValid(), valid);
+    QCOMPARE(qtRead.isValid(), valid);
+    if (valid) {
+        QCOMPARE(read.date(), qtRead.date());
+        QCOMPARE(read.time(), qtRead.time());
+        // The log holds UTC; the fields stay as written.
+        QCOMPARE(read.timeSpec(), Qt::UTC);
+    }
+}
+
+void TestConnectionImporter::duplicateKeyIsTheOldStringHash_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<uint>("key");
+    // Values computed with an independent implementation of Qt 4's qHash(QString).
+    QTest::newRow("usual line")
+        << tabbed({"111111111", "01-03-2024 08:00:00", "01-03-2024 09:00:00", "anna", "RemoteControl", kGuid})
+        << QStringLiteral("1111111112024-03-01T08:00:002024-03-01T09:00:00anna") << 54022305u;
+    QTest::newRow("user with a blank")
+        << tabbed({"123456789", "01-02-2010 10:00:00", "01-02-2010 10:20:00", "John Smith", "RemoteControl", kGuid})
+        << QStringLiteral("1234567892010-02-01T10:00:002010-02-01T10:20:00John Smith") << 121672168u;
+    QTest::newRow("trailing blank: the swallowed tail is part of the key")
+        << tabbed({"666666666", "07-03-2024 08:00:00", "07-03-2024 08:30:00", "emil", "RemoteControl",
+                   fixtureGuid(13)}) +
+               QStringLiteral(" ")
+        << QStringLiteral("6666666662024-03-07T08:00:002024-03-07T08:30:00emil\tRemoteControl\t") + fixtureGuid(13)
+        << 128214013u;
+    QTest::newRow("letters outside ASCII count as UTF-16 units")
+        << tabbed({"Zürich_7", "31-12-1999 23:59:59", "01-01-2000 00:00:01", "Jörg Müller", "RemoteControl", kGuid})
+        << QStringLiteral("Zürich_71999-12-31T23:59:592000-01-01T00:00:01Jörg Müller") << 87055490u;
+    QTest::newRow("dates that do not parse contribute nothing")
+        << tabbed({"42", "31-02-2024 10:00:00", "31-02-2024 11:00:00", "nobody", "RemoteControl", kGuid})
+        << QStringLiteral("42nobody") << 156603225u;
+    QTest::newRow("padding around the fields is not part of the key")
+        << QStringLiteral("  111111111 \t 01-03-2024 08:00:00 \t 01-03-2024 09:00:00 \t anna \t RemoteControl \t %1")
+               .arg(kGuid)
+        << QStringLiteral("1111111112024-03-01T08:00:002024-03-01T09:00:00anna") << 54022305u;
+}
+
+void TestConnectionImporter::duplicateKeyIsTheOldStringHash()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, keyText);
+    QFETCH(uint, key);
+    ConnectionImporter::LogLine parsed;
+    QVERIFY(ConnectionImporter::parseLine(line, parsed));
+    QCOMPARE(ConnectionImporter::duplicateKeyText(parsed), keyText);
+    QCOMPARE(ConnectionImporter::duplicateKey(parsed), key);
+}
+
+void TestConnectionImporter::price_data()
+{
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<double>("price");
+    QTest::newRow("default rate 0") << QStringLiteral("0") << 3600 << 0.0;
+    QTest::newRow("30 for 1 h 30 min") << QStringLiteral("30") << 5400 << 45.0;
+    QTest::newRow("decimal point") << QStringLiteral("30.5") << 3600 << 30.5;
+    QTest::newRow("digit grouping is no number") << QStringLiteral("1,000") << 3600 << 0.0;
+    QTest::newRow("text is no number") << QStringLiteral("abc") << 3600 << 0.0;
+    QTest::newRow("no minimum charge") << QStringLiteral("60") << 1 << 1.0 / 60.0;
+    QTest::newRow("finish before start") << QStringLiteral("60") << -1800 << -30.0;
+}
+
+void TestConnectionImporter::price()
+{
+    QFETCH(QString, rate);
+    QFETCH(int, seconds);
+    QFETCH(double, price);
+    ImportFixture fixture;
+    AppSettings::setStandardRate(rate);
+    const QDateTime start = utc(2024, 3, 1, 8, 0);
+    QCOMPARE(ConnectionImporter::calculatePrice(start, start.addSecs(seconds)), price);
+}
+
+void TestConnectionImporter::mergeAddsTheLaterDurationOnly()
+{
+    ImportFixture fixture;
+    AppSettings::setStandardRate(QStringLiteral("30"));
+    RelaymoConnection earlier;
+    earlier.Start = utc(2024, 3, 1, 9, 0);
+    earlier.Finish = utc(2024, 3, 1, 9, 55);
+    earlier.Price = 27.5;
+    RelaymoConnection later;
+    later.Start = utc(2024, 3, 1, 10, 0);
+    later.Finish = utc(2024, 3, 1, 10, 20);
+    later.Price = 10.0;
+
+    ConnectionImporter::mergeConnections(&earlier, &later);
+    // The five-minute gap is not charged: 55 + 20 minutes.
+    QCOMPARE(earlier.Finish, utc(2024, 3, 1, 10, 15));
+    QCOMPARE(earlier.Price, 37.5);
+    QVERIFY(!earlier.IsDeleted);
+    QVERIFY(later.IsDeleted);
+    QCOMPARE(later.Start, utc(2024, 3, 1, 10, 0));
+    QCOMPARE(later.Finish, utc(2024, 3, 1, 10, 20));
+    QCOMPARE(later.Price, 10.0);
+}
+
+void TestConnectionImporter::mixedLogImportsExactlyTheExpectedRows()
+{
+    ImportFixture fixture(mixedLogSettings());
+    addMixedLogPresets();
+
+    QCOMPARE(importFile(ImportFixture::fixture(QStringLiteral("log-mixed-lines.txt"))), 9);
+
+    const QList<ImportFixture::StoredConnection> rows = ImportFixture::connections();
+    QCOMPARE(rows.size(), 12);
+    struct Expected
+    {
+        const char *address;
+        const char *start;
+        const char *finish;
+        const char *user;
+        double price;
+        uint hash;
+        bool deleted;
+        int guid; // fixture GUID number; 0: a fresh identifier; -1: preset
+    };
+    const Expected expected[] = {
+        {"111111111", "2024-03-01T08:00:00", "2024-03-01T09:00:00", "anna", 30.0, 54022305u, false, 1},
+        // Lengthened by the 20 minutes of the line merged into it and repriced.
+        {"111111111", "2024-03-01T09:30:00", "2024-03-01T10:15:00", "anna", 22.5, 71124929u, false, -1},
+        {"111111111", "2024-03-01T10:00:00", "2024-03-01T10:20:00", "anna", 10.0, 197549121u, true, 3},
+        {"555555555", "2024-03-02T12:00:00", "2024-03-02T12:30:00", "bert", 15.0, 61888884u, false, 5},
+        {"555555555", "2024-03-02T14:00:00", "2024-03-02T14:10:00", "bert", 5.0, 28597620u, false, 6},
+        {"333333333", "2024-03-03T09:00:00", "2024-03-03T09:45:00", "carl", 22.5, 97137900u, false, 7},
+        {"111111111", "2024-03-04T11:00:00", "2024-03-04T11:00:05", "anna", 5.0 / 60.0 / 60.0 * 30.0, 214233985u,
+         false, 9},
+        {"444444444", "2024-03-05T09:00:00", "2024-03-05T09:50:00", "dora", 25.0, 1001u, false, -1},
+        {"444444444", "2024-03-05T10:00:00", "2024-03-05T10:30:00", "dora", 15.0, 38649921u, false, 10},
+        {"444444444", "2024-03-06T09:00:00", "2024-03-06T10:00:00", "dora", 30.0, 1002u, false, -1},
+        {"444444444", "2024-03-06T10:00:00", "2024-03-06T10:20:00", "dora", 10.0, 38659585u, false, 11},
+        {"666666666", "2024-03-07T08:00:00", "2024-03-07T08:30:00", "emil\tRemoteControl\t{11111111-aaaa-4aaa-"
+                                                                    "8aaa-00000000000d}",
+         15.0, 128214013u, false, 0},
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        const ImportFixture::StoredConnection &row = rows.at(i);
+        const Expected &want = expected[i];
+        const QByteArray where = QByteArray("row ") + QByteArray::number(i);
+        QVERIFY2(row.address == QLatin1String(want.address), where);
+        QVERIFY2(row.start == QLatin1String(want.start), where);
+        QVERIFY2(row.finish == QLatin1String(want.finish), where);
+        QVERIFY2(row.user == QString::fromUtf8(want.user), where);
+        QVERIFY2(qFuzzyCompare(1.0 + row.price, 1.0 + want.price), where + " price " + QByteArray::number(row.price));
+        QVERIFY2(row.hash == want.hash, where);
+        QVERIFY2(row.deleted == want.deleted, where);
+        if (want.guid > 0)
+            QVERIFY2(row.uniqueId == fixtureGuid(want.guid), where);
+        if (want.guid == 0) {
+            QVERIFY2(!QUuid::fromString(row.uniqueId).isNull(), where);
+            QVERIFY2(!row.uniqueId.startsWith(QLatin1String("{11111111-aaaa")), where);
+        }
+    }
+}
+
+void TestConnectionImporter::mixedLogCreatesAndRevivesPartners()
+{
+    ImportFixture fixture(mixedLogSettings());
+    addMixedLogPresets();
+    QCOMPARE(importFile(ImportFixture::fixture(QStringLiteral("log-mixed-lines.txt"))), 9);
+
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("Partner")), 5);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("Relaymo")), 5);
+    // The deleted partner is revived with its name; the two unknown IDs got one nameless partner each.
+    QCOMPARE(ImportFixture::scalar(QStringLiteral("SELECT IsDeleted FROM Partner WHERE Name='Gone GmbH'")).toInt(),
+             0);
+    for (const QString &address : {QStringLiteral("555555555"), QStringLiteral("666666666")}) {
+        QSqlQuery query = ImportFixture::run(
+            QStringLiteral("SELECT Partner.Name, Partner.PartnerGroup_ID, Partner.IsDeleted, Relaymo.M_ID, "
+                           "Relaymo.Q_ID FROM Partner INNER JOIN Relaymo ON Relaymo.Partner_ID = Partner.ID "
+                           "WHERE Relaymo.Address = :address"),
+            {{QStringLiteral(":address"), address}});
+        QVERIFY(query.next());
+        QVERIFY(query.value(0).toString().isEmpty());
+        QVERIFY(query.value(1).isNull());
+        QCOMPARE(query.value(2).toInt(), 0);
+        QCOMPARE(query.value(3).toInt(), 1);
+        QCOMPARE(query.value(4).toInt(), 1);
+        QVERIFY(!query.next());
+    }
+    // Every imported connection belongs to the address record of its line's ID.
+    QCOMPARE(ImportFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM RelaymoConnection WHERE Relaymo_ID NOT IN "
+                                                  "(SELECT ID FROM Relaymo)"))
+                 .toInt(),
+             0);
+}
+
+void TestConnectionImporter::secondImportStoresNothing()
+{
+    ImportFixture fixture(mixedLogSettings());
+    addMixedLogPresets();
+    const QString log = ImportFixture::fixture(QStringLiteral("log-mixed-lines.txt"));
+    QCOMPARE(importFile(log), 9);
+    const QList<ImportFixture::StoredConnection> first = ImportFixture::connections();
+
+    QCOMPARE(importFile(log), 0);
+    const QList<ImportFixture::StoredConnection> second = ImportFixture::connections();
+    QCOMPARE(second.size(), first.size());
+    for (int i = 0; i < first.size(); ++i) {
+        QCOMPARE(second.at(i).finish, first.at(i).finish);
+        QCOMPARE(second.at(i).price, first.at(i).price);
+    }
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("Partner")), 5);
+}
+
+void TestConnectionImporter::failedStatementRollsBackTheWholeRun()
+{
+    ImportFixture fixture(mixedLogSettings());
+    addMixedLogPresets();
+    // The fourth connection the run inserts is refused, after partners were created, revived and a connection
+    // lengthened.
+    ImportFixture::run(QStringLiteral("CREATE TRIGGER refuseInsert BEFORE INSERT ON RelaymoConnection WHEN "
+                                      "(SELECT COUNT(*) FROM RelaymoConnection) >= 6 BEGIN "
+                                      "SELECT RAISE(ABORT, 'refused by the test'); END"));
+    const QList<ImportFixture::StoredConnection> before = ImportFixture::connections();
+    const QString log = ImportFixture::fixture(QStringLiteral("log-mixed-lines.txt"));
+
+    QCOMPARE(importFile(log), ConnectionImporter::ImportFailed);
+
+    const QList<ImportFixture::StoredConnection> after = ImportFixture::connections();
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        QCOMPARE(after.at(i).finish, before.at(i).finish);
+        QCOMPARE(after.at(i).price, before.at(i).price);
+    }
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("Partner")), 3);
+    QCOMPARE(ImportFixture::scalar(QStringLiteral("SELECT IsDeleted FROM Partner WHERE Name='Gone GmbH'")).toInt(),
+             1);
+    QVERIFY(fixture.log().contains(QLatin1String("refused by the test")));
+    QVERIFY(fixture.log().contains(QLatin1String("nothing of this run was kept")));
+
+    // Statements work again after the failed run, and the next run imports everything.
+    ImportFixture::run(QStringLiteral("DROP TRIGGER refuseInsert"));
+    QCOMPARE(importFile(log), 9);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 12);
+}
+
+void TestConnectionImporter::badInput_data()
+{
+    QTest::addColumn<QString>("fixtureName");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("users");
+    QTest::addColumn<int>("partners");
+    QTest::newRow("lines that do not match") << QStringLiteral("log-no-matching-lines.txt") << 0 << QStringList() << 2;
+    QTest::newRow("finish before start") << QStringLiteral("log-finish-before-start.txt") << 0 << QStringList() << 2;
+    // Neither a new partner nor the partner that has no Relaymo ID yet gets the line.
+    QTest::newRow("empty ID") << QStringLiteral("log-empty-id.txt") << 0 << QStringList() << 2;
+    QTest::newRow("dates that are no dates") << QStringLiteral("log-invalid-dates.txt") << 0 << QStringList() << 2;
+    QTest::newRow("last line without line end")
+        << QStringLiteral("log-no-final-line-end.txt") << 2 << QStringList{"anna", "anna"} << 2;
+    QTest::newRow("CR LF line ends") << QStringLiteral("log-crlf-line-ends.txt") << 2 << QStringList{"anna", "anna"}
+                                     << 2;
+    QTest::newRow("UTF-16 with byte-order mark")
+        << QStringLiteral("log-utf16-with-bom.txt") << 2 << QStringList{"Jörg Müller", "anna"} << 3;
+    QTest::newRow("binary file") << QStringLiteral("log-binary.bin") << 0 << QStringList() << 2;
+}
+
+void TestConnectionImporter::badInput()
+{
+    QFETCH(QString, fixtureName);
+    QFETCH(int, count);
+    QFETCH(QStringList, users);
+    QFETCH(int, partners);
+    ImportFixture fixture;
+    ImportFixture::addPartner(QStringLiteral("Known Ltd"), QStringLiteral("111111111"));
+    ImportFixture::addPartner(QStringLiteral("No ID yet"), QString());
+
+    QCOMPARE(importFile(ImportFixture::fixture(fixtureName)), count);
+    QStringList stored;
+    for (const ImportFixture::StoredConnection &row : ImportFixture::connections())
+        stored << row.user;
+    QCOMPARE(stored, users);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("Partner")), partners);
+    QCOMPARE(ImportFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM RelaymoConnection INNER JOIN Relaymo ON "
+                                                  "Relaymo.ID = RelaymoConnection.Relaymo_ID WHERE Relaymo.Address=''"))
+                 .toInt(),
+             0);
+}
+
+void TestConnectionImporter::clashingKeysOfDifferentLinesAreBothStored()
+{
+    ImportFixture fixture;
+    const QString log = ImportFixture::fixture(QStringLiteral("log-key-clash.txt"));
+    ConnectionImporter::LogLine first;
+    ConnectionImporter::LogLine second;
+    QFile lines(log);
+    QVERIFY(lines.open(QIODevice::ReadOnly | QIODevice::Text));
+    QVERIFY(ConnectionImporter::parseLine(QString::fromUtf8(lines.readLine()).chopped(1), first));
+    QVERIFY(ConnectionImporter::parseLine(QString::fromUtf8(lines.readLine()).chopped(1), second));
+    QCOMPARE(ConnectionImporter::duplicateKey(first), ConnectionImporter::duplicateKey(second));
+    const unsigned int key = ConnectionImporter::duplicateKey(first);
+
+    QCOMPARE(importFile(log), 2);
+    const QList<ImportFixture::StoredConnection> rows = ImportFixture::connections();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).user, QStringLiteral("aaaq"));
+    QCOMPARE(rows.at(0).hash, key);
+    QCOMPARE(rows.at(1).user, QStringLiteral("aaba"));
+    QCOMPARE(rows.at(1).hash, key + 1);
+
+    QCOMPARE(importFile(log), 0);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+}
+
+void TestConnectionImporter::storedConnectionWithTheKeyButOtherFieldsIsNoDuplicate()
+{
+    ImportFixture fixture;
+    const int known = ImportFixture::addPartner(QStringLiteral("Known Ltd"), QStringLiteral("111111111"));
+    const int other = ImportFixture::addPartner(QStringLiteral("Other"), QStringLiteral("222222222"));
+    const QString line =
+        tabbed({"111111111", "01-03-2024 08:00:00", "01-03-2024 09:00:00", "anna", "RemoteControl", fixtureGuid(1)});
+    ConnectionImporter::LogLine parsed;
+    QVERIFY(ConnectionImporter::parseLine(line, parsed));
+    const unsigned int key = ConnectionImporter::duplicateKey(parsed);
+    // Same key, same times and user, but another partner's Relaymo ID; and the next key held by another user.
+    ImportFixture::addConnection(other, QStringLiteral("2024-03-01T08:00:00"), QStringLiteral("2024-03-01T09:00:00"),
+                                 QStringLiteral("anna"), key);
+    ImportFixture::addConnection(known, QStringLiteral("2024-03-01T08:00:00"), QStringLiteral("2024-03-01T09:00:00"),
+                                 QStringLiteral("bob"), key + 1);
+    const QString log = fixture.profile.workDir() + QStringLiteral("/one-line.txt");
+    ImportFixture::appendLine(log, line);
+
+    QCOMPARE(importFile(log), 1);
+    QCOMPARE(ImportFixture::scalar(QStringLiteral("SELECT Hash FROM RelaymoConnection WHERE Relaymo_ID=:id AND "
+                                                  "WindowsUser='anna'"),
+                                   {{QStringLiteral(":id"), known}})
+                 .toUInt(),
+             key + 2);
+    QCOMPARE(importFile(log), 0);
+}
+
+void TestConnectionImporter::sessionGuidAlreadyStoredGetsAFreshIdentifier()
+{
+    ImportFixture fixture;
+    ImportFixture::addPartner(QStringLiteral("Known Ltd"), QStringLiteral("111111111"));
+    QCOMPARE(importFile(ImportFixture::fixture(QStringLiteral("log-duplicate-guid.txt"))), 2);
+    const QList<ImportFixture::StoredConnection> rows = ImportFixture::connections();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).uniqueId, fixtureGuid(40));
+    QVERIFY(rows.at(1).uniqueId != fixtureGuid(40));
+    QVERIFY(!QUuid::fromString(rows.at(1).uniqueId).isNull());
+}
+
+void TestConnectionImporter::droppedShortLineIsImportedAfterTheMinimumIsLowered()
+{
+    ImportFixture fixture;
+    const QString log = fixture.profile.workDir() + QStringLiteral("/short.txt");
+    ImportFixture::appendLine(
+        log, tabbed({"111111111", "04-03-2024 10:00:00", "04-03-2024 10:00:04", "anna", "RemoteControl", kGuid}));
+    QCOMPARE(importFile(log), 0);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 0);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("Partner")), 0);
+
+    AppSettings::setMinSecForConnectionImport(4);
+    QCOMPARE(importFile(log), 1);
+    QCOMPARE(ImportFixture::connections().value(0).uniqueId, kGuid);
+}
+
+void TestConnectionImporter::mergeChainsFoldIntoOneConnection()
+{
+    ImportFixture fixture(mixedLogSettings());
+    const QString log = fixture.profile.workDir() + QStringLiteral("/chain.txt");
+    // Each line begins within ten minutes of the lengthened finish of the first.
+    ImportFixture::appendLine(log, tabbed({"9", "01-03-2024 08:00:00", "01-03-2024 08:30:00", "u", "RC", kGuid}));
+    ImportFixture::appendLine(log, tabbed({"9", "01-03-2024 08:35:00", "01-03-2024 08:45:00", "u", "RC", "{a}"}));
+    ImportFixture::appendLine(log, tabbed({"9", "01-03-2024 08:49:00", "01-03-2024 09:09:00", "u", "RC", "{b}"}));
+    ImportFixture::appendLine(log, tabbed({"9", "01-03-2024 09:30:00", "01-03-2024 09:40:00", "u", "RC", "{c}"}));
+
+    QCOMPARE(importFile(log), 4);
+    const QList<ImportFixture::StoredConnection> rows = ImportFixture::connections();
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(0).finish, QStringLiteral("2024-03-01T09:00:00"));
+    QCOMPARE(rows.at(0).price, 30.0);
+    QVERIFY(!rows.at(0).deleted);
+    QVERIFY(rows.at(1).deleted);
+    QVERIFY(rows.at(2).deleted);
+    // 09:30 is more than ten minutes after 09:00: a connection of its own.
+    QVERIFY(!rows.at(3).deleted);
+}
+
+void TestConnectionImporter::mergeWindowZeroMergesNothing()
+{
+    ImportFixture fixture;
+    const QString log = fixture.profile.workDir() + QStringLiteral("/adjacent.txt");
+    ImportFixture::appendLine(log, tabbed({"9", "01-03-2024 08:00:00", "01-03-2024 08:30:00", "u", "RC", kGuid}));
+    ImportFixture::appendLine(log, tabbed({"9", "01-03-2024 08:30:01", "01-03-2024 08:45:00", "u", "RC", "{a}"}));
+    QCOMPARE(importFile(log), 2);
+    for (const ImportFixture::StoredConnection &row : ImportFixture::connections())
+        QVERIFY(!row.deleted);
+}
+
+void TestConnectionImporter::fileThatCannotBeOpenedImportsNothing()
+{
+    ImportFixture fixture;
+    const QString folder = fixture.profile.workDir() + QStringLiteral("/connections.txt");
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(importFile(folder), 0);
+    QVERIFY(fixture.log().contains(QLatin1String("Can't open file 'Connections.txt'")));
+}
+
+void TestConnectionImporter::importerImportsTheProductLogAtConstruction()
+{
+    ImportFixture fixture(mixedLogSettings());
+    addMixedLogPresets();
+    const QString log = fixture.copyFixture(QStringLiteral("log-mixed-lines.txt"));
+
+    ConnectionImporter importer;
+    QCOMPARE(importer.getLogFilePath(), QFileInfo(log).absoluteFilePath());
+    QCOMPARE(importer.getLastModified(), QFileInfo(log).lastModified());
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 12);
+    QVERIFY(!importer.import());
+}
+
+void TestConnectionImporter::importerFindsTheLogWhateverItsCase()
+{
+    ImportFixture fixture;
+    const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"),
+                                            fixture.productFolder() + QStringLiteral("/Connections.TXT"));
+    ConnectionImporter importer;
+    QCOMPARE(importer.getLogFilePath(), log);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+}
+
+void TestConnectionImporter::importerWithoutLogWarnsAndWaits()
+{
+    ImportFixture fixture;
+    QDir().mkpath(fixture.productFolder());
+    ConnectionImporter importer;
+    QVERIFY(importer.getLogFilePath().isEmpty());
+    QVERIFY(importer.getLastModified().isNull());
+    QCOMPARE(fixture.log().count(QLatin1String("ConnectionImporter: 'Connections.txt' not found")), 1);
+
+    QVERIFY(!importer.import());
+    QCOMPARE(fixture.log().count(QLatin1String("ConnectionImporter: 'Connections.txt' not found")), 2);
+
+    // The tick that finds the log imports it, but reports nothing new.
+    fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    QVERIFY(!importer.import());
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+    QCOMPARE(importer.getLogFilePath(), fixture.productLog());
+}
+
+void TestConnectionImporter::importerReadsTheLogOnlyAfterItChanged()
+{
+    ImportFixture fixture;
+    const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    ConnectionImporter importer;
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+
+    // Touched without new lines: read again, nothing new.
+    ImportFixture::touchLater(log);
+    const QDateTime touched = QFileInfo(log).lastModified();
+    QVERIFY(!importer.import());
+    QCOMPARE(importer.getLastModified(), touched);
+
+    ImportFixture::appendLine(
+        log, tabbed({"111111111", "09-03-2024 08:00:00", "09-03-2024 09:00:00", "anna", "RemoteControl", kGuid}));
+    ImportFixture::touchLater(log, 10);
+    QVERIFY(importer.import());
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 3);
+    QVERIFY(!importer.import());
+}
+
+void TestConnectionImporter::importerSearchesAgainForAVanishedLog()
+{
+    ImportFixture fixture;
+    const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    ConnectionImporter importer;
+    QVERIFY(QFile::remove(log));
+
+    QVERIFY(!importer.import());
+    QVERIFY(fixture.log().contains(QLatin1String("ConnectionImporter: 'Connections.txt' not found")));
+
+    // Back at the path the importer remembers: the next tick reads it like any changed log.
+    fixture.copyFixture(QStringLiteral("log-no-final-line-end.txt"));
+    ImportFixture::touchLater(log);
+    QVERIFY(importer.import());
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 4);
+}
+
+void TestConnectionImporter::importerRetriesALogThatCouldNotBeRead()
+{
+    ImportFixture fixture;
+    const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    const QDateTime written = QDateTime::currentDateTime().addSecs(-100);
+    {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    ConnectionImporter importer;
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+
+    // Between two ticks the log turns into something that cannot be read (here: a folder, made now).
+    QVERIFY(QFile::remove(log));
+    QVERIFY(QDir().mkpath(log));
+    QVERIFY(!importer.import());
+    QVERIFY(fixture.log().contains(QLatin1String("Can't open file 'Connections.txt'")));
+
+    // Readable again, with a time stamp older than the folder's: the next tick still reads it.
+    QVERIFY(QDir(fixture.productFolder()).rmdir(QStringLiteral("connections.txt")));
+    fixture.copyFixture(QStringLiteral("log-no-final-line-end.txt"));
+    {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(written.addSecs(50), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(importer.import());
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 4);
+}
+
+void TestConnectionImporter::importerRetriesARunThatFailed()
+{
+    ImportFixture fixture;
+    fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    ImportFixture::run(QStringLiteral("CREATE TRIGGER refuseInsert BEFORE INSERT ON RelaymoConnection "
+                                      "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+    ConnectionImporter importer;
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 0);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("Partner")), 0);
+
+    // The log did not change, yet the next tick tries the failed run again.
+    ImportFixture::run(QStringLiteral("DROP TRIGGER refuseInsert"));
+    QVERIFY(importer.import());
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+    QVERIFY(!importer.import());
+}
+
+QTEST_MAIN(TestConnectionImporter)
+#include "tst_connectionimporter.moc"

@@ -1,0 +1,251 @@
+#include <QtTest>
+
+#include "AppSettings.h"
+#include "FormHelper.h"
+#include "ImportConnectionsForm.h"
+#include "ImportFixture.h"
+#include "ScriptedSeams.h"
+
+namespace
+{
+
+QPushButton *button(ImportConnectionsForm &form, const char *name)
+{
+    return form.findChild<QPushButton *>(QLatin1String(name));
+}
+
+QLineEdit *pathField(ImportConnectionsForm &form)
+{
+    return form.findChild<QLineEdit *>(QStringLiteral("lineEditConnectionFile"));
+}
+
+// Types the path and presses OK; gives the one message box shown.
+ScriptedSeams::ShownBox importThrough(ImportConnectionsForm &form, const QString &path)
+{
+    pathField(form)->setText(path);
+    button(form, "pushButtonOK")->click();
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    return boxes.isEmpty() ? ScriptedSeams::ShownBox{QMessageBox::NoIcon, QString(), QString(), QString()}
+                           : boxes.last();
+}
+
+} // namespace
+
+class TestImportConnectionsForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constructionSetsTextsAndOrder();
+    void okNeedsAPath_data();
+    void okNeedsAPath();
+    void browseFillsThePathWithTheChosenFile();
+    void cancelledChooserKeepsThePath();
+    void importsTheChosenFileAndReportsTheCount();
+    void importingTheSameFileAgainReportsNothingNew();
+    void shortConnectionOnlyReportsNothingNew();
+    void pathWithBlanksAroundImportsTheTrimmedPath();
+    void missingFileAsksToCheckTheInput_data();
+    void missingFileAsksToCheckTheInput();
+    void failedRunIsReportedAsFailure();
+    void cancelRejects();
+    void geometryIsKeptAcrossDialogs();
+};
+
+void TestImportConnectionsForm::constructionSetsTextsAndOrder()
+{
+    ImportFixture fixture;
+    ImportConnectionsForm form;
+    QCOMPARE(form.objectName(), QStringLiteral("ImportConnectionsFormClass"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Import connections"));
+    QCOMPARE(form.findChild<QGroupBox *>(QStringLiteral("groupBoxSelectFile"))->title(),
+             QStringLiteral("Select connection file"));
+    QCOMPARE(button(form, "pushButtonBrowse")->text(), QStringLiteral("Browse..."));
+    QCOMPARE(button(form, "pushButtonCancel")->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(button(form, "pushButtonOK")->text(), QStringLiteral("&OK"));
+    QVERIFY(button(form, "pushButtonOK")->isDefault());
+    QVERIFY(!button(form, "pushButtonBrowse")->autoDefault());
+    QVERIFY(!button(form, "pushButtonOK")->isEnabled());
+    QVERIFY(form.isModal());
+    QCOMPARE(form.minimumSize(), QSize(300, 130));
+
+    // Cancel stands left of OK.
+    auto *row = form.findChild<QHBoxLayout *>(QStringLiteral("hlOKCancel"));
+    QVERIFY(row);
+    QCOMPARE(row->indexOf(button(form, "pushButtonOK")), row->count() - 1);
+    QVERIFY(row->indexOf(button(form, "pushButtonCancel")) < row->indexOf(button(form, "pushButtonOK")));
+}
+
+void TestImportConnectionsForm::okNeedsAPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("blanks only") << QStringLiteral("  \t ") << false;
+    QTest::newRow("a path") << QStringLiteral("/tmp/x") << true;
+}
+
+void TestImportConnectionsForm::okNeedsAPath()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, enabled);
+    ImportFixture fixture;
+    ImportConnectionsForm form;
+    pathField(form)->setText(QStringLiteral("something"));
+    pathField(form)->setText(path);
+    QCOMPARE(button(form, "pushButtonOK")->isEnabled(), enabled);
+}
+
+void TestImportConnectionsForm::browseFillsThePathWithTheChosenFile()
+{
+    ImportFixture fixture;
+    const QString chosen = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"),
+                                               fixture.profile.workDir() + QStringLiteral("/chosen.txt"));
+    ScriptedSeams::answerChoosers({chosen});
+    ImportConnectionsForm form;
+    button(form, "pushButtonBrowse")->click();
+    QCOMPARE(ScriptedSeams::chooserCaptions(), QStringList{QStringLiteral("Open connection file")});
+    QCOMPARE(pathField(form)->text(), QDir::toNativeSeparators(chosen));
+    QVERIFY(button(form, "pushButtonOK")->isEnabled());
+
+    ScriptedSeams::answerMessageBoxes({QMessageBox::Ok});
+    button(form, "pushButtonOK")->click();
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(ScriptedSeams::shownBoxes().value(0).text, QStringLiteral("2 connections successfully imported."));
+}
+
+void TestImportConnectionsForm::cancelledChooserKeepsThePath()
+{
+    ImportFixture fixture;
+    ScriptedSeams::answerChoosers({});
+    ImportConnectionsForm form;
+    pathField(form)->setText(QStringLiteral("/typed/before"));
+    button(form, "pushButtonBrowse")->click();
+    QCOMPARE(pathField(form)->text(), QStringLiteral("/typed/before"));
+}
+
+void TestImportConnectionsForm::importsTheChosenFileAndReportsTheCount()
+{
+    ImportFixture fixture({{QStringLiteral("mergeDistanceMin"), 10}});
+    const QString log = fixture.profile.workDir() + QStringLiteral("/three.txt");
+    // Three new lines, the last merged into the second: all three count.
+    ImportFixture::appendLine(log, QStringLiteral("7\t01-03-2024 08:00:00\t01-03-2024 08:30:00\tanna\tRC\t{a}"));
+    ImportFixture::appendLine(log, QStringLiteral("7\t02-03-2024 08:00:00\t02-03-2024 08:30:00\tanna\tRC\t{b}"));
+    ImportFixture::appendLine(log, QStringLiteral("7\t02-03-2024 08:35:00\t02-03-2024 08:45:00\tanna\tRC\t{c}"));
+    ImportConnectionsForm form;
+    form.show();
+
+    const ScriptedSeams::ShownBox box = importThrough(form, log);
+    QCOMPARE(box.text, QStringLiteral("3 connections successfully imported."));
+    QCOMPARE(box.title, AppSettings::getApplicationTitle());
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QVERIFY(!form.isVisible());
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 3);
+}
+
+void TestImportConnectionsForm::importingTheSameFileAgainReportsNothingNew()
+{
+    ImportFixture fixture;
+    const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    {
+        ImportConnectionsForm form;
+        QCOMPARE(importThrough(form, log).text, QStringLiteral("2 connections successfully imported."));
+    }
+    ImportConnectionsForm again;
+    QCOMPARE(importThrough(again, log).text, QStringLiteral("No new connections imported."));
+    QCOMPARE(again.result(), int(QDialog::Accepted));
+}
+
+void TestImportConnectionsForm::shortConnectionOnlyReportsNothingNew()
+{
+    ImportFixture fixture;
+    const QString log = fixture.profile.workDir() + QStringLiteral("/short.txt");
+    ImportFixture::appendLine(log, QStringLiteral("7\t01-03-2024 08:00:00\t01-03-2024 08:00:04\tanna\tRC\t{a}"));
+    ImportConnectionsForm form;
+    QCOMPARE(importThrough(form, log).text, QStringLiteral("No new connections imported."));
+}
+
+void TestImportConnectionsForm::pathWithBlanksAroundImportsTheTrimmedPath()
+{
+    ImportFixture fixture;
+    const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"),
+                                            fixture.profile.workDir() + QStringLiteral("/pasted.txt"));
+    ImportConnectionsForm form;
+    QCOMPARE(importThrough(form, QStringLiteral("  ") + log + QStringLiteral(" \t")).text,
+             QStringLiteral("2 connections successfully imported."));
+}
+
+void TestImportConnectionsForm::missingFileAsksToCheckTheInput_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::newRow("no such file") << QStringLiteral("/missing.txt");
+    QTest::newRow("a folder") << QString();
+}
+
+void TestImportConnectionsForm::missingFileAsksToCheckTheInput()
+{
+    QFETCH(QString, relativePath);
+    ImportFixture fixture;
+    const QString path = fixture.profile.workDir() + relativePath;
+    ImportConnectionsForm form;
+    form.show();
+    const ScriptedSeams::ShownBox box = importThrough(form, path);
+    QCOMPARE(box.text, QStringLiteral("Please check your input."));
+    QCOMPARE(box.title, AppSettings::getApplicationTitle());
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QVERIFY(form.isVisible());
+    QCOMPARE(pathField(form)->text(), path);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("Partner")), 0);
+}
+
+void TestImportConnectionsForm::failedRunIsReportedAsFailure()
+{
+    ImportFixture fixture;
+    const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    ImportFixture::run(QStringLiteral("CREATE TRIGGER refuseInsert BEFORE INSERT ON RelaymoConnection "
+                                      "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+    ImportConnectionsForm form;
+    const ScriptedSeams::ShownBox box = importThrough(form, log);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QVERIFY(box.text.contains(QLatin1String("could not be imported")));
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("Partner")), 0);
+}
+
+void TestImportConnectionsForm::cancelRejects()
+{
+    ImportFixture fixture;
+    ImportConnectionsForm form;
+    form.show();
+    pathField(form)->setText(fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt")));
+    button(form, "pushButtonCancel")->click();
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 0);
+}
+
+void TestImportConnectionsForm::geometryIsKeptAcrossDialogs()
+{
+    ImportFixture fixture;
+    {
+        ImportConnectionsForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(420, 170);
+        form.close();
+    }
+    QCOMPARE(FormHelper::getUserSetting(QStringLiteral("ImportConnectionsForm.Width"), QStringLiteral("testuser"))
+                 .toInt(),
+             420);
+    ImportConnectionsForm again;
+    again.show();
+    QCOMPARE(again.size(), QSize(420, 170));
+    // Only the first showing restores.
+    again.resize(350, 140);
+    again.hide();
+    again.show();
+    QCOMPARE(again.size(), QSize(350, 140));
+}
+
+QTEST_MAIN(TestImportConnectionsForm)
+#include "tst_importconnectionsform.moc"

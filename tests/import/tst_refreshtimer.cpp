@@ -1,0 +1,206 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "AppSettings.h"
+#include "ImportFixture.h"
+#include "RecordingsImporter.h"
+#include "RefreshTimer.h"
+
+namespace
+{
+
+// Long enough that no tick arrives by itself: the tests run the ticks.
+const int kInterval = 3600 * 1000;
+
+QString newLine(int day)
+{
+    return QStringLiteral("111111111\t%1-03-2024 08:00:00\t%1-03-2024 09:00:00\tanna\tRemoteControl\t{%2}")
+        .arg(day, 2, 10, QLatin1Char('0'))
+        .arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
+void tick(RefreshTimer &timer)
+{
+    QVERIFY(QMetaObject::invokeMethod(&timer, "import"));
+}
+
+} // namespace
+
+class TestRefreshTimer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constructionImportsAndScansWithoutRefresh();
+    void tickWithNewConnectionsRefreshes();
+    void tickWithNewRecordingsOnlyRefreshes();
+    void quietTickEmitsNothing();
+    void editLatchHoldsTheRefreshBackButNotTheImport();
+    void portableCopyScansNoRecordings();
+    void logFoundOnATickRefreshesOnlyForRecordings();
+    void logFoundWithNewRecordingsRefreshes();
+    void timerTicksByItself();
+
+private:
+    QString recordingFolder(const ImportFixture &fixture) const
+    {
+        return fixture.profile.home() + QStringLiteral("/Recordings");
+    }
+    void addRecording(const ImportFixture &fixture, const QString &name) const
+    {
+        QDir().mkpath(recordingFolder(fixture));
+        QVERIFY(QFile::copy(ImportFixture::fixture(QStringLiteral("recordings/header-five-lines.rys")),
+                            recordingFolder(fixture) + QLatin1Char('/') + name));
+    }
+};
+
+void TestRefreshTimer::constructionImportsAndScansWithoutRefresh()
+{
+    ImportFixture fixture;
+    AppSettings::setSessionFolder(recordingFolder(fixture));
+    fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    addRecording(fixture, QStringLiteral("a.rys"));
+
+    RefreshTimer timer(kInterval);
+    QSignalSpy refreshed(&timer, &RefreshTimer::refresh);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+    QCOMPARE(RecordingsImporter::FileAmount, 1);
+    QCOMPARE(RecordingsImporter::FileList.size(), 1);
+    QCOMPARE(refreshed.count(), 0);
+}
+
+void TestRefreshTimer::tickWithNewConnectionsRefreshes()
+{
+    ImportFixture fixture;
+    AppSettings::setSessionFolder(recordingFolder(fixture));
+    addRecording(fixture, QStringLiteral("a.rys"));
+    const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    RefreshTimer timer(kInterval);
+    QSignalSpy refreshed(&timer, &RefreshTimer::refresh);
+
+    ImportFixture::appendLine(log, newLine(20));
+    ImportFixture::touchLater(log);
+    tick(timer);
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 3);
+}
+
+void TestRefreshTimer::tickWithNewRecordingsOnlyRefreshes()
+{
+    ImportFixture fixture;
+    AppSettings::setSessionFolder(recordingFolder(fixture));
+    fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    RefreshTimer timer(kInterval);
+    QSignalSpy refreshed(&timer, &RefreshTimer::refresh);
+
+    addRecording(fixture, QStringLiteral("first.rys"));
+    tick(timer);
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(RecordingsImporter::FileList.size(), 1);
+}
+
+void TestRefreshTimer::quietTickEmitsNothing()
+{
+    ImportFixture fixture;
+    AppSettings::setSessionFolder(recordingFolder(fixture));
+    addRecording(fixture, QStringLiteral("a.rys"));
+    const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    RefreshTimer timer(kInterval);
+    QSignalSpy refreshed(&timer, &RefreshTimer::refresh);
+
+    tick(timer);
+    // Touched, but nothing new in it.
+    ImportFixture::touchLater(log);
+    tick(timer);
+    QCOMPARE(refreshed.count(), 0);
+}
+
+void TestRefreshTimer::editLatchHoldsTheRefreshBackButNotTheImport()
+{
+    ImportFixture fixture;
+    AppSettings::setSessionFolder(recordingFolder(fixture));
+    const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    RefreshTimer timer(kInterval);
+    QSignalSpy refreshed(&timer, &RefreshTimer::refresh);
+
+    DBObjectManager::current()->TabEditing(DBObjectManager::TabLocked);
+    ImportFixture::appendLine(log, newLine(20));
+    ImportFixture::touchLater(log);
+    addRecording(fixture, QStringLiteral("a.rys"));
+    tick(timer);
+    QCOMPARE(refreshed.count(), 0);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 3);
+    QCOMPARE(RecordingsImporter::FileList.size(), 1);
+
+    // Nothing is remembered: a quiet tick after the edit ends emits nothing either.
+    DBObjectManager::current()->TabEditing(DBObjectManager::TabUnlocked);
+    tick(timer);
+    QCOMPARE(refreshed.count(), 0);
+    ImportFixture::appendLine(log, newLine(21));
+    ImportFixture::touchLater(log, 10);
+    tick(timer);
+    QCOMPARE(refreshed.count(), 1);
+}
+
+void TestRefreshTimer::portableCopyScansNoRecordings()
+{
+    ImportFixture fixture({{QStringLiteral("ManagerPortable"), true}});
+    QVERIFY(AppSettings::isManagerPortable());
+    AppSettings::setSessionFolder(recordingFolder(fixture));
+    addRecording(fixture, QStringLiteral("a.rys"));
+    const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    RefreshTimer timer(kInterval);
+    QSignalSpy refreshed(&timer, &RefreshTimer::refresh);
+    QCOMPARE(RecordingsImporter::FileAmount, 0);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+
+    addRecording(fixture, QStringLiteral("b.rys"));
+    tick(timer);
+    QCOMPARE(refreshed.count(), 0);
+    QVERIFY(RecordingsImporter::FileList.isEmpty());
+
+    ImportFixture::appendLine(log, newLine(20));
+    ImportFixture::touchLater(log);
+    tick(timer);
+    QCOMPARE(refreshed.count(), 1);
+}
+
+void TestRefreshTimer::logFoundOnATickRefreshesOnlyForRecordings()
+{
+    ImportFixture fixture;
+    AppSettings::setSessionFolder(recordingFolder(fixture));
+    RefreshTimer timer(kInterval);
+    QSignalSpy refreshed(&timer, &RefreshTimer::refresh);
+
+    fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    tick(timer);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+    QCOMPARE(refreshed.count(), 0);
+}
+
+void TestRefreshTimer::logFoundWithNewRecordingsRefreshes()
+{
+    ImportFixture fixture;
+    AppSettings::setSessionFolder(recordingFolder(fixture));
+    RefreshTimer timer(kInterval);
+    QSignalSpy refreshed(&timer, &RefreshTimer::refresh);
+
+    fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    addRecording(fixture, QStringLiteral("a.rys"));
+    tick(timer);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+    QCOMPARE(refreshed.count(), 1);
+}
+
+void TestRefreshTimer::timerTicksByItself()
+{
+    ImportFixture fixture;
+    AppSettings::setSessionFolder(recordingFolder(fixture));
+    RefreshTimer timer(20);
+    QSignalSpy refreshed(&timer, &RefreshTimer::refresh);
+    addRecording(fixture, QStringLiteral("a.rys"));
+    QTRY_COMPARE(refreshed.count(), 1);
+}
+
+QTEST_MAIN(TestRefreshTimer)
+#include "tst_refreshtimer.moc"

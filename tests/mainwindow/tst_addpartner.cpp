@@ -1,0 +1,478 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "AddPartnerForm.h"
+#include "LaunchFixture.h"
+#include "RYManager.h"
+#include "RelaymoConnection.h"
+#include "ScriptedSeams.h"
+#include "TestProfile.h"
+
+using namespace LaunchFixture;
+
+namespace
+{
+template <typename T> T *child(QWidget &parent, const char *name)
+{
+    return parent.findChild<T *>(QString::fromLatin1(name));
+}
+
+// What the user types into the new-partner dialog before pressing OK.
+QString enteredAlias;
+QString enteredId;
+bool enteredNotKnown = false;
+
+void fillForm(QDialog &dialog, const QString &alias, const QString &id, bool notKnown)
+{
+    child<QLineEdit>(dialog, "lineEditAlias")->setText(alias);
+    child<QLineEdit>(dialog, "lineEditPartnerID")->setText(id);
+    child<QCheckBox>(dialog, "checkBoxPartnerID")->setChecked(notKnown);
+}
+
+int answerNewPartner(QDialog &dialog)
+{
+    fillForm(dialog, enteredAlias, enteredId, enteredNotKnown);
+    child<QPushButton>(dialog, "buttonOK")->click();
+    return dialog.result();
+}
+
+int cancelNewPartner(QDialog &dialog)
+{
+    fillForm(dialog, QStringLiteral("Someone"), QStringLiteral("123"), false);
+    child<QPushButton>(dialog, "buttonCancel")->click();
+    return dialog.result();
+}
+
+void enter(const QString &alias, const QString &id, bool notKnown = false)
+{
+    enteredAlias = alias;
+    enteredId = id;
+    enteredNotKnown = notKnown;
+    ScriptedSeams::answerDialogs(answerNewPartner);
+}
+
+int partnerWithAddress(const QString &address)
+{
+    return scalar(QStringLiteral("SELECT Partner_ID FROM Relaymo WHERE Address = :address ORDER BY ID DESC"),
+                  {{QStringLiteral(":address"), address}})
+        .toInt();
+}
+
+int newestPartner()
+{
+    return scalar(QStringLiteral("SELECT MAX(ID) FROM Partner")).toInt();
+}
+
+QStringList boxTexts()
+{
+    QStringList texts;
+    for (const ScriptedSeams::ShownBox &box : ScriptedSeams::shownBoxes())
+        texts << box.text;
+    return texts;
+}
+
+int storeConnection(int partnerId)
+{
+    const int address =
+        scalar(QStringLiteral("SELECT ID FROM Relaymo WHERE Partner_ID = :id"), {{QStringLiteral(":id"), partnerId}})
+            .toInt();
+    RelaymoConnection connection;
+    connection.Start = QDateTime(QDate(2011, 12, 1), QTime(9, 0));
+    connection.Finish = QDateTime(QDate(2011, 12, 1), QTime(10, 0));
+    connection.Hash = 4711;
+    connection.Relaymo_ID = address;
+    connection.Store(false);
+    return connection.ID;
+}
+} // namespace
+
+// The new-partner dialog and what the main window makes of its entry: a new partner, the adoption
+// of an unknown one, the notice for a known one, the revival of a hidden one.
+class TestAddPartner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formShowsFinalTexts();
+    void idFieldFollowsNotKnown();
+    void okBuildsPartner_data();
+    void okBuildsPartner();
+    void newIdCreatesPartnerInSelectedGroup();
+    void partnerSelectedCreatesPartnerWithoutGroup();
+    void emptyAliasNamesNewPartner();
+    void cancelledDialogStoresNothing();
+    void notKnownNeverRevivesPartnerWithoutId();
+    void unknownPartnerIsAdopted();
+    void namedPartnerIsReportedAndSelected();
+    void deletedPartnerIsRevivedWithConnections();
+    void partnerBelowDeletedGroupIsRevived();
+    void shownPartnerDeletedMeanwhileIsRevivedOnce();
+};
+
+void TestAddPartner::formShowsFinalTexts()
+{
+    TestProfile profile;
+    profile.initSettings();
+    AddPartnerForm form(nullptr, -1);
+    QCOMPARE(form.windowTitle(), QStringLiteral("New partner"));
+    QCOMPARE(child<QLabel>(form, "labelAlias")->text(), QStringLiteral("Alias:"));
+    QCOMPARE(child<QLabel>(form, "labelPartnerID")->text(), QStringLiteral("Partner ID:"));
+    QCOMPARE(child<QCheckBox>(form, "checkBoxPartnerID")->text(), QStringLiteral("Not known"));
+    QPushButton *ok = child<QPushButton>(form, "buttonOK");
+    QPushButton *cancel = child<QPushButton>(form, "buttonCancel");
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    QVERIFY(ok->isDefault());
+    auto *row = form.findChild<QHBoxLayout *>(QStringLiteral("hlOKCancel"));
+    QVERIFY(row);
+    QVERIFY(row->indexOf(ok) > row->indexOf(cancel));
+    QCOMPARE(child<QLineEdit>(form, "lineEditPartnerID")->maxLength(), 20);
+    QVERIFY(form.isModal());
+    QVERIFY(form.minimumSize().width() >= 285 && form.minimumSize().height() >= 120);
+}
+
+void TestAddPartner::idFieldFollowsNotKnown()
+{
+    TestProfile profile;
+    profile.initSettings();
+    AddPartnerForm form(nullptr, -1);
+    auto *id = child<QLineEdit>(form, "lineEditPartnerID");
+    auto *notKnown = child<QCheckBox>(form, "checkBoxPartnerID");
+    id->setText(QStringLiteral("123"));
+    QVERIFY(id->isEnabled());
+    notKnown->setChecked(true);
+    QVERIFY(!id->isEnabled());
+    QCOMPARE(id->text(), QStringLiteral("123"));
+    notKnown->setChecked(false);
+    QVERIFY(id->isEnabled());
+}
+
+void TestAddPartner::okBuildsPartner_data()
+{
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("notKnown");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("ID with blanks between digit groups") << "Anna" << " 123 456 789 " << false << true << "Anna"
+                                                        << "123456789";
+    QTest::newRow("ID with tabs") << "Anna" << "\t12\t34" << false << true << "Anna" << "1234";
+    QTest::newRow("ID with dashes is kept as typed") << "Anna" << "12-345-678" << false << true << "Anna"
+                                                    << "12-345-678";
+    QTest::newRow("alias trimmed") << "  Bert  " << "5" << false << true << "Bert" << "5";
+    QTest::newRow("empty alias") << "" << "5" << false << true << "New partner" << "5";
+    QTest::newRow("alias of blanks") << "   " << "5" << false << true << "New partner" << "5";
+    QTest::newRow("alias with markup and emoji") << QString::fromUtf8("<b>Zo\xC3\xAB</b> \xF0\x9F\x98\x80") << "5"
+                                                 << false << true
+                                                 << QString::fromUtf8("<b>Zo\xC3\xAB</b> \xF0\x9F\x98\x80") << "5";
+    QTest::newRow("Not known without ID") << "Carl" << "" << true << true << "Carl" << "";
+    QTest::newRow("Not known wins over a typed ID") << "Carl" << "999" << true << true << "Carl" << "";
+    QTest::newRow("empty ID refused") << "Dora" << "" << false << false << "" << "";
+    QTest::newRow("ID of blanks only refused") << "Dora" << "    " << false << false << "" << "";
+}
+
+void TestAddPartner::okBuildsPartner()
+{
+    QFETCH(QString, alias);
+    QFETCH(QString, id);
+    QFETCH(bool, notKnown);
+    QFETCH(bool, accepted);
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+
+    TestProfile profile;
+    profile.initSettings();
+    AddPartnerForm form(nullptr, 17);
+    fillForm(form, alias, id, notKnown);
+    QCOMPARE(form.CheckForm(), accepted);
+    child<QPushButton>(form, "buttonOK")->click();
+
+    if (!accepted) {
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QVERIFY(!form.getPartner());
+        QCOMPARE(boxTexts(), QStringList({"Please verify your details."}));
+        QCOMPARE(ScriptedSeams::shownBoxes().first().icon, QMessageBox::Warning);
+        return;
+    }
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+    std::unique_ptr<Partner> partner(form.getPartner());
+    QVERIFY(partner);
+    QCOMPARE(partner->Name, name);
+    QCOMPARE(partner->PartnerGroup_ID, 17);
+    QVERIFY(!partner->IsDeleted);
+    QVERIFY(partner->IsEmpty());
+    QVERIFY(partner->addressRecord);
+    QCOMPARE(partner->addressRecord->Address, address);
+    QCOMPARE(partner->addressRecord->Password, QString());
+    QCOMPARE(partner->addressRecord->M_ID, 1);
+    QCOMPARE(partner->addressRecord->Q_ID, 1);
+}
+
+void TestAddPartner::newIdCreatesPartnerInSelectedGroup()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int group = storeGroup(QStringLiteral("Customers"));
+    DBObjectManager::dispose();
+
+    RYManager window;
+    QTreeWidget *tree = window.form().tree;
+    tree->clearSelection();
+    groupNode(tree, group)->setSelected(true);
+    const int before = partnerCount();
+    enter(QStringLiteral("Anna"), QStringLiteral("123 456 789"));
+    window.addPartner();
+
+    QCOMPARE(partnerCount(), before + 1);
+    const int id = partnerWithAddress(QStringLiteral("123456789"));
+    const QVariantMap row = partnerRow(id);
+    QCOMPARE(row.value(QStringLiteral("Name")).toString(), QStringLiteral("Anna"));
+    QCOMPARE(row.value(QStringLiteral("PartnerGroup_ID")).toInt(), group);
+    QCOMPARE(row.value(QStringLiteral("IsDeleted")).toInt(), 0);
+    RYTreeWidgetItem *node = partnerNode(tree, id);
+    QVERIFY(node);
+    QCOMPARE(node->QTreeWidgetItem::parent(), groupNode(tree, group));
+    QVERIFY(node->isSelected());
+}
+
+void TestAddPartner::partnerSelectedCreatesPartnerWithoutGroup()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int group = storeGroup(QStringLiteral("Customers"));
+    const int anna = storePartner(QStringLiteral("Anna"), QStringLiteral("1"), QString(), group);
+    DBObjectManager::dispose();
+
+    RYManager window;
+    QTreeWidget *tree = window.form().tree;
+    tree->clearSelection();
+    partnerNode(tree, anna)->setSelected(true);
+    enter(QStringLiteral("Bert"), QStringLiteral("2"));
+    window.addPartner();
+
+    const int bert = partnerWithAddress(QStringLiteral("2"));
+    QVERIFY(bert > anna);
+    QVERIFY(partnerRow(bert).value(QStringLiteral("PartnerGroup_ID")).isNull());
+    QCOMPARE(partnerNode(tree, bert)->QTreeWidgetItem::parent(), window.getRootItem());
+}
+
+void TestAddPartner::emptyAliasNamesNewPartner()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    DBObjectManager::dispose();
+
+    RYManager window;
+    enter(QString(), QStringLiteral("31"));
+    window.addPartner();
+    QCOMPARE(partnerRow(partnerWithAddress(QStringLiteral("31"))).value(QStringLiteral("Name")).toString(),
+             QStringLiteral("New partner"));
+}
+
+void TestAddPartner::cancelledDialogStoresNothing()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    DBObjectManager::dispose();
+
+    RYManager window;
+    const int before = partnerCount();
+    ScriptedSeams::answerDialogs(cancelNewPartner);
+    window.addPartner();
+    QCOMPARE(ScriptedSeams::dialogCount(), 1);
+    QCOMPARE(partnerCount(), before);
+}
+
+void TestAddPartner::notKnownNeverRevivesPartnerWithoutId()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    // Stored IDs that are empty texts, not NULL: an empty entered ID would match them.
+    const QString emptyId = QString(QLatin1String(""));
+    const int eve = storePartner(QStringLiteral("Eve"), emptyId);
+    deleteAsOtherUser(eve);
+    const int zed = storePartner(QStringLiteral("Zed"), emptyId);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM Relaymo WHERE Address = ''")).toInt(), 2);
+    DBObjectManager::dispose();
+
+    RYManager window;
+    const int before = partnerCount();
+    enter(QStringLiteral("Fred"), QStringLiteral("123"), true);
+    window.addPartner();
+    enter(QStringLiteral("Gina"), QString(), true);
+    window.addPartner();
+
+    QCOMPARE(partnerCount(), before + 2);
+    QCOMPARE(partnerRow(eve).value(QStringLiteral("IsDeleted")).toInt(), 1);
+    QCOMPARE(partnerRow(eve).value(QStringLiteral("Name")).toString(), QStringLiteral("Eve"));
+    QCOMPARE(partnerRow(zed).value(QStringLiteral("Name")).toString(), QStringLiteral("Zed"));
+    const int gina = newestPartner();
+    QCOMPARE(partnerRow(gina).value(QStringLiteral("Name")).toString(), QStringLiteral("Gina"));
+    QCOMPARE(partnerRow(gina).value(QStringLiteral("Address")).toString(), QString());
+    QCOMPARE(partnerRow(gina - 1).value(QStringLiteral("Name")).toString(), QStringLiteral("Fred"));
+    QVERIFY(partnerNode(window.form().tree, gina));
+    QCOMPARE(partnerNode(window.form().tree, gina)->QTreeWidgetItem::parent(), window.getRootItem());
+}
+
+void TestAddPartner::unknownPartnerIsAdopted()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int group = storeGroup(QStringLiteral("Customers"));
+    const int unknown = storePartner(QString(), QStringLiteral("555"), QStringLiteral("pw"));
+    DBObjectManager::dispose();
+
+    RYManager window;
+    QTreeWidget *tree = window.form().tree;
+    QCOMPARE(partnerNode(tree, unknown)->QTreeWidgetItem::parent(), window.getUnknownItem());
+    // Another user writes a note meanwhile; the adoption must not undo it.
+    changeAsOtherUser(unknown, [](Partner &partner) { partner.Notes = QStringLiteral("note from elsewhere"); });
+    tree->clearSelection();
+    groupNode(tree, group)->setSelected(true);
+    const int before = partnerCount();
+    enter(QStringLiteral("Bob"), QStringLiteral("5 55"));
+    window.addPartner();
+
+    QCOMPARE(partnerCount(), before);
+    const QVariantMap row = partnerRow(unknown);
+    QCOMPARE(row.value(QStringLiteral("Name")).toString(), QStringLiteral("Bob"));
+    QCOMPARE(row.value(QStringLiteral("PartnerGroup_ID")).toInt(), group);
+    QCOMPARE(row.value(QStringLiteral("Notes")).toString(), QStringLiteral("note from elsewhere"));
+    QCOMPARE(partnerNodeCount(tree, unknown), 1);
+    RYTreeWidgetItem *node = partnerNode(tree, unknown);
+    QCOMPARE(node->QTreeWidgetItem::parent(), groupNode(tree, group));
+    QCOMPARE(node->text(0), QStringLiteral("Bob (555)"));
+    QVERIFY(node->isSelected());
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+}
+
+void TestAddPartner::namedPartnerIsReportedAndSelected()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int group = storeGroup(QStringLiteral("Customers"));
+    const int carl = storePartner(QStringLiteral("Carl"), QStringLiteral("777"), QString(), group);
+    DBObjectManager::dispose();
+
+    RYManager window;
+    QTreeWidget *tree = window.form().tree;
+    tree->clearSelection();
+    groupNode(tree, group)->setSelected(true);
+    const int before = partnerCount();
+    enter(QStringLiteral("Other"), QStringLiteral("7 7 7"));
+    window.addPartner();
+
+    QCOMPARE(partnerCount(), before);
+    QCOMPARE(boxTexts(), QStringList({"There is already a partner with this id"}));
+    QCOMPARE(ScriptedSeams::shownBoxes().first().title, QStringLiteral("Relaymo Manager"));
+    QCOMPARE(partnerRow(carl).value(QStringLiteral("Name")).toString(), QStringLiteral("Carl"));
+    QVERIFY(partnerNode(tree, carl)->isSelected());
+    QCOMPARE(tree->currentItem(), partnerNode(tree, carl));
+}
+
+void TestAddPartner::deletedPartnerIsRevivedWithConnections()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int group = storeGroup(QStringLiteral("Customers"));
+    const int dora = storePartner(QStringLiteral("Dora"), QStringLiteral("888"), QStringLiteral("pw"));
+    const int connection = storeConnection(dora);
+    QVERIFY(connection > 0);
+    deleteAsOtherUser(dora);
+    DBObjectManager::dispose();
+
+    RYManager window;
+    QTreeWidget *tree = window.form().tree;
+    QVERIFY(!partnerNode(tree, dora));
+    tree->clearSelection();
+    groupNode(tree, group)->setSelected(true);
+    const int before = partnerCount();
+    enter(QStringLiteral("Dora Two"), QStringLiteral("888"));
+    window.addPartner();
+
+    QCOMPARE(partnerCount(), before);
+    const QVariantMap row = partnerRow(dora);
+    QCOMPARE(row.value(QStringLiteral("IsDeleted")).toInt(), 0);
+    QCOMPARE(row.value(QStringLiteral("Name")).toString(), QStringLiteral("Dora Two"));
+    QCOMPARE(row.value(QStringLiteral("PartnerGroup_ID")).toInt(), group);
+    std::unique_ptr<Partner> stored(DBObjectManager::current()->getPartnerByID(dora, DBObjectManager::ExcludeDeleted));
+    QVERIFY(stored);
+    QCOMPARE(stored->addressRecord->Password, QStringLiteral("pw"));
+    QCOMPARE(scalar(QStringLiteral("SELECT Relaymo.Partner_ID FROM RelaymoConnection INNER JOIN Relaymo ON "
+                                   "Relaymo.ID = RelaymoConnection.Relaymo_ID WHERE RelaymoConnection.ID = :id"),
+                    {{QStringLiteral(":id"), connection}})
+                 .toInt(),
+             dora);
+    QCOMPARE(partnerNodeCount(tree, dora), 1);
+    QCOMPARE(partnerNode(tree, dora)->QTreeWidgetItem::parent(), groupNode(tree, group));
+}
+
+void TestAddPartner::partnerBelowDeletedGroupIsRevived()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int group = storeGroup(QStringLiteral("Former customers"));
+    const int hans = storePartner(QStringLiteral("Hans"), QStringLiteral("999"), QString(), group);
+    {
+        std::unique_ptr<PartnerGroup> deleted(DBObjectManager::current()->getPartnerGroupByID(group));
+        QVERIFY(deleted);
+        deleted->Delete();
+    }
+    DBObjectManager::dispose();
+
+    RYManager window;
+    QTreeWidget *tree = window.form().tree;
+    QVERIFY(!partnerNode(tree, hans));
+    tree->clearSelection();
+    const int before = partnerCount();
+    enter(QStringLiteral("Hans"), QStringLiteral("999"));
+    window.addPartner();
+
+    QCOMPARE(partnerCount(), before);
+    QVERIFY(partnerRow(hans).value(QStringLiteral("PartnerGroup_ID")).isNull());
+    QCOMPARE(partnerNode(tree, hans)->QTreeWidgetItem::parent(), window.getRootItem());
+}
+
+void TestAddPartner::shownPartnerDeletedMeanwhileIsRevivedOnce()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int ida = storePartner(QString(), QStringLiteral("321"));
+    DBObjectManager::dispose();
+
+    RYManager window;
+    QTreeWidget *tree = window.form().tree;
+    QVERIFY(partnerNode(tree, ida));
+    deleteAsOtherUser(ida);
+    const int before = partnerCount();
+    enter(QStringLiteral("Ida"), QStringLiteral("321"));
+    window.addPartner();
+
+    QCOMPARE(partnerCount(), before);
+    const QVariantMap row = partnerRow(ida);
+    QCOMPARE(row.value(QStringLiteral("IsDeleted")).toInt(), 0);
+    QCOMPARE(row.value(QStringLiteral("Name")).toString(), QStringLiteral("Ida"));
+    QCOMPARE(partnerNodeCount(tree, ida), 1);
+    QCOMPARE(partnerNode(tree, ida)->QTreeWidgetItem::parent(), window.getRootItem());
+}
+
+QTEST_MAIN(TestAddPartner)
+#include "tst_addpartner.moc"

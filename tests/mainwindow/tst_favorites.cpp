@@ -1,0 +1,356 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "LaunchFixture.h"
+#include "ManageFavoritesForm.h"
+#include "RYManager.h"
+#include "ScriptedSeams.h"
+#include "TestProfile.h"
+
+using namespace LaunchFixture;
+
+namespace
+{
+QStringList favoriteTexts(RYManager &window)
+{
+    QStringList texts;
+    for (QAction *action : window.form().menuFavorites->actions()) {
+        if (action->data().toInt() > 0)
+            texts << action->text();
+    }
+    return texts;
+}
+
+QStringList menuTexts(RYManager &window)
+{
+    QStringList texts;
+    for (QAction *action : window.form().menuFavorites->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+QStringList listTexts(QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+QListWidget *listOf(QDialog &dialog)
+{
+    return dialog.findChild<QListWidget *>(QStringLiteral("listWidget"));
+}
+
+QPushButton *buttonOf(QDialog &dialog, const char *name)
+{
+    return dialog.findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+// What the user does in the favourites dialog: the rows to select, then Remove, then Close.
+QList<int> rowsToRemove;
+QStringList listedInDialog;
+bool removeEnabledBeforeSelection = true;
+
+int removeRows(QDialog &dialog)
+{
+    QListWidget *list = listOf(dialog);
+    listedInDialog = listTexts(list);
+    removeEnabledBeforeSelection = buttonOf(dialog, "pushButtonRemove")->isEnabled();
+    for (int row : rowsToRemove)
+        list->item(row)->setSelected(true);
+    buttonOf(dialog, "pushButtonRemove")->click();
+    buttonOf(dialog, "pushButtonClose")->click();
+    return dialog.result();
+}
+
+int favoriteFlag(int partnerId)
+{
+    return partnerRow(partnerId).value(QStringLiteral("IsFavorite")).toInt();
+}
+} // namespace
+
+// The Favorites menu, "Add to favorites" and the dialog that removes favourites.
+class TestFavorites : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyMenuOffersOnlyTheActions();
+    void readOnlyWithoutFavoritesHidesMenu();
+    void readOnlyListsFavoritesOnly();
+    void favoritesListedByNameWithIds();
+    void addToFavoritesMarksSelectedPartner();
+    void addToFavoritesKeepsOtherUsersEdit();
+    void addToFavoritesDoesNotReviveDeletedPartner();
+    void addToFavoritesNeedsExactlyOnePartner();
+    void manageFavoritesRemovesSelectedRows();
+    void manageFavoritesAnsweredNoKeepsAll();
+    void removingPartnerDeletedMeanwhileKeepsItDeleted();
+    void dialogStoresGeometryOnClose();
+};
+
+void TestFavorites::emptyMenuOffersOnlyTheActions()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+
+    RYManager window;
+    QCOMPARE(menuTexts(window), QStringList({"Add to favorites", "Manage favorites...", "-"}));
+    QVERIFY(window.form().menuFavorites->menuAction()->isVisible());
+}
+
+void TestFavorites::readOnlyWithoutFavoritesHidesMenu()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int plain = storePartner(QStringLiteral("Plain"), QStringLiteral("1"));
+    setReadOnly();
+
+    RYManager window;
+    QVERIFY(window.isReadOnly());
+    QVERIFY(window.form().menuFavorites->actions().isEmpty());
+    QVERIFY(!window.form().menuFavorites->menuAction()->isVisible());
+
+    // Another user marks a favourite: the next rebuild offers it again.
+    changeAsOtherUser(plain, [](Partner &partner) { partner.IsFavorite = true; });
+    window.fillFavoriteMenu();
+    QCOMPARE(menuTexts(window), QStringList({"Plain (1)"}));
+    QVERIFY(window.form().menuFavorites->menuAction()->isVisible());
+}
+
+void TestFavorites::readOnlyListsFavoritesOnly()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    storePartner(QStringLiteral("Fav"), QStringLiteral("12"), QString(), -1, true);
+    setReadOnly();
+
+    RYManager window;
+    QCOMPARE(menuTexts(window), QStringList({"Fav (12)"}));
+    QVERIFY(window.form().menuFavorites->menuAction()->isVisible());
+}
+
+void TestFavorites::favoritesListedByNameWithIds()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int beta = storePartner(QStringLiteral("Beta"), QStringLiteral("111"), QString(), -1, true);
+    const int alpha = storePartner(QStringLiteral("alpha"), QString(), QString(), -1, true);
+    const int nameless = storePartner(QString(), QStringLiteral("333"), QString(), -1, true);
+    storePartner(QStringLiteral("Aaron"), QStringLiteral("444"));
+    const int deleted = storePartner(QStringLiteral("Deleted"), QStringLiteral("555"), QString(), -1, true);
+    deleteAsOtherUser(deleted);
+    DBObjectManager::dispose();
+
+    RYManager window;
+    // The finder's order: by Name as the database compares it, the empty name first, capitals before small.
+    QCOMPARE(favoriteTexts(window), QStringList({"333", "Beta (111)", "alpha"}));
+    QList<int> ids;
+    for (QAction *action : window.form().menuFavorites->actions()) {
+        if (action->data().toInt() > 0)
+            ids << action->data().toInt();
+    }
+    QCOMPARE(ids, QList<int>({nameless, beta, alpha}));
+}
+
+void TestFavorites::addToFavoritesMarksSelectedPartner()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int id = storePartner(QStringLiteral("Anna"), QStringLiteral("123"));
+    DBObjectManager::dispose();
+
+    RYManager window;
+    QVERIFY(favoriteTexts(window).isEmpty());
+    window.form().tree->clearSelection();
+    partnerNode(window.form().tree, id)->setSelected(true);
+    window.addToFavorites();
+
+    QCOMPARE(favoriteFlag(id), 1);
+    QCOMPARE(favoriteTexts(window), QStringList({"Anna (123)"}));
+    // A second time changes nothing and lists it once.
+    window.addToFavorites();
+    QCOMPARE(favoriteTexts(window), QStringList({"Anna (123)"}));
+}
+
+void TestFavorites::addToFavoritesKeepsOtherUsersEdit()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int id = storePartner(QStringLiteral("Anna"), QStringLiteral("123"), QStringLiteral("old"));
+    DBObjectManager::dispose();
+
+    RYManager window;
+    changeAsOtherUser(id, [](Partner &partner) {
+        partner.Name = QStringLiteral("Anna Renamed");
+        partner.Notes = QStringLiteral("written elsewhere");
+        partner.addressRecord->Password = QStringLiteral("new");
+    });
+    window.form().tree->clearSelection();
+    partnerNode(window.form().tree, id)->setSelected(true);
+    window.addToFavorites();
+
+    const QVariantMap row = partnerRow(id);
+    QCOMPARE(row.value(QStringLiteral("IsFavorite")).toInt(), 1);
+    QCOMPARE(row.value(QStringLiteral("Name")).toString(), QStringLiteral("Anna Renamed"));
+    QCOMPARE(row.value(QStringLiteral("Notes")).toString(), QStringLiteral("written elsewhere"));
+    std::unique_ptr<Partner> stored(DBObjectManager::current()->getPartnerByID(id, DBObjectManager::IncludeDeleted));
+    QCOMPARE(stored->addressRecord->Password, QStringLiteral("new"));
+}
+
+void TestFavorites::addToFavoritesDoesNotReviveDeletedPartner()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int id = storePartner(QStringLiteral("Anna"), QStringLiteral("123"));
+    DBObjectManager::dispose();
+
+    RYManager window;
+    deleteAsOtherUser(id);
+    window.form().tree->clearSelection();
+    partnerNode(window.form().tree, id)->setSelected(true);
+    window.addToFavorites();
+
+    const QVariantMap row = partnerRow(id);
+    QCOMPARE(row.value(QStringLiteral("IsDeleted")).toInt(), 1);
+    QCOMPARE(row.value(QStringLiteral("IsFavorite")).toInt(), 0);
+    QVERIFY(favoriteTexts(window).isEmpty());
+}
+
+void TestFavorites::addToFavoritesNeedsExactlyOnePartner()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int group = storeGroup(QStringLiteral("Customers"));
+    const int first = storePartner(QStringLiteral("Anna"), QStringLiteral("1"));
+    const int second = storePartner(QStringLiteral("Bert"), QStringLiteral("2"));
+    DBObjectManager::dispose();
+
+    RYManager window;
+    QTreeWidget *tree = window.form().tree;
+    tree->clearSelection();
+    partnerNode(tree, first)->setSelected(true);
+    partnerNode(tree, second)->setSelected(true);
+    window.addToFavorites();
+    tree->clearSelection();
+    groupNode(tree, group)->setSelected(true);
+    window.addToFavorites();
+
+    QCOMPARE(favoriteFlag(first), 0);
+    QCOMPARE(favoriteFlag(second), 0);
+    QVERIFY(favoriteTexts(window).isEmpty());
+}
+
+void TestFavorites::manageFavoritesRemovesSelectedRows()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int anna = storePartner(QStringLiteral("Anna"), QStringLiteral("1"), QString(), -1, true);
+    const int bert = storePartner(QStringLiteral("Bert"), QStringLiteral("2"), QString(), -1, true);
+    const int carl = storePartner(QStringLiteral("Carl"), QString(), QString(), -1, true);
+    const int dora = storePartner(QStringLiteral("Dora"), QStringLiteral("4"), QString(), -1, true);
+    DBObjectManager::dispose();
+
+    RYManager window;
+    rowsToRemove = {0, 2, 3};
+    ScriptedSeams::answerDialogs(removeRows);
+    ScriptedSeams::answerMessageBoxes({QMessageBox::Yes});
+    window.manageFavorites();
+
+    QCOMPARE(listedInDialog, QStringList({"Anna (1)", "Bert (2)", "Carl", "Dora (4)"}));
+    QVERIFY(!removeEnabledBeforeSelection);
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, QMessageBox::Question);
+    QCOMPARE(boxes.first().title, QStringLiteral("Relaymo Manager"));
+    QCOMPARE(boxes.first().text, QStringLiteral("Do you really want to remove this item?"));
+    QCOMPARE(favoriteFlag(anna), 0);
+    QCOMPARE(favoriteFlag(bert), 1);
+    QCOMPARE(favoriteFlag(carl), 0);
+    QCOMPARE(favoriteFlag(dora), 0);
+    QCOMPARE(favoriteTexts(window), QStringList({"Bert (2)"}));
+}
+
+void TestFavorites::manageFavoritesAnsweredNoKeepsAll()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int anna = storePartner(QStringLiteral("Anna"), QStringLiteral("1"), QString(), -1, true);
+    DBObjectManager::dispose();
+
+    RYManager window;
+    rowsToRemove = {0};
+    ScriptedSeams::answerDialogs(removeRows);
+    ScriptedSeams::answerMessageBoxes({QMessageBox::No});
+    window.manageFavorites();
+
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QCOMPARE(favoriteFlag(anna), 1);
+    QCOMPARE(favoriteTexts(window), QStringList({"Anna (1)"}));
+}
+
+void TestFavorites::removingPartnerDeletedMeanwhileKeepsItDeleted()
+{
+    TestProfile profile;
+    profile.initSettings();
+    const int anna = storePartner(QStringLiteral("Anna"), QStringLiteral("1"), QString(), -1, true);
+    const int bert = storePartner(QStringLiteral("Bert"), QStringLiteral("2"), QString(), -1, true);
+
+    ManageFavoritesForm dialog(nullptr);
+    QListWidget *list = listOf(dialog);
+    QCOMPARE(listTexts(list), QStringList({"Anna (1)", "Bert (2)"}));
+    QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), anna);
+    QCOMPARE(list->item(0)->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    deleteAsOtherUser(anna);
+    list->selectAll();
+    QVERIFY(buttonOf(dialog, "pushButtonRemove")->isEnabled());
+    ScriptedSeams::answerMessageBoxes({QMessageBox::Yes});
+    buttonOf(dialog, "pushButtonRemove")->click();
+
+    QCOMPARE(list->count(), 0);
+    QVERIFY(!buttonOf(dialog, "pushButtonRemove")->isEnabled());
+    const QVariantMap annaRow = partnerRow(anna);
+    QCOMPARE(annaRow.value(QStringLiteral("IsDeleted")).toInt(), 1);
+    QCOMPARE(annaRow.value(QStringLiteral("IsFavorite")).toInt(), 1);
+    QCOMPARE(favoriteFlag(bert), 0);
+}
+
+void TestFavorites::dialogStoresGeometryOnClose()
+{
+    TestProfile profile;
+    profile.initSettings();
+    {
+        ManageFavoritesForm dialog(nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Manage favorites"));
+        dialog.show();
+        dialog.resize(420, 310);
+        dialog.close();
+    }
+    ManageFavoritesForm again(nullptr);
+    again.show();
+    QCOMPARE(again.size(), QSize(420, 310));
+    // Restored once per dialog: a later show keeps what the user made of it.
+    again.hide();
+    again.resize(400, 300);
+    again.show();
+    QCOMPARE(again.size(), QSize(400, 300));
+}
+
+QTEST_MAIN(TestFavorites)
+#include "tst_favorites.moc"

@@ -1,0 +1,569 @@
+#include <QtTest>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "AppSettings.h"
+#include "OptionsTab.h"
+#include "RYManager.h"
+#include "RYTreeWidget.h"
+#include "RYTreeWidgetItem.h"
+#include "ScriptedSeams.h"
+#include "TreeFixture.h"
+#include "WindowFixture.h"
+
+namespace
+{
+
+const QString kAnna = QStringLiteral("Anna Schmidt (123456789)");
+
+QLineEdit *filterField(RYManager &window)
+{
+    return window.findChild<QLineEdit *>(QStringLiteral("filterEdit"));
+}
+
+QTreeWidget *treeOf(RYManager &window)
+{
+    return window.form().tree;
+}
+
+QTimer *timerWithInterval(RYManager &window, int interval)
+{
+    for (QTimer *timer : window.findChildren<QTimer *>()) {
+        if (timer->interval() == interval)
+            return timer;
+    }
+    return nullptr;
+}
+
+void showAndActivate(RYManager &window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// A connection log line as Relaymo writes it, for the import that runs at start.
+void writeConnectionLog(const QString &home)
+{
+    const QString folder = home + QStringLiteral("/Library/Logs/Relaymo");
+    QDir().mkpath(folder);
+    QFile log(folder + QStringLiteral("/connections.txt"));
+    QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Text));
+    log.write("123456789\t01-03-2024 10:00:00\t01-03-2024 11:00:00\tjohn\tRemoteControl\t"
+              "{c5b0e3a2-1111-4c2b-9d7e-0123456789ab}\n");
+}
+
+int connectionCount()
+{
+    QSqlQuery query(DBObjectManager::current()->getDB());
+    query.exec(QStringLiteral("SELECT COUNT(*) FROM RelaymoConnection"));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+} // namespace
+
+class TestRYManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void construction_buildsTheFrame();
+    void construction_opensTheDatabaseAndDisposesItAtTheEnd();
+    void readOnly_data();
+    void readOnly();
+    void databaseOpenedEarly_endsWithFailure();
+    void selectionHandOver_waitsForTheSelectionToSettle();
+    void selectionHandOver_clearedSelectionSendsNull();
+    void selectPartner_selectsAndTellsThePane();
+    void editDelete_followsTreeFocus();
+    void findShortcuts_focusTheFilter();
+    void changePoll_showsAnotherUsersChange_data();
+    void changePoll_showsAnotherUsersChange();
+    void changePoll_waitsForUnsavedEdits();
+    void refresh_tellsThePaneBeforeNodesGo();
+    void refresh_storesPaneEditsAndClearsLatch();
+    void refresh_keepsTheUserWhereTheyWere();
+    void refresh_waitsForOpenEditor();
+    void refresh_waitsForModalDialog();
+    void treeState_storedOnCloseAndRestoredPerUser();
+    void showEvent_restoresGeometryOnce();
+};
+
+void TestRYManager::initTestCase()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestRYManager::construction_buildsTheFrame()
+{
+    WindowFixture fixture;
+    fixture.readyForWindow();
+    RYManager window;
+    Ui_RYManagerClass &ui = window.form();
+
+    QCOMPARE(RYManager::current(), &window);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Relaymo Manager"));
+    QVERIFY(window.isRemoteProgramInstalled());
+    QVERIFY(!window.isReadOnly());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(window.size(), QSize(qMax(694, int(available.width() * 0.9)), qMax(698, int(available.height() * 0.9))));
+
+    // The filter sits at the right end of the tool bar, after the reset button.
+    QList<QWidget *> toolBarWidgets;
+    for (QAction *action : ui.toolBar->actions())
+        toolBarWidgets << ui.toolBar->widgetForAction(action);
+    QCOMPARE(toolBarWidgets.size(), 4);
+    QCOMPARE(toolBarWidgets.at(1), window.findChild<QToolButton *>(QStringLiteral("resetFilterButton")));
+    QCOMPARE(toolBarWidgets.at(2), filterField(window));
+    QCOMPARE(filterField(window)->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+
+    QVERIFY(!ui.actionExport_manager->isVisible());
+    QVERIFY(ui.menuEdit->menuAction()->isVisible());
+    QVERIFY(ui.menuExtras->menuAction()->isVisible());
+
+    auto *addMenu = window.findChild<QMenu *>(QStringLiteral("addMenu"));
+    QVERIFY(addMenu);
+    QCOMPARE(ui.newToolbarButton->menu(), addMenu);
+    QStringList entries;
+    for (QAction *action : addMenu->actions())
+        entries << action->text();
+    QCOMPARE(entries, (QStringList{"New partner...", "New group..."}));
+
+    QStringList keys;
+    for (QShortcut *shortcut : window.findChildren<QShortcut *>())
+        keys << shortcut->key().toString();
+    keys.sort();
+    QCOMPARE(keys, (QStringList{"Ctrl+F", "F3"}));
+
+    QVERIFY(timerWithInterval(window, 3000) && timerWithInterval(window, 3000)->isActive());
+    QVERIFY(timerWithInterval(window, 500) && !timerWithInterval(window, 500)->isActive());
+    QVERIFY(timerWithInterval(window, 200));
+
+    QCOMPARE(treeOf(window)->selectionBehavior(), QAbstractItemView::SelectItems);
+    QCOMPARE(treeOf(window)->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(treeOf(window)->contextMenuPolicy(), Qt::CustomContextMenu);
+    QVERIFY(treeOf(window)->header()->isHidden());
+}
+
+void TestRYManager::construction_opensTheDatabaseAndDisposesItAtTheEnd()
+{
+    WindowFixture fixture;
+    fixture.readyForWindow();
+    QVERIFY(!DBObjectManager::isInitialized());
+    {
+        RYManager window;
+        QVERIFY(DBObjectManager::isInitialized());
+    }
+    QVERIFY(!DBObjectManager::isInitialized());
+}
+
+void TestRYManager::readOnly_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("read-only database") << true;
+    QTest::newRow("writable database") << false;
+}
+
+void TestRYManager::readOnly()
+{
+    QFETCH(bool, readOnly);
+    WindowFixture fixture;
+    TreeFixture::build();
+    if (readOnly)
+        FormHelper::setUserSetting(QStringLiteral("Manager.IsReadOnly"), QStringLiteral("All"), QStringLiteral("true"));
+    fixture.readyForWindow();
+    writeConnectionLog(fixture.profile.home());
+
+    RYManager window;
+    Ui_RYManagerClass &ui = window.form();
+    QCOMPARE(window.isReadOnly(), readOnly);
+    QCOMPARE(window.windowTitle().endsWith(QStringLiteral(" (Read-Only)")), readOnly);
+    QCOMPARE(ui.menuEdit->menuAction()->isVisible(), !readOnly);
+    QCOMPARE(ui.menuExtras->menuAction()->isVisible(), !readOnly);
+    QVERIFY(ui.menuFile->menuAction()->isVisible());
+    QVERIFY(ui.menuView->menuAction()->isVisible());
+
+    // With the root selected, New is on exactly when the database may be written.
+    treeOf(window)->setCurrentItem(window.getRootItem());
+    window.selectedTreeObjectChanges();
+    QCOMPARE(ui.newToolbarButton->isEnabled(), !readOnly);
+    QCOMPARE(ui.actionNewGroup->isEnabled(), !readOnly);
+    QCOMPARE(ui.actionNewPartner->isEnabled(), !readOnly);
+
+    // The import timer imports the product's log at once; a read-only program has none.
+    QCOMPARE(connectionCount(), readOnly ? 0 : 1);
+}
+
+void TestRYManager::databaseOpenedEarly_endsWithFailure()
+{
+    WindowFixture fixture;
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::MergedChannels);
+    helper.start(QStringLiteral(RYM_EARLY_OPEN_HELPER), {});
+    QVERIFY(helper.waitForFinished(60000));
+    const QString output = QString::fromUtf8(helper.readAll());
+    QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(helper.exitCode() == 1, qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("BOX Relaymo Manager: Error: Database opened too early! Quitting...")),
+             qPrintable(output));
+    QVERIFY2(!output.contains(QStringLiteral("WINDOW BUILT")), qPrintable(output));
+    QVERIFY(TestProfile::readFile(fixture.profile.logFile()).contains(QStringLiteral("The Database was opend early.")));
+}
+
+void TestRYManager::selectionHandOver_waitsForTheSelectionToSettle()
+{
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    QTreeWidget *tree = treeOf(window);
+    QTRY_VERIFY(!timerWithInterval(window, 200)->isActive());
+    QList<RYTreeWidgetItem *> handOver;
+    connect(&window, &RYManager::selectedItemChanged, this, [&](RYTreeWidgetItem *item) { handOver << item; });
+    RYTreeWidgetItem *bob = TreeDump::findNode(tree, "Bob (987654321)");
+    RYTreeWidgetItem *customers = TreeDump::findNode(tree, "Customers");
+    RYTreeWidgetItem *suppliers = TreeDump::findNode(tree, "Suppliers");
+
+    QElapsedTimer clock;
+    clock.start();
+    tree->setCurrentItem(suppliers);
+    customers->setSelected(true);
+    bob->setSelected(true);
+    QCOMPARE(handOver.count(), 0);
+    QTRY_COMPARE(handOver.count(), 1);
+    QVERIFY2(clock.elapsed() >= 180, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(handOver.at(0), tree->selectedItems().first());
+    QCOMPARE(tree->selectedItems().size(), 3);
+    QVERIFY(!timerWithInterval(window, 200)->isActive()); // once per settled selection
+    QCOMPARE(window.form().optionsWidget->shownItem(), tree->selectedItems().first());
+}
+
+void TestRYManager::selectionHandOver_clearedSelectionSendsNull()
+{
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    QTRY_COMPARE(window.form().optionsWidget->shownItem(), window.getRootItem());
+    QList<RYTreeWidgetItem *> handOver;
+    connect(&window, &RYManager::selectedItemChanged, this, [&](RYTreeWidgetItem *item) { handOver << item; });
+    treeOf(window)->clearSelection();
+    QTRY_COMPARE(handOver.count(), 1);
+    QVERIFY(handOver.at(0) == nullptr);
+    QVERIFY(window.form().optionsWidget->shownItem() == nullptr);
+}
+
+void TestRYManager::selectPartner_selectsAndTellsThePane()
+{
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    treeOf(window)->clearSelection();
+    emit window.form().optionsWidget->selectPartner(ids.anna);
+    RYTreeWidgetItem *anna = TreeDump::findNode(treeOf(window), kAnna);
+    QCOMPARE(treeOf(window)->selectedItems(), QList<QTreeWidgetItem *>{anna});
+    QCOMPARE(treeOf(window)->currentItem(), anna);
+    QTRY_COMPARE(window.form().optionsWidget->shownItem(), anna);
+}
+
+void TestRYManager::editDelete_followsTreeFocus()
+{
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    showAndActivate(window);
+    QAction *deleteAction = window.form().actionDelete;
+
+    treeOf(window)->setCurrentItem(TreeDump::findNode(treeOf(window), "Customers"));
+    filterField(window)->setFocus();
+    QTRY_VERIFY(filterField(window)->hasFocus());
+    window.selectedTreeObjectChanges();
+    QVERIFY(!deleteAction->isEnabled());
+    QVERIFY(!window.form().actionCut->isEnabled());
+
+    treeOf(window)->setFocus();
+    QTRY_VERIFY(treeOf(window)->hasFocus());
+    QVERIFY(deleteAction->isEnabled());
+    QVERIFY(window.form().actionCut->isEnabled());
+
+    filterField(window)->setFocus();
+    QTRY_VERIFY(!deleteAction->isEnabled());
+}
+
+void TestRYManager::findShortcuts_focusTheFilter()
+{
+    WindowFixture fixture;
+    fixture.readyForWindow();
+    RYManager window;
+    showAndActivate(window);
+    filterField(window)->setText(QStringLiteral("abc"));
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::Key_F3)}) {
+        treeOf(window)->setFocus();
+        QTRY_VERIFY(treeOf(window)->hasFocus());
+        filterField(window)->deselect();
+        QTest::keySequence(&window, keys);
+        QTRY_VERIFY(filterField(window)->hasFocus());
+        QCOMPARE(filterField(window)->selectedText(), QStringLiteral("abc"));
+    }
+}
+
+void TestRYManager::changePoll_showsAnotherUsersChange_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("writable") << false;
+    QTest::newRow("read-only") << true;
+}
+
+void TestRYManager::changePoll_showsAnotherUsersChange()
+{
+    QFETCH(bool, readOnly);
+    WindowFixture fixture;
+    const QDateTime start(QDate(2024, 5, 1), QTime(9, 0, 0));
+    ScriptedSeams::fixClock(start);
+    TreeFixture::build();
+    if (readOnly)
+        FormHelper::setUserSetting(QStringLiteral("Manager.IsReadOnly"), QStringLiteral("All"), QStringLiteral("true"));
+    fixture.readyForWindow();
+    RYManager window;
+    // The first poll only learns who wrote last.
+    window.refreshTimer_timeout();
+    RYTreeWidgetItem *rootBefore = window.getRootItem();
+
+    ScriptedSeams::fixClock(start.addSecs(60));
+    WindowFixture::asUser(QStringLiteral("colleague"), []() {
+        TreeFixture::storePartner(QStringLiteral("Zed from elsewhere"), QStringLiteral("314159265"));
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(TreeDump::findNode(treeOf(window), "Zed from elsewhere (314159265)") != nullptr, 7000);
+    QVERIFY(window.getRootItem() != rootBefore);
+}
+
+void TestRYManager::changePoll_waitsForUnsavedEdits()
+{
+    WindowFixture fixture;
+    const QDateTime start(QDate(2024, 5, 1), QTime(9, 0, 0));
+    ScriptedSeams::fixClock(start);
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    window.refreshTimer_timeout();
+    OptionsTab *pane = window.form().optionsWidget;
+    pane->storeRequest();
+    QVERIFY(!pane->canRefresh());
+    QVERIFY(pane->tabs()->tabText(0).endsWith(QLatin1Char('*')));
+
+    ScriptedSeams::fixClock(start.addSecs(60));
+    WindowFixture::asUser(QStringLiteral("colleague"), []() {
+        TreeFixture::storePartner(QStringLiteral("Zed from elsewhere"), QStringLiteral("314159265"));
+    });
+    RYTreeWidgetItem *rootBefore = window.getRootItem();
+    window.refreshTimer_timeout();
+    QCOMPARE(window.getRootItem(), rootBefore);
+
+    // Once the edits are stored the marker is read again and the change shows.
+    pane->storeObject();
+    QVERIFY(pane->canRefresh());
+    QVERIFY(!pane->tabs()->tabText(0).contains(QLatin1Char('*')));
+    window.refreshTimer_timeout();
+    QVERIFY(TreeDump::findNode(treeOf(window), "Zed from elsewhere (314159265)") != nullptr);
+}
+
+void TestRYManager::refresh_tellsThePaneBeforeNodesGo()
+{
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    QTreeWidget *tree = treeOf(window);
+    RYTreeWidgetItem *anna = TreeDump::findNode(tree, kAnna);
+    tree->setCurrentItem(anna);
+    QTRY_COMPARE(window.form().optionsWidget->shownItem(), anna);
+
+    QPointer<DBObjectBase> oldRecord(anna->getDBObject());
+    QList<bool> recordAliveWhenTold;
+    connect(&window, &RYManager::selectedItemChanged, this,
+            [&](RYTreeWidgetItem *item) { recordAliveWhenTold << (item == nullptr && !oldRecord.isNull()); });
+    window.refreshView();
+    QVERIFY(oldRecord.isNull());
+    QCOMPARE(recordAliveWhenTold, QList<bool>{true});
+    QVERIFY(window.form().optionsWidget->shownItem() == nullptr);
+
+    RYTreeWidgetItem *newAnna = TreeDump::findNode(tree, kAnna);
+    QTRY_COMPARE(window.form().optionsWidget->shownItem(), newAnna);
+    QCOMPARE(recordAliveWhenTold.size(), 2);
+}
+
+void TestRYManager::refresh_storesPaneEditsAndClearsLatch()
+{
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    OptionsTab *pane = window.form().optionsWidget;
+    pane->storeRequest();
+    QVERIFY(DBObjectManager::current()->wasTabEditing());
+    window.refreshView();
+    QVERIFY(!DBObjectManager::current()->wasTabEditing());
+    QVERIFY(pane->canRefresh());
+    QVERIFY(!pane->tabs()->tabText(0).contains(QLatin1Char('*')));
+}
+
+void TestRYManager::refresh_keepsTheUserWhereTheyWere()
+{
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    for (int i = 0; i < 150; ++i)
+        TreeFixture::storePartner(QStringLiteral("Filler %1").arg(i, 3, 10, QLatin1Char('0')), QString(), ids.suppliers);
+    fixture.readyForWindow();
+    RYManager window;
+    showAndActivate(window);
+    QTreeWidget *tree = treeOf(window);
+    TreeDump::findNode(tree, "Customers")->setExpanded(true);
+    TreeDump::findNode(tree, "Berlin")->setExpanded(true);
+    TreeDump::findNode(tree, "Suppliers")->setExpanded(true);
+    tree->setCurrentItem(TreeDump::findNode(tree, kAnna));
+    tree->verticalScrollBar()->setValue(tree->verticalScrollBar()->maximum() / 2);
+    const int scrolled = tree->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    filterField(window)->setFocus();
+    QTRY_VERIFY(filterField(window)->hasFocus());
+
+    RYTreeWidgetItem *rootBefore = window.getRootItem();
+    window.refreshView();
+    QVERIFY(window.getRootItem() != rootBefore);
+    QVERIFY(TreeDump::findNode(tree, "Customers")->isExpanded());
+    QVERIFY(TreeDump::findNode(tree, "Berlin")->isExpanded());
+    QVERIFY(TreeDump::findNode(tree, "Suppliers")->isExpanded());
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{TreeDump::findNode(tree, kAnna)});
+    QCOMPARE(tree->currentItem(), TreeDump::findNode(tree, kAnna));
+    QCOMPARE(tree->verticalScrollBar()->value(), scrolled);
+    QVERIFY(filterField(window)->hasFocus());
+}
+
+void TestRYManager::refresh_waitsForOpenEditor()
+{
+    WindowFixture fixture;
+    const QDateTime start(QDate(2024, 5, 1), QTime(9, 0, 0));
+    ScriptedSeams::fixClock(start);
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    showAndActivate(window);
+    window.refreshTimer_timeout();
+    QTreeWidget *tree = treeOf(window);
+    RYTreeWidgetItem *suppliers = TreeDump::findNode(tree, "Suppliers");
+    tree->setCurrentItem(suppliers);
+    tree->editItem(suppliers, 0);
+    QWidget *editor = tree->indexWidget(tree->currentIndex());
+    QVERIFY(editor);
+    RYTreeWidgetItem *rootBefore = window.getRootItem();
+
+    // Neither an explicit refresh nor another user's change rebuilds the tree under the editor.
+    window.refreshView();
+    ScriptedSeams::fixClock(start.addSecs(60));
+    WindowFixture::asUser(QStringLiteral("colleague"), []() {
+        TreeFixture::storePartner(QStringLiteral("Zed from elsewhere"), QStringLiteral("314159265"));
+    });
+    window.refreshTimer_timeout();
+    QCOMPARE(window.getRootItem(), rootBefore);
+    QCOMPARE(tree->indexWidget(tree->currentIndex()), editor);
+
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(window.getRootItem() != rootBefore);
+    QTRY_VERIFY_WITH_TIMEOUT(TreeDump::findNode(tree, "Zed from elsewhere (314159265)") != nullptr, 7000);
+}
+
+void TestRYManager::refresh_waitsForModalDialog()
+{
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    showAndActivate(window);
+    RYTreeWidgetItem *rootBefore = window.getRootItem();
+    {
+        QDialog dialog(&window);
+        dialog.setModal(true);
+        dialog.show();
+        QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
+        window.refreshView();
+        QCOMPARE(window.getRootItem(), rootBefore);
+    }
+    QTRY_VERIFY(window.getRootItem() != rootBefore);
+}
+
+void TestRYManager::treeState_storedOnCloseAndRestoredPerUser()
+{
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    {
+        RYManager window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTreeWidget *tree = treeOf(window);
+        TreeDump::findNode(tree, "Customers")->setExpanded(true);
+        TreeDump::findNode(tree, "Berlin")->setExpanded(true);
+        tree->setCurrentItem(TreeDump::findNode(tree, kAnna));
+        TreeDump::findNode(tree, "Bob (987654321)")->setSelected(true);
+        window.close();
+    }
+    {
+        RYManager window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTreeWidget *tree = treeOf(window);
+        QVERIFY(TreeDump::findNode(tree, "Customers")->isExpanded());
+        QVERIFY(TreeDump::findNode(tree, "Berlin")->isExpanded());
+        QVERIFY(!TreeDump::findNode(tree, "Suppliers")->isExpanded());
+        QCOMPARE(tree->selectedItems().size(), 2);
+        QVERIFY(TreeDump::findNode(tree, kAnna)->isSelected());
+        QVERIFY(TreeDump::findNode(tree, "Bob (987654321)")->isSelected());
+        QCOMPARE(tree->currentItem(), TreeDump::findNode(tree, "Bob (987654321)"));
+        QTRY_COMPARE(window.form().optionsWidget->shownItem(), static_cast<RYTreeWidgetItem *>(tree->selectedItems().first()));
+        window.close();
+    }
+    WindowFixture::asUser(QStringLiteral("colleague"), []() {
+        RYManager window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTreeWidget *tree = treeOf(window);
+        QVERIFY(!TreeDump::findNode(tree, "Customers")->isExpanded());
+        QVERIFY(!TreeDump::findNode(tree, kAnna)->isSelected());
+        QCOMPARE(tree->selectedItems().size(), 0);
+    });
+}
+
+void TestRYManager::showEvent_restoresGeometryOnce()
+{
+    WindowFixture fixture;
+    FormHelper::setUserSetting(QStringLiteral("RYManager.Maximized"), QStringLiteral("testuser"), false);
+    FormHelper::setUserSetting(QStringLiteral("RYManager.Width"), QStringLiteral("testuser"), 720);
+    FormHelper::setUserSetting(QStringLiteral("RYManager.Height"), QStringLiteral("testuser"), 710);
+    FormHelper::setUserSetting(QStringLiteral("RYManager.Top"), QStringLiteral("testuser"), 0);
+    FormHelper::setUserSetting(QStringLiteral("RYManager.Left"), QStringLiteral("testuser"), 0);
+    fixture.readyForWindow();
+    RYManager window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(720, 710));
+    window.resize(760, 740);
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(760, 740));
+}
+
+QTEST_MAIN(TestRYManager)
+#include "tst_rymanager.moc"

@@ -1,0 +1,244 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrlQuery>
+
+#include "About.h"
+#include "AppSettings.h"
+#include "LaunchFixture.h"
+#include "RYManager.h"
+#include "RelaymoNotInstalled.h"
+#include "ScriptedSeams.h"
+#include "TestProfile.h"
+
+using namespace LaunchFixture;
+
+namespace
+{
+QStringList shownDialogs;
+
+int recordAndReject(QDialog &dialog)
+{
+    shownDialogs << QString::fromLatin1(dialog.metaObject()->className());
+    return QDialog::Rejected;
+}
+
+int recordAndAccept(QDialog &dialog)
+{
+    shownDialogs << QString::fromLatin1(dialog.metaObject()->className());
+    return QDialog::Accepted;
+}
+
+template <typename T> T *child(QWidget &parent, const char *name)
+{
+    return parent.findChild<T *>(QString::fromLatin1(name));
+}
+
+void checkInvitation(const QUrl &url)
+{
+    QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+    QVERIFY(url.path().isEmpty());
+    const QUrlQuery query(url);
+    QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+             QStringLiteral("Relaymo Remote Control"));
+    const QStringList body =
+        query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded).split(QLatin1Char('\n'));
+    QCOMPARE(body.size(), 2);
+    QCOMPARE(body.at(0), QStringLiteral("Hello,"));
+    QVERIFY(body.at(1).startsWith(
+        QStringLiteral("Please download the following software to start the remote control tool Relaymo: https://")));
+}
+} // namespace
+
+// About, the not-installed notice, and the window's actions that open the mail program, the web
+// site, the manual and the other subsystems' dialogs.
+class TestSmallDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aboutShowsVersion();
+    void aboutStoresGeometryOnClose();
+    void notInstalledDialogTexts();
+    void notInstalledDialogRestoresNormalCursor();
+    void showAboutRunsDialog();
+    void inviteOpensMailWithoutRecipient();
+    void websiteOpensProductSite();
+    void manualOpensDocument();
+    void optionsAndExportAreNotAvailableYet();
+    void acceptedImportRefreshesTree();
+    void cancelledImportKeepsTree();
+};
+
+void TestSmallDialogs::aboutShowsVersion()
+{
+    TestProfile profile;
+    profile.initSettings();
+    About about(nullptr);
+    QCOMPARE(about.windowTitle(), QStringLiteral("Relaymo Manager - About"));
+    QCOMPARE(child<QLabel>(about, "labelVersionContent")->text(), QStringLiteral("7.0.986 "));
+    QCOMPARE(child<QLabel>(about, "labelVersion")->text(), QStringLiteral("Version:"));
+    QVERIFY(child<QLabel>(about, "labelProduct")->text().contains(QStringLiteral("Relaymo Manager")));
+    QCOMPARE(child<QPushButton>(about, "pushButtonClose")->text(), QStringLiteral("&Close"));
+    QVERIFY(about.isModal());
+    QCOMPARE(about.maximumSize(), QSize(280, 290));
+    about.show();
+    about.resize(600, 600);
+    QCOMPARE(about.size(), QSize(280, 290));
+    child<QPushButton>(about, "pushButtonClose")->click();
+    QCOMPARE(about.result(), int(QDialog::Accepted));
+}
+
+void TestSmallDialogs::aboutStoresGeometryOnClose()
+{
+    TestProfile profile;
+    profile.initSettings();
+    {
+        About about(nullptr);
+        about.show();
+        about.move(40, 50);
+        about.close();
+    }
+    About again(nullptr);
+    again.show();
+    QCOMPARE(again.pos(), QPoint(40, 50));
+}
+
+void TestSmallDialogs::notInstalledDialogTexts()
+{
+    TestProfile profile;
+    RelaymoNotInstalled dialog(nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Not installed"));
+    QCOMPARE(child<QLabel>(dialog, "labelDescription")->text(),
+             QStringLiteral("Your Relaymo is either to old, or not installed. Please visit our website and download "
+                            "an up-to-date version."));
+    auto *link = child<QLabel>(dialog, "linkDownload");
+    QVERIFY(link->openExternalLinks());
+    QVERIFY(link->text().contains(QStringLiteral(">Download Relaymo now</a>")));
+    QVERIFY(link->text().contains(QStringLiteral("href=\"https://")));
+    QCOMPARE(dialog.minimumSize(), QSize(300, 139));
+    QCOMPARE(dialog.maximumSize(), QSize(300, 139));
+    auto *close = child<QPushButton>(dialog, "pushButtonOK");
+    QCOMPARE(close->text(), QStringLiteral("&Close"));
+    close->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestSmallDialogs::notInstalledDialogRestoresNormalCursor()
+{
+    TestProfile profile;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RelaymoNotInstalled dialog(nullptr);
+    QVERIFY(!QApplication::overrideCursor());
+    // Without a wait cursor it leaves the cursor alone.
+    RelaymoNotInstalled second(nullptr);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestSmallDialogs::showAboutRunsDialog()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    RYManager window;
+    shownDialogs.clear();
+    ScriptedSeams::answerDialogs(recordAndReject);
+    window.showAbout();
+    QCOMPARE(shownDialogs, QStringList({"About"}));
+}
+
+void TestSmallDialogs::inviteOpensMailWithoutRecipient()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    RYManager window;
+    ScriptedSeams::recordUrls();
+    window.invitePartner();
+    window.form().inviteToolbarButton->click();
+    window.form().actionInvitePartner->trigger();
+
+    const QList<QUrl> urls = ScriptedSeams::openedUrls();
+    QCOMPARE(urls.size(), 3);
+    for (const QUrl &url : urls)
+        checkInvitation(url);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestSmallDialogs::websiteOpensProductSite()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    RYManager window;
+    ScriptedSeams::recordUrls();
+    window.form().actionWebsite->trigger();
+    QCOMPARE(ScriptedSeams::openedUrls(), QList<QUrl>({QUrl(QStringLiteral("https://www.relaymo.com"))}));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestSmallDialogs::manualOpensDocument()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    RYManager window;
+    ScriptedSeams::recordUrls();
+    window.goToSupport();
+    const QList<QUrl> urls = ScriptedSeams::openedUrls();
+    QCOMPARE(urls.size(), 1);
+    QVERIFY(urls.first().isLocalFile());
+    QCOMPARE(QFileInfo(urls.first().toLocalFile()).fileName(), QStringLiteral("RYManager_Manual_EN.pdf"));
+}
+
+void TestSmallDialogs::optionsAndExportAreNotAvailableYet()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    RYManager window;
+    shownDialogs.clear();
+    ScriptedSeams::answerDialogs(recordAndAccept);
+    window.showOptions();
+    window.showOptions(true);
+    window.exportManager();
+    QVERIFY(shownDialogs.isEmpty());
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+    const QString log = TestProfile::readFile(profile.logFile());
+    QCOMPARE(log.count(QStringLiteral("is not available in this build")), 3);
+}
+
+void TestSmallDialogs::acceptedImportRefreshesTree()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    RYManager window;
+    const int added = storePartner(QStringLiteral("Added elsewhere"), QStringLiteral("4242"));
+    QVERIFY(!partnerNode(window.form().tree, added));
+    shownDialogs.clear();
+    ScriptedSeams::answerDialogs(recordAndAccept);
+    window.showImportDialog();
+    QCOMPARE(shownDialogs, QStringList({"ImportConnectionsForm"}));
+    QVERIFY(partnerNode(window.form().tree, added));
+}
+
+void TestSmallDialogs::cancelledImportKeepsTree()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    RYManager window;
+    const int added = storePartner(QStringLiteral("Added elsewhere"), QStringLiteral("4242"));
+    shownDialogs.clear();
+    ScriptedSeams::answerDialogs(recordAndReject);
+    window.showImportDialog();
+    QCOMPARE(shownDialogs, QStringList({"ImportConnectionsForm"}));
+    QVERIFY(!partnerNode(window.form().tree, added));
+}
+
+QTEST_MAIN(TestSmallDialogs)
+#include "tst_smalldialogs.moc"
