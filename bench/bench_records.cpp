@@ -3,7 +3,7 @@
 //
 //  (a) the partner tree's load: top-level groups, then recursively each group's children and partners,
 //      plus the partners without group and the unknown partners;
-//  (b) the connections of the root node for one month: getRelaymoConnectionsByPartner for every partner
+//  (b) the connections of the root node for one month: getRelaymoConnectionsByPartners over every partner
 //      of the tree.
 
 #include <algorithm>
@@ -19,7 +19,6 @@
 #include <QSqlRecord>
 
 #include "BenchProfile.h"
-#include "CryptoHelper.h"
 #include "DBObjectManager.h"
 #include "Partner.h"
 #include "PartnerGroup.h"
@@ -137,18 +136,6 @@ PlainTree plainTree()
     return rows;
 }
 
-int monthByPartner(const QList<Partner *> &partners)
-{
-    int rows = 0;
-    for (Partner *partner : partners) {
-        const QList<RelaymoConnection *> connections =
-            DBObjectManager::current()->getRelaymoConnectionsByPartner(partner, kMonthFirst, kMonthLast);
-        rows += connections.size();
-        qDeleteAll(connections);
-    }
-    return rows;
-}
-
 int monthPlain(const QList<Partner *> &partners)
 {
     QStringList ids;
@@ -163,28 +150,6 @@ int monthPlain(const QList<Partner *> &partners)
     const QDateTime upper = QDateTime(kMonthLast, QTime(23, 59, 59, 999), Qt::LocalTime).toUTC();
     return plainSelect(statement, {{QStringLiteral(":start"), SqlDateTime::bindValue(lower)},
                                    {QStringLiteral(":finish"), SqlDateTime::bindValue(upper)}});
-}
-
-// What the records spend on their passwords: each partner's address record and remote-desktop row hold one.
-double decryption(int texts)
-{
-    const QString cipher = CryptoHelper::EncryptToHex(QStringLiteral("s3cret"));
-    return bestOf([&] {
-        for (int i = 0; i < texts; ++i)
-            CryptoHelper::DecryptFromHex(cipher);
-    });
-}
-
-// The two statements every Partner::Load runs after its row: its address record and its remote-desktop row.
-double perPartnerStatements(const QList<int> &partnerIds)
-{
-    return bestOf([&] {
-        for (int id : partnerIds) {
-            delete DBObjectManager::current()->getRelaymoByPartner(id);
-            Partner partner;
-            partner.LoadRDP(id);
-        }
-    });
 }
 
 } // namespace
@@ -208,49 +173,44 @@ int main(int argc, char *argv[])
     }
     std::printf("Database: %s\n\n", qPrintable(path));
 
-    // (a) The tree.
+    // (a) The tree. The first load decrypts every stored password; a refresh of the tree (the 3-second
+    // poll, F5, an import) loads the same rows again and finds their passwords decrypted already.
     int treeGroups = 0;
     int treePartners = 0;
-    const double treeMs = bestOf([&] {
+    auto loadOnce = [&] {
         Tree tree;
         loadTree(tree);
         treeGroups = tree.groups.size();
         treePartners = tree.partners.size();
-    });
+    };
+    QElapsedTimer firstLoad;
+    firstLoad.start();
+    loadOnce();
+    const double firstMs = firstLoad.nsecsElapsed() / 1e6;
+    const double reloadMs = bestOf(loadOnce);
     PlainTree plainRows;
     const double plainTreeMs = bestOf([&] { plainRows = plainTree(); });
-    const double decryptMs = decryption(treePartners + plainRows.rdpRows);
-    std::printf("(a) tree: %d groups, %d partners (plain SELECT: %d groups, %d partners, %d remote-desktop rows);\n"
-                "    the finders ran %d statements\n",
-                treeGroups, treePartners, plainRows.groups, plainRows.partners, plainRows.rdpRows,
-                1 + 2 * treeGroups + 2 * treePartners + 2);
-    report("tree load (finders and records)", treeMs, "plain SELECT", plainTreeMs);
-    std::printf("    of which password decryption (%d texts) alone takes %.1f ms\n", treePartners + plainRows.rdpRows,
-                decryptMs);
-    report("tree load (finders and records)", treeMs, "plain SELECT + decryption", plainTreeMs + decryptMs);
-    QList<int> partnerIds;
-    {
-        Tree tree;
-        loadTree(tree);
-        for (const Partner *partner : tree.partners)
-            partnerIds << partner->ID;
-    }
-    std::printf("    of which the %d statements of Partner::Load's own (address record and remote-desktop row,\n"
-                "    decryption included) take %.1f ms\n",
-                int(2 * partnerIds.size()), perPartnerStatements(partnerIds));
+    std::printf("(a) tree: %d groups, %d partners (plain SELECT: %d groups, %d partners, %d remote-desktop rows)\n",
+                treeGroups, treePartners, plainRows.groups, plainRows.partners, plainRows.rdpRows);
+    report("tree first load (decrypts every password)", firstMs, "plain SELECT", plainTreeMs);
+    report("tree reload (refresh)", reloadMs, "plain SELECT", plainTreeMs);
 
-    // (b) One month of the root node.
+    // (b) One month of the root node: the connections of every partner below it.
     Tree tree;
     loadTree(tree);
-    int byPartnerRows = 0;
+    int monthRows = 0;
     int plainRowsMonth = 0;
-    const double byPartnerMs = bestOf([&] { byPartnerRows = monthByPartner(tree.partners); });
+    const double monthMs = bestOf([&] {
+        const QList<RelaymoConnection *> connections =
+            DBObjectManager::current()->getRelaymoConnectionsByPartners(tree.partners, kMonthFirst, kMonthLast);
+        monthRows = connections.size();
+        qDeleteAll(connections);
+    });
     const double plainMonthMs = bestOf([&] { plainRowsMonth = monthPlain(tree.partners); });
-    std::printf("\n(b) connections %s to %s of %d partners: %d rows (plain SELECT: %d rows);\n"
-                "    the finder ran %d statements\n",
+    std::printf("\n(b) connections %s to %s of %d partners: %d rows (plain SELECT: %d rows)\n",
                 qPrintable(kMonthFirst.toString(Qt::ISODate)), qPrintable(kMonthLast.toString(Qt::ISODate)),
-                int(tree.partners.size()), byPartnerRows, plainRowsMonth, int(tree.partners.size()));
-    report("month of the root node (per partner)", byPartnerMs, "one plain SELECT", plainMonthMs);
+                int(tree.partners.size()), monthRows, plainRowsMonth);
+    report("month of the root node (records)", monthMs, "one plain SELECT", plainMonthMs);
 
     DBObjectManager::dispose();
     return 0;

@@ -7,7 +7,7 @@
 //      is the database layer's share of both;
 //  (b) the tree part alone: fillTreeWidget less the record loading, beside filling the plain QTreeWidget
 //      with the same texts, pictures and nesting;
-//  (c) filtering by a two-letter text beside a plain loop over the plain tree's items;
+//  (c) filtering by two-letter texts beside a plain loop over the plain tree's items;
 //  (d) a refresh (refreshView: tree state out, rebuild, Favorites menu, tree state back) beside (a)'s
 //      baseline.
 //
@@ -41,7 +41,8 @@ namespace
 
 const double kGoal = 3.0;
 const int kRuns = 5;
-const QString kFilter = QStringLiteral("ab");
+// A two-letter text found in about a tenth of the names and Relaymo IDs, and one found in every partner name.
+const QStringList kFilters = {QStringLiteral("12"), QStringLiteral("er")};
 
 double medianOf(const std::function<void()> &work, const std::function<void()> &prepare = {})
 {
@@ -197,6 +198,11 @@ int acceptBox(QMessageBox &)
     return QMessageBox::Ok;
 }
 
+QString chooseNothing(QWidget *, const QString &, const QString &, QFileDialog::Options)
+{
+    return QString();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -224,6 +230,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Seams::setDialogRunner(rejectDialog);
     Seams::setMessageBoxRunner(acceptBox);
+    Seams::setDirectoryChooser(chooseNothing);
     BenchProfile profile(copy);
     if (!profile.isValid())
         return 1;
@@ -261,24 +268,27 @@ int main(int argc, char *argv[])
 
     auto *filterEdit = window->findChild<QLineEdit *>(QStringLiteral("filterEdit"));
     window->fillTreeWidget();
-    const double filter = medianOf(
-        [&] { window->filterTreeByFilterText(); },
-        [&] {
-            filterEdit->setText(QString());
-            window->filterTreeByFilterText();
-            filterEdit->setText(kFilter);
-        });
-    int shown = 0;
-    for (QTreeWidgetItemIterator it(tree, QTreeWidgetItemIterator::NotHidden); *it; ++it)
-        ++shown;
     plainFill(plainTree, kept, pictures);
-    const double plainFiltering = medianOf([&] { plainFilter(plainTree, kFilter); },
-                                           [&] { plainFilter(plainTree, QString()); });
-    int plainShown = 0;
-    for (QTreeWidgetItemIterator it(&plainTree, QTreeWidgetItemIterator::NotHidden); *it; ++it)
-        ++plainShown;
-    report("(c) filterTreeByFilterText \"ab\"", filter, "plain loop over the items", plainFiltering);
-    std::printf("    nodes left visible: %d in the window, %d in the plain tree\n", shown, plainShown);
+    for (const QString &text : kFilters) {
+        const double filter = medianOf(
+            [&] { window->filterTreeByFilterText(); },
+            [&] {
+                filterEdit->setText(QString());
+                window->filterTreeByFilterText();
+                filterEdit->setText(text);
+            });
+        int shown = 0;
+        for (QTreeWidgetItemIterator it(tree, QTreeWidgetItemIterator::NotHidden); *it; ++it)
+            ++shown;
+        const double plainFiltering = medianOf([&] { plainFilter(plainTree, text); },
+                                               [&] { plainFilter(plainTree, QString()); });
+        int plainShown = 0;
+        for (QTreeWidgetItemIterator it(&plainTree, QTreeWidgetItemIterator::NotHidden); *it; ++it)
+            ++plainShown;
+        const QByteArray what = QStringLiteral("(c) filterTreeByFilterText \"%1\"").arg(text).toUtf8();
+        report(what.constData(), filter, "plain loop over the items", plainFiltering);
+        std::printf("    nodes left visible: %d in the window, %d in the plain tree\n", shown, plainShown);
+    }
     filterEdit->setText(QString());
     window->filterTreeByFilterText();
 

@@ -108,12 +108,13 @@ int main(int argc, char *argv[])
         if (!isShort)
             lastFinish.insert(id, finish);
         const bool trailingBlank = unit() < 0.005;
-        const QString line = QStringList{id, start.toString(kTimeFormat), finish.toString(kTimeFormat),
-                                         users.at(uniform(0, users.size() - 1)),
-                                         unit() < 0.8 ? QStringLiteral("RemoteControl") : QStringLiteral("FileTransfer"),
-                                         QUuid::createUuid().toString()}
-                                 .join(QLatin1Char('\t')) +
-                             (trailingBlank ? QStringLiteral(" ") : QString());
+        const QString mode = unit() < 0.8 ? QStringLiteral("RemoteControl") : QStringLiteral("FileTransfer");
+        const QString user = users.at(uniform(0, users.size() - 1));
+        QString line = QStringList{id, start.toString(kTimeFormat), finish.toString(kTimeFormat), user, mode,
+                                   QUuid::createUuid().toString()}
+                           .join(QLatin1Char('\t'));
+        if (trailingBlank)
+            line += QLatin1Char(' ');
         log.write(line.toUtf8() + '\n');
         counts[0] += newId ? 1 : 0;
         counts[1] += isShort ? 1 : 0;

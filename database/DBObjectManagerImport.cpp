@@ -29,6 +29,35 @@ void setOk(bool *ok, bool value)
         *ok = value;
 }
 
+// A stored connection time. The import reads hundreds of thousands of them per run, so the text that SQLite files
+// hold ("yyyy-MM-ddTHH:mm:ss") is read by hand; everything else (SQL Server's values, other text forms) the
+// general way.
+QDateTime connectionTime(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        static const char shape[] = "dddd-dd-ddTdd:dd:dd";
+        bool plain = text.size() == static_cast<qsizetype>(sizeof(shape) - 1);
+        for (qsizetype i = 0; plain && i < text.size(); ++i) {
+            const char16_t c = text.at(i).unicode();
+            plain = shape[i] == 'd' ? (c >= u'0' && c <= u'9') : c == static_cast<char16_t>(shape[i]);
+        }
+        if (plain) {
+            const auto number = [&text](qsizetype from, qsizetype length) {
+                int result = 0;
+                for (qsizetype i = from; i < from + length; ++i)
+                    result = result * 10 + (text.at(i).unicode() - u'0');
+                return result;
+            };
+            const QDate date(number(0, 4), number(5, 2), number(8, 2));
+            const QTime time(number(11, 2), number(14, 2), number(17, 2));
+            if (date.isValid() && time.isValid())
+                return QDateTime(date, time, Qt::UTC);
+        }
+    }
+    return SqlDateTime::fromSqlValue(value, Qt::UTC);
+}
+
 } // namespace
 
 QList<DBObjectManager::StoredConnectionKey> DBObjectManager::getConnectionKeys(const QList<unsigned int> &hashes,
@@ -54,8 +83,8 @@ QList<DBObjectManager::StoredConnectionKey> DBObjectManager::getConnectionKeys(c
             StoredConnectionKey row;
             row.id = query.value(0).toInt();
             row.hash = query.value(1).toUInt();
-            row.start = SqlDateTime::fromSqlValue(query.value(2), Qt::UTC);
-            row.finish = SqlDateTime::fromSqlValue(query.value(3), Qt::UTC);
+            row.start = connectionTime(query.value(2));
+            row.finish = connectionTime(query.value(3));
             row.windowsUser = query.value(4).toString();
             row.address = query.value(5).toString();
             rows << row;
@@ -110,7 +139,7 @@ QList<DBObjectManager::LiveConnectionFinish> DBObjectManager::getLiveConnectionF
         LiveConnectionFinish row;
         row.id = query.value(0).toInt();
         row.address = query.value(1).toString();
-        row.finish = SqlDateTime::fromSqlValue(query.value(2), Qt::UTC);
+        row.finish = connectionTime(query.value(2));
         rows << row;
     }
     return rows;

@@ -1,5 +1,6 @@
 #include "Partner.h"
 
+#include <iterator>
 #include <memory>
 #include <variant>
 
@@ -155,12 +156,18 @@ void bindRdpMembers(QSqlQuery &query, const sRDPData &data)
     }
 }
 
+// The members' columns follow ID, UniqueID and Partner_ID in the statements of rdpColumnList; a record of
+// another shape is read by column name.
 void loadRdpMembers(const QSqlRecord &record, sRDPData &data)
 {
+    const int leading = 3;
+    const bool positional = record.count() == leading + int(std::size(kRdpColumns));
+    int index = leading;
     for (const RdpColumn &rdpColumn : kRdpColumns) {
+        const int position = index++;
         if (isPassword(rdpColumn))
             continue;
-        const QVariant value = columnValue(record, columnName(rdpColumn));
+        const QVariant value = positional ? record.value(position) : columnValue(record, columnName(rdpColumn));
         if (const auto *flag = std::get_if<bool sRDPData::*>(&rdpColumn.member))
             data.**flag = value.toBool();
         else if (const auto *number = std::get_if<int sRDPData::*>(&rdpColumn.member))

@@ -66,6 +66,35 @@ QString uniqueIdText(const QUuid &uuid)
     return uuid.toString(QUuid::WithBraces);
 }
 
+// A time of the duplicate key: "yyyy-MM-ddTHH:mm:ss" without zone, written by hand since every line of every run
+// needs two; a time that did not parse contributes nothing, as Qt 4's toString of an invalid date-time did.
+void appendKeyTime(QString &text, const QDateTime &time)
+{
+    if (!time.isValid())
+        return;
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    if (date.year() < 1 || date.year() > 9999) {
+        text += time.toString(kKeyTimeFormat);
+        return;
+    }
+    const auto digits = [&text](int value, int width) {
+        for (int divisor = width == 4 ? 1000 : 10; divisor > 0; divisor /= 10)
+            text += QLatin1Char(static_cast<char>('0' + value / divisor % 10));
+    };
+    digits(date.year(), 4);
+    text += QLatin1Char('-');
+    digits(date.month(), 2);
+    text += QLatin1Char('-');
+    digits(date.day(), 2);
+    text += QLatin1Char('T');
+    digits(clock.hour(), 2);
+    text += QLatin1Char(':');
+    digits(clock.minute(), 2);
+    text += QLatin1Char(':');
+    digits(clock.second(), 2);
+}
+
 // The stored connections a run has met, by duplicate key. Keys are unique in the table, so a line whose key is
 // held by another connection (two lines with one hash) is stored under the next free key, and a later run walks
 // that chain from the line's own key to find it again.
@@ -686,11 +715,13 @@ QDateTime ConnectionImporter::parseLogDateTime(const QString &text)
 
 QString ConnectionImporter::duplicateKeyText(const LogLine &line)
 {
-    // A time that did not parse contributes nothing, as Qt 4's toString of an invalid date-time did.
-    const auto timeText = [](const QDateTime &time) {
-        return time.isValid() ? time.toString(kKeyTimeFormat) : QString();
-    };
-    return line.relaymoId + timeText(line.start) + timeText(line.finish) + line.user;
+    QString text;
+    text.reserve(line.relaymoId.size() + 38 + line.user.size());
+    text += line.relaymoId;
+    appendKeyTime(text, line.start);
+    appendKeyTime(text, line.finish);
+    text += line.user;
+    return text;
 }
 
 unsigned int ConnectionImporter::duplicateKey(const LogLine &line)

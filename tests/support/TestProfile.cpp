@@ -8,6 +8,7 @@
 #include "ChangeLog.h"
 #include "DBObjectManager.h"
 #include "Logging.h"
+#include "RecordingsImporter.h"
 #include "ScriptedSeams.h"
 #include "Seams.h"
 
@@ -34,6 +35,7 @@ TestProfile::~TestProfile()
 {
     DBObjectManager::dispose();
     ChangeLog::reset();
+    RecordingsImporter::reset();
     AppSettings::reset();
     Logging::reset();
     Seams::resetAll();
