@@ -6,15 +6,16 @@
 //      putting them into a plain QTreeWidget; the records' own loading is shown on its own line, since it
 //      is the database layer's share of both;
 //  (b) the tree part alone: fillTreeWidget less the record loading, beside filling the plain QTreeWidget
-//      with the same texts, pictures and nesting;
+//      with the same texts, pictures and nesting; and of it the sort of the whole tree (groups first, numbers
+//      by value) beside Qt's own sort of the plain tree;
 //  (c) filtering by two-letter texts beside a plain loop over the plain tree's items;
 //  (d) a refresh (refreshView: tree state out, rebuild, Favorites menu, tree state back) beside (a)'s
 //      baseline.
 //
 // The database is copied first: the window writes its tree state into the file it uses.
 
-#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include "Partner.h"
 #include "PartnerGroup.h"
 #include "RYManager.h"
+#include "RYTreeWidgetItem.h"
 #include "Relaymo.h"
 #include "Seams.h"
 
@@ -40,23 +42,32 @@ namespace
 {
 
 const double kGoal = 3.0;
-const int kRuns = 5;
+// The fastest of several runs counts: the machine's noise only ever adds time.
+const int kRuns = 9;
 // A two-letter text found in about a tenth of the names and Relaymo IDs, and one found in every partner name.
 const QStringList kFilters = {QStringLiteral("12"), QStringLiteral("er")};
 
-double medianOf(const std::function<void()> &work, const std::function<void()> &prepare = {})
+// The processor time of this thread: on a shared machine, wall time mostly measures the neighbours.
+double threadCpuMs()
 {
-    QList<double> runs;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double fastestOf(const std::function<void()> &work, const std::function<void()> &prepare = {})
+{
+    double best = -1.0;
     for (int run = 0; run < kRuns; ++run) {
         if (prepare)
             prepare();
-        QElapsedTimer timer;
-        timer.start();
+        const double started = threadCpuMs();
         work();
-        runs << timer.nsecsElapsed() / 1e6;
+        const double elapsed = threadCpuMs() - started;
+        if (best < 0.0 || elapsed < best)
+            best = elapsed;
     }
-    std::sort(runs.begin(), runs.end());
-    return runs.at(runs.size() / 2);
+    return best;
 }
 
 void report(const char *what, double measured, const char *baselineName, double baseline)
@@ -153,10 +164,12 @@ int plainFill(QTreeWidget &tree, const Records &records, const Pictures &picture
         root->addChild(plainGroup(group, pictures, false));
     for (Partner *partner : records.unknown)
         unknown->addChild(plainPartner(partner, pictures));
-    root->sortChildren(0, Qt::AscendingOrder);
     tree.addTopLevelItem(root);
+    // Qt's sort of the whole tree; an item's own sortChildren sorts one level only.
+    tree.sortItems(0, Qt::AscendingOrder);
     root->setExpanded(true);
     tree.setCurrentItem(root);
+    tree.resizeColumnToContents(0);
     int items = 0;
     for (QTreeWidgetItemIterator it(&tree); *it; ++it)
         ++items;
@@ -241,36 +254,43 @@ int main(int argc, char *argv[])
     const double construction = constructing.nsecsElapsed() / 1e6;
     QTreeWidget *tree = window->form().tree;
     const int nodes = countNodes(tree);
-    std::printf("Tree of %d nodes; the window was built in %.1f ms (with the start-up import)\n\n", nodes,
+    std::printf("Tree of %d nodes; the window was built in %.1f ms (with the start-up import)\n", nodes,
                 construction);
+    std::printf("Figures below: processor time of the fastest of %d runs\n\n", kRuns);
 
     const Pictures pictures;
     QTreeWidget plainTree;
     int plainItems = 0;
-    const double loading = medianOf([] {
+    const double loading = fastestOf([] {
         Records records;
         records.loadAll();
     });
-    const double plainBuild = medianOf([&] {
+    const double plainBuild = fastestOf([&] {
         Records records;
         records.loadAll();
         plainItems = plainFill(plainTree, records, pictures);
     });
     Records kept;
     kept.loadAll();
-    const double plainFillOnly = medianOf([&] { plainFill(plainTree, kept, pictures); });
+    const double plainFillOnly = fastestOf([&] { plainFill(plainTree, kept, pictures); });
     std::printf("Plain tree of %d items\n", plainItems);
 
-    const double fill = medianOf([&] { window->fillTreeWidget(); });
+    const double fill = fastestOf([&] { window->fillTreeWidget(); });
     report("(a) fillTreeWidget", fill, "finders + plain QTreeWidget", plainBuild);
     std::printf("    of which loading the records through the finders: %.1f ms\n", loading);
     report("(b) fillTreeWidget less record loading", fill - loading, "plain QTreeWidget fill", plainFillOnly);
+    plainFill(plainTree, kept, pictures);
+    const double sorting = fastestOf([&] { window->getRootItem()->sortChildren(0, Qt::DescendingOrder); },
+                                     [&] { window->getRootItem()->sortChildren(0, Qt::AscendingOrder); });
+    const double plainSorting = fastestOf([&] { plainTree.sortItems(0, Qt::DescendingOrder); },
+                                          [&] { plainTree.sortItems(0, Qt::AscendingOrder); });
+    report("    of it, sorting the whole tree", sorting, "QTreeWidget::sortItems", plainSorting);
 
     auto *filterEdit = window->findChild<QLineEdit *>(QStringLiteral("filterEdit"));
     window->fillTreeWidget();
     plainFill(plainTree, kept, pictures);
     for (const QString &text : kFilters) {
-        const double filter = medianOf(
+        const double filter = fastestOf(
             [&] { window->filterTreeByFilterText(); },
             [&] {
                 filterEdit->setText(QString());
@@ -280,7 +300,7 @@ int main(int argc, char *argv[])
         int shown = 0;
         for (QTreeWidgetItemIterator it(tree, QTreeWidgetItemIterator::NotHidden); *it; ++it)
             ++shown;
-        const double plainFiltering = medianOf([&] { plainFilter(plainTree, text); },
+        const double plainFiltering = fastestOf([&] { plainFilter(plainTree, text); },
                                                [&] { plainFilter(plainTree, QString()); });
         int plainShown = 0;
         for (QTreeWidgetItemIterator it(&plainTree, QTreeWidgetItemIterator::NotHidden); *it; ++it)
@@ -292,7 +312,7 @@ int main(int argc, char *argv[])
     filterEdit->setText(QString());
     window->filterTreeByFilterText();
 
-    const double refresh = medianOf([&] { window->refreshView(); });
+    const double refresh = fastestOf([&] { window->refreshView(); });
     report("(d) refreshView", refresh, "finders + plain QTreeWidget", plainBuild);
 
     delete window;

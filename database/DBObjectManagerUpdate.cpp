@@ -5,12 +5,12 @@
 #include <QMessageBox>
 #include <QSqlError>
 #include <QSqlRecord>
-#include <QtDebug>
 
 #include "AppSettings.h"
 #include "CryptoHelper.h"
 #include "DBUpdate.h"
 #include "Logging.h"
+#include "RecordTrace.h"
 #include "Seams.h"
 #include "SqlServerSession.h"
 #include "sDBData.h"
@@ -201,7 +201,7 @@ void DBObjectManager::databaseRepair()
     auto fail = [this](const QString &text, const QSqlQuery &query) {
         const QString message = text + db.lastError().text() + QLatin1Char(' ') + query.lastError().text();
         Logging::LogError(message);
-        qDebug().noquote() << message;
+        qCDebug(lcDatabase).noquote() << message;
     };
 
     qsizetype previousCount = -1;
@@ -215,7 +215,7 @@ void DBObjectManager::databaseRepair()
         while (query.next())
             rows << query.record();
         query.clear();
-        qDebug() << rows.size();
+        qCDebug(lcDatabase) << rows.size();
         if (rows.isEmpty())
             return;
         if (rows.size() == previousCount) {

@@ -122,6 +122,10 @@ RYManager::RYManager(QWidget *parent, Qt::WindowFlags flags)
 
 RYManager::~RYManager()
 {
+    // Tearing down the widgets below closes the window and sends focus and selection signals, which this
+    // half-destroyed window must no longer handle.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
     // The import timer goes with its window: left alive, it would go on importing into whatever
     // database the process opens next.
     delete refreshTimer;

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QLineEdit>
+#include <QSet>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
@@ -55,6 +56,18 @@ RYTreeWidgetItem *createFixedNode(const QString &objectName, const QString &text
 bool containsText(const QString &text, const QString &filter)
 {
     return text.indexOf(filter, 0, Qt::CaseInsensitive) >= 0;
+}
+
+// Partners match by name or Relaymo ID, groups by name; notes, custom fields and the node text are not searched.
+bool matchesFilter(RYTreeWidgetItem *node, const QString &filter)
+{
+    if (auto *partner = qobject_cast<Partner *>(node->getDBObject())) {
+        return containsText(partner->Name, filter) ||
+               (partner->addressRecord && containsText(partner->addressRecord->Address, filter));
+    }
+    if (auto *group = qobject_cast<PartnerGroup *>(node->getDBObject()))
+        return containsText(group->Name, filter);
+    return false;
 }
 
 } // namespace
@@ -287,29 +300,29 @@ void RYManager::filterTreeByFilterText()
     if (filter.isEmpty()) {
         for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
             RYTreeWidgetItem *node = nodeOf(*it);
-            if (node && node->nodeType != RYTreeWidgetItem::AllPartnerNode)
+            if (node && node->nodeType != RYTreeWidgetItem::AllPartnerNode && node->isHidden())
                 node->setHidden(false);
         }
         rootItem->setText(0, tr("All partner"));
     } else {
+        // The nodes that stay visible, the matches and every node above them, are found first; each node's
+        // state is then set once instead of hiding all and showing the matches again, which costs a
+        // view update per node and step. The outcome is the same.
+        QSet<QTreeWidgetItem *> visible;
         for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
             RYTreeWidgetItem *node = nodeOf(*it);
-            if (node && node->nodeType != RYTreeWidgetItem::AllPartnerNode)
-                node->setHidden(true);
+            if (node && node->nodeType == RYTreeWidgetItem::RecordNode && matchesFilter(node, filter)) {
+                for (QTreeWidgetItem *item = node; item && !visible.contains(item); item = item->parent())
+                    visible.insert(item);
+            }
         }
         for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
             RYTreeWidgetItem *node = nodeOf(*it);
-            if (!node || node->nodeType != RYTreeWidgetItem::RecordNode)
+            if (!node || node->nodeType == RYTreeWidgetItem::AllPartnerNode)
                 continue;
-            if (auto *partner = qobject_cast<Partner *>(node->getDBObject())) {
-                if (containsText(partner->Name, filter))
-                    setTreeItemVisible(node);
-                if (partner->addressRecord && containsText(partner->addressRecord->Address, filter))
-                    setTreeItemVisible(node);
-            } else if (auto *group = qobject_cast<PartnerGroup *>(node->getDBObject())) {
-                if (containsText(group->Name, filter))
-                    setTreeItemVisible(node);
-            }
+            const bool hide = !visible.contains(node);
+            if (node->isHidden() != hide)
+                node->setHidden(hide);
         }
         rootItem->setText(0, tr("All partner - filtered"));
     }

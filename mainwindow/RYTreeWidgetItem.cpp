@@ -1,6 +1,7 @@
 #include "RYTreeWidgetItem.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QList>
 #include <QPair>
@@ -15,23 +16,48 @@ namespace
 
 using IndexedItem = QPair<QTreeWidgetItem *, int>;
 
+// A node's text as the sort reads it, converted once per sort rather than once per comparison.
+struct SortKey
+{
+    explicit SortKey(QTreeWidgetItem *node)
+        : item(node), text(node->data(0, Qt::DisplayRole).toString())
+    {
+        if (mayBeNumber(text))
+            value = text.toDouble(&isNumber);
+    }
+
+    // Most node texts are names: a text whose first non-blank character cannot begin any number that
+    // QString::toDouble reads (digits, sign, point, "inf", "nan") is not converted at all.
+    static bool mayBeNumber(const QString &text)
+    {
+        for (const QChar c : text) {
+            if (c.isSpace())
+                continue;
+            const char16_t u = c.unicode();
+            return (u >= '0' && u <= '9') || u == '+' || u == '-' || u == '.' || u == 'i' || u == 'I' || u == 'n' ||
+                   u == 'N';
+        }
+        return false;
+    }
+
+    QTreeWidgetItem *item;
+    QString text;
+    bool isNumber = false;
+    double value = 0.0;
+};
+
 // Texts that read as numbers compare by value, so that "9" sorts before "10"; all others compare as
 // text without regard to case. The whole text must be a number: "12 (345)" is text.
-int compareTexts(const QString &left, const QString &right)
+int compareKeys(const SortKey &left, const SortKey &right)
 {
-    bool leftIsNumber = false;
-    bool rightIsNumber = false;
-    const double leftValue = left.toDouble(&leftIsNumber);
-    const double rightValue = right.toDouble(&rightIsNumber);
-    if (leftIsNumber && rightIsNumber)
-        return leftValue < rightValue ? -1 : (rightValue < leftValue ? 1 : 0);
-    return QString::compare(left, right, Qt::CaseInsensitive);
+    if (left.isNumber && right.isNumber)
+        return left.value < right.value ? -1 : (right.value < left.value ? 1 : 0);
+    return QString::compare(left.text, right.text, Qt::CaseInsensitive);
 }
 
 int compareItems(const IndexedItem &left, const IndexedItem &right)
 {
-    return compareTexts(left.first->data(0, Qt::DisplayRole).toString(),
-                        right.first->data(0, Qt::DisplayRole).toString());
+    return compareKeys(SortKey(left.first), SortKey(right.first));
 }
 
 DBObjectBase *recordOf(QTreeWidgetItem *item)
@@ -100,8 +126,8 @@ bool RYTreeWidgetItem::itemGreaterThan(const QPair<QTreeWidgetItem *, int> &left
 void RYTreeWidgetItem::sortChildren(int, Qt::SortOrder order)
 {
     const QList<QTreeWidgetItem *> children = takeChildren();
-    QList<IndexedItem> groups;
-    QList<IndexedItem> partners;
+    std::vector<SortKey> groups;
+    std::vector<SortKey> partners;
     QList<int> fixedPositions;
     for (int i = 0; i < children.size(); ++i) {
         QTreeWidgetItem *item = children.at(i);
@@ -111,30 +137,40 @@ void RYTreeWidgetItem::sortChildren(int, Qt::SortOrder order)
         }
         DBObjectBase *record = recordOf(item);
         if (qobject_cast<PartnerGroup *>(record))
-            groups.append(IndexedItem(item, i));
+            groups.emplace_back(item);
         else if (qobject_cast<Partner *>(record))
-            partners.append(IndexedItem(item, i));
+            partners.emplace_back(item);
         else
             fixedPositions.append(i);
     }
 
-    const auto lessThan = order == Qt::AscendingOrder ? &RYTreeWidgetItem::itemLessThan
-                                                      : &RYTreeWidgetItem::itemGreaterThan;
-    std::stable_sort(groups.begin(), groups.end(), lessThan);
-    std::stable_sort(partners.begin(), partners.end(), lessThan);
-    const QList<IndexedItem> joined = groups + partners;
+    // The same order as itemLessThan and itemGreaterThan give; stable, so equal texts keep their order.
+    const auto ascending = [](const SortKey &left, const SortKey &right) { return compareKeys(left, right) < 0; };
+    const auto descending = [](const SortKey &left, const SortKey &right) { return compareKeys(left, right) > 0; };
+    for (std::vector<SortKey> *part : {&groups, &partners}) {
+        if (order == Qt::AscendingOrder)
+            std::stable_sort(part->begin(), part->end(), ascending);
+        else
+            std::stable_sort(part->begin(), part->end(), descending);
+    }
+    std::vector<QTreeWidgetItem *> joined;
+    joined.reserve(groups.size() + partners.size());
+    for (const SortKey &key : groups)
+        joined.push_back(key.item);
+    for (const SortKey &key : partners)
+        joined.push_back(key.item);
 
     // Nodes without a record (the Unknown partner node below the root) stay at their old index.
     QList<QTreeWidgetItem *> ordered;
     ordered.reserve(children.size());
-    int next = 0;
+    size_t next = 0;
     for (int i = 0; i < children.size(); ++i) {
         if (!fixedPositions.isEmpty() && fixedPositions.first() == i) {
             ordered.append(children.at(i));
             fixedPositions.removeFirst();
         }
         if (next < joined.size())
-            ordered.append(joined.at(next++).first);
+            ordered.append(joined.at(next++));
     }
     addChildren(ordered);
 }

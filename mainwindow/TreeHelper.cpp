@@ -85,8 +85,8 @@ void TreeHelper::storeState(QTreeWidget *tree)
     if (!meta)
         return;
     const QString user = NativeAPI::getEnvironmentUserName();
-    const QString expanded =
-        joinedNames(tree, QTreeWidgetItemIterator::HasChildren, [](QTreeWidgetItem *item) { return item->isExpanded(); });
+    const QString expanded = joinedNames(tree, QTreeWidgetItemIterator::HasChildren,
+                                         [](QTreeWidgetItem *item) { return item->isExpanded(); });
     FormHelper::setUserSetting(settingName(meta, kItemsExpanded), user, expanded);
     const QString selected =
         joinedNames(tree, QTreeWidgetItemIterator::Selected, [](QTreeWidgetItem *) { return true; });

@@ -1,3 +1,4 @@
+#include <QLoggingCategory>
 #include <QtTest>
 
 #include "AppSettings.h"
@@ -103,6 +104,11 @@ class TestDBRepair : public QObject
     Q_OBJECT
 
 private slots:
+    // The repair reports each pass on the debug output of its own category.
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("rym.database.debug=true"));
+    }
     void higherRecordsPartnerGoes();
     void deletedLowerPartnerGoes_data();
     void deletedLowerPartnerGoes();

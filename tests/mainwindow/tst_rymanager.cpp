@@ -424,7 +424,8 @@ void TestRYManager::refresh_keepsTheUserWhereTheyWere()
     WindowFixture fixture;
     const TreeFixture::Ids ids = TreeFixture::build();
     for (int i = 0; i < 150; ++i)
-        TreeFixture::storePartner(QStringLiteral("Filler %1").arg(i, 3, 10, QLatin1Char('0')), QString(), ids.suppliers);
+        TreeFixture::storePartner(QStringLiteral("Filler %1").arg(i, 3, 10, QLatin1Char('0')), QString(),
+                                  ids.suppliers);
     fixture.readyForWindow();
     RYManager window;
     showAndActivate(window);
@@ -531,7 +532,8 @@ void TestRYManager::treeState_storedOnCloseAndRestoredPerUser()
         QVERIFY(TreeDump::findNode(tree, kAnna)->isSelected());
         QVERIFY(TreeDump::findNode(tree, "Bob (987654321)")->isSelected());
         QCOMPARE(tree->currentItem(), TreeDump::findNode(tree, "Bob (987654321)"));
-        QTRY_COMPARE(window.form().optionsWidget->shownItem(), static_cast<RYTreeWidgetItem *>(tree->selectedItems().first()));
+        auto *first = static_cast<RYTreeWidgetItem *>(tree->selectedItems().first());
+        QTRY_COMPARE(window.form().optionsWidget->shownItem(), first);
         window.close();
     }
     WindowFixture::asUser(QStringLiteral("colleague"), []() {

@@ -202,7 +202,8 @@ void TestRYManagerTree::filter_data()
     QTest::addColumn<QString>("rootText");
 
     QTest::newRow("partner by part of its name, with its groups")
-        << "SCHM" << QStringList{"All partner - filtered", "  Customers", "    Berlin", "      Anna Schmidt (123456789)"}
+        << "SCHM"
+        << QStringList{"All partner - filtered", "  Customers", "    Berlin", "      Anna Schmidt (123456789)"}
         << "All partner - filtered";
     QTest::newRow("partner by part of its Relaymo ID")
         << "5111" << QStringList{"All partner - filtered", "  Customers", "    555111222"} << "All partner - filtered";

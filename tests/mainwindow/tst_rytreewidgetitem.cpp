@@ -94,6 +94,9 @@ void TestRYTreeWidgetItem::sortChildren_data()
     QTest::newRow("decimal numbers by value")
         << QStringList{"P:2.5", "P:-1", "P:10", "P:2"} << int(Qt::AscendingOrder)
         << QStringList{"-1", "2", "2.5", "10"};
+    QTest::newRow("blanks around a number keep it a number")
+        << QStringList{"P: 42", "P:7 ", "P:inf", "P:-3"} << int(Qt::AscendingOrder)
+        << QStringList{"-3", "7 ", " 42", "inf"};
     QTest::newRow("fixed node first stays first, ascending")
         << QStringList{"F:Unknown partner", "P:Bob", "G:Customers", "P:alice", "G:archive"} << int(Qt::AscendingOrder)
         << QStringList{"Unknown partner", "archive", "Customers", "alice", "Bob"};
