@@ -5,343 +5,344 @@
     <name>About</name>
     <message>
         <source>Relaymo Manager - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager - Acerca de</translation>
     </message>
 </context>
 <context>
     <name>AboutClass</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body style=&quot;font-size:8pt;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-size:8pt; font-weight:600;&quot;&gt;Relaymo Manager&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body style=&quot;font-size:8pt;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-size:8pt; font-weight:600;&quot;&gt;Relaymo Manager&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerForm</name>
     <message>
         <source>New partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo asociado</translation>
     </message>
     <message>
         <source>Alias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias:</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de asociado:</translation>
     </message>
     <message>
         <source>Not known</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager</translation>
     </message>
     <message>
         <source>Please verify your details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe sus datos.</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerFormClass</name>
     <message>
         <source>AddPartnerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>AddPartnerForm</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>&amp;Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ID de asociado:</translation>
     </message>
     <message>
         <source>Not &amp;known</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desconocido</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>AppSettings</name>
     <message>
         <source>Select Relaymo Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el directorio de Relaymo</translation>
     </message>
     <message>
         <source> (Read-Only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Solo lectura)</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operativo</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Free field 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libre 7</translation>
     </message>
     <message>
         <source>Free field 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libre 8</translation>
     </message>
 </context>
 <context>
     <name>DBUpdate</name>
     <message>
         <source>Wrong input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada incorrecta</translation>
     </message>
     <message>
         <source>Please enter all the data necessary to connect to the database.
 Don&apos;t leave any fields empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca todos los datos necesarios para conectarse a la base de datos.
+¡No deje ningún campo vacío!</translation>
     </message>
 </context>
 <context>
     <name>DBUpdateClass</name>
     <message>
         <source>Database update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de la base de datos</translation>
     </message>
     <message>
         <source>Microsoft SQL Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft SQL Server</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsForm</name>
     <message>
         <source>Import connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar conexiones</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo de conexiones</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Open connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de conexiones</translation>
     </message>
     <message>
         <source>Connection file (connections.txt);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de conexiones (connections.txt);;Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe los datos introducidos.</translation>
     </message>
     <message>
         <source>The connections could not be imported; nothing was changed. The log file names the cause.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido importar las conexiones; no se ha modificado nada. El archivo de registro indica la causa.</translation>
     </message>
     <message>
         <source>No new connections imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha importado ninguna conexión nueva.</translation>
     </message>
     <message>
         <source> connections successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation> conexiones importadas correctamente.</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
     <message>
         <source>ImportConnectionsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ImportConnectionsForm</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo de conexiones</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>LoginForm</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión</translation>
     </message>
     <message>
         <source>Login failed! Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al iniciar sesión! Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>LoginFormClass</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión</translation>
     </message>
     <message>
         <source>Please enter the administrator password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña de administrador:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesForm</name>
     <message>
         <source>Manage favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar favoritos</translation>
     </message>
     <message>
         <source>Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager</translation>
     </message>
     <message>
         <source>Do you really want to remove this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Realmente desea quitar este elemento?</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesFormClass</name>
     <message>
         <source>ManageFavoritesForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ManageFavoritesForm</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>OptionsTab</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Relaymo ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de Relaymo:</translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociado</translation>
     </message>
     <message>
         <source>Nothing selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada seleccionado</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Partners without name and group</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociados sin nombre ni grupo</translation>
     </message>
     <message>
         <source>All partners</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los asociados</translation>
     </message>
 </context>
 <context>
@@ -353,226 +354,236 @@ Please copy Relaymo Portable to the following directory to make full use of Rela
 %1
 
 Relaymo Manager will use a locally installed Relaymo if available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está usando Relaymo Manager Portable, pero no se encuentra Relaymo Portable en el directorio esperado.
+Copie Relaymo Portable en el siguiente directorio para aprovechar al máximo Relaymo Manager Portable:
+
+%1
+
+Relaymo Manager usará un Relaymo instalado localmente, si lo hay.</translation>
     </message>
     <message>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de base de datos</translation>
     </message>
     <message>
         <source>Connection to database failed. Please check your configuration. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al conectar con la base de datos. Compruebe la configuración. Mensaje de error: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Connected to database: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado a la base de datos: %1 - %2</translation>
     </message>
     <message>
         <source>Database Check failed. Please check your configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la comprobación de la base de datos. Compruebe la configuración.</translation>
     </message>
     <message>
         <source>Error while executing database. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al acceder a la base de datos. Mensaje de error: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Create database: Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear base de datos: correcto</translation>
     </message>
     <message>
         <source>Database successfully created!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Base de datos creada correctamente!</translation>
     </message>
     <message>
         <source>Invalid database version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de base de datos no válida: %1</translation>
     </message>
     <message>
         <source>The database needs to be updated to the new version of Relaymo Manager.
 Please enter a username and password that is allowed to alter the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos debe actualizarse a la nueva versión de Relaymo Manager.
+Introduzca un nombre de usuario y una contraseña con permiso para modificar la base de datos.</translation>
     </message>
     <message>
         <source>Update database</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar base de datos</translation>
     </message>
     <message>
         <source>Your database needs to be updated.
 If you share the database with other users, make sure they use the same version of Relaymo Manager.
 
 Click OK to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su base de datos debe actualizarse.
+Si comparte la base de datos con otros usuarios, asegúrese de que usen la misma versión de Relaymo Manager.
+
+Haga clic en OK para continuar.</translation>
     </message>
     <message>
         <source>Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager</translation>
     </message>
     <message>
         <source>The current group was deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro usuario ha eliminado el grupo actual.</translation>
     </message>
     <message>
         <source>This partner has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro usuario ha eliminado este asociado.</translation>
     </message>
     <message>
         <source>This partner has been modified. Do you want to overwrite those changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este asociado ha sido modificado. ¿Desea sobrescribir esos cambios?</translation>
     </message>
     <message>
         <source>This partner group has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro usuario ha eliminado este grupo de asociados.</translation>
     </message>
     <message>
         <source>This partner group has been modified. Do you want to overwrite this changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este grupo de asociados ha sido modificado. ¿Desea sobrescribir esos cambios?</translation>
     </message>
 </context>
 <context>
     <name>RYManager</name>
     <message>
         <source>Connections import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de conexiones...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando...</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Reset filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer filtro</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo asociado...</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo grupo...</translation>
     </message>
     <message>
         <source>Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager</translation>
     </message>
     <message>
         <source>There is already a partner with this id</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un asociado con este ID</translation>
     </message>
     <message>
         <source>The partner could not be stored. The log file names the reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el asociado. El archivo de registro indica el motivo.</translation>
     </message>
     <message>
         <source>mailto:?subject=Relaymo Remote Control&amp;body=Hello,
 Please download the following software to start the remote control tool Relaymo: https://www.relaymo.com/download</source>
-        <translation type="unfinished"></translation>
+        <translation>mailto:?subject=Control remoto Relaymo&amp;body=Hola:
+Descargue el siguiente software para iniciar la herramienta de control remoto Relaymo: https://www.relaymo.com/download</translation>
     </message>
     <message>
         <source>The change could not be stored in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el cambio en la base de datos.</translation>
     </message>
     <message>
         <source>This partner has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro usuario ha eliminado este asociado.</translation>
     </message>
     <message>
         <source>This partner group has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro usuario ha eliminado este grupo de asociados.</translation>
     </message>
     <message>
         <source>The change could not be stored: another partner already has the Relaymo ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el cambio: otro asociado ya tiene el ID de Relaymo %1.</translation>
     </message>
     <message>
         <source>The current group was deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro usuario ha eliminado el grupo actual.</translation>
     </message>
     <message>
         <source>Another user has moved the target group below a group you are moving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro usuario ha movido el grupo de destino debajo de un grupo que usted está moviendo.</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a favoritos</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo grupo</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Partner(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Realmente desea eliminar este/estos asociado(s)?</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Group(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Realmente desea eliminar este/estos grupo(s)?</translation>
     </message>
     <message>
         <source>Do you really want to delete all Groups and Partners?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Realmente desea eliminar todos los grupos y asociados?</translation>
     </message>
     <message>
         <source>Manage favorites...</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar favoritos...</translation>
     </message>
     <message>
         <source>Relaymo could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar Relaymo.</translation>
     </message>
     <message>
         <source>The program &quot;%1&quot; is missing or cannot be run: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa &quot;%1&quot; no existe o no se puede ejecutar: %2</translation>
     </message>
     <message>
         <source>All partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los asociados</translation>
     </message>
     <message>
         <source>Unknown partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociados desconocidos</translation>
     </message>
     <message>
         <source>All partner - filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los asociados - filtrado</translation>
     </message>
 </context>
 <context>
     <name>RYManagerClass</name>
     <message>
         <source>Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager</translation>
     </message>
     <message>
         <source>QToolButton#newToolbarButton, QToolButton#inviteToolbarButton, QToolButton#connectToolbarButton {
@@ -596,239 +607,259 @@ QToolButton#newToolbarButton:disabled:hover, QToolButton#inviteToolbarButton:dis
 QToolButton#newToolbarButton::menu-arrow, QToolButton#newToolbarButton::down-arrow {
   background: none;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton#newToolbarButton, QToolButton#inviteToolbarButton, QToolButton#connectToolbarButton {
+  background-color: transparent;
+  border: 1px solid transparent;
+  color: #6c6c6c;
+}
+QToolButton#newToolbarButton:hover, QToolButton#inviteToolbarButton:hover, QToolButton#connectToolbarButton:hover {
+  background-color: #f5f5f5;
+  border: 1px solid transparent;
+  border-radius: 3px;
+}
+QToolButton#newToolbarButton:disabled, QToolButton#inviteToolbarButton:disabled, QToolButton#connectToolbarButton:disabled {
+  color: gray;
+}
+QToolButton#newToolbarButton:disabled:hover, QToolButton#inviteToolbarButton:disabled:hover, QToolButton#connectToolbarButton:disabled:hover {
+  background-color: transparent;
+  border: 1px solid transparent;
+  color: #6c6c6c;
+}
+QToolButton#newToolbarButton::menu-arrow, QToolButton#newToolbarButton::down-arrow {
+  background: none;
+}</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Group and Partner sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenación de grupos y asociados</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>QStatusBar#statusBar{background-image:url(:/RYManager/Resources/bg-footer.png);background-repeat: repeat-x;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QStatusBar#statusBar{background-image:url(:/RYManager/Resources/bg-footer.png);background-repeat: repeat-x;}</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo grupo...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo asociado...</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Connect partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar con asociado</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Invite partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitar a asociado</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Sort ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden ascendente</translation>
     </message>
     <message>
         <source>Sort descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden descendente</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Export Manager Portable...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Manager Portable...</translation>
     </message>
     <message>
         <source>Import connections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar conexiones...</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones...</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>About Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Relaymo Manager</translation>
     </message>
 </context>
 <context>
     <name>RelaymoMode</name>
     <message>
         <source>Remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control remoto</translation>
     </message>
     <message>
         <source>Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentación</translation>
     </message>
     <message>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferencia de archivos</translation>
     </message>
     <message>
         <source>VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
 </context>
 <context>
     <name>RelaymoNotInstalled</name>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>No instalado</translation>
     </message>
     <message>
         <source>Your Relaymo is either to old, or not installed. Please visit our website and download an up-to-date version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su Relaymo es demasiado antiguo o no está instalado. Visite nuestro sitio web y descargue una versión actualizada.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.relaymo.com/download&quot;&gt;Download Relaymo now&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.relaymo.com/download&quot;&gt;Descargar Relaymo ahora&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>RelaymoNotInstalledClass</name>
     <message>
         <source>RelaymoNotInstalled</source>
-        <translation type="unfinished"></translation>
+        <translation>RelaymoNotInstalled</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>RelaymoQuality</name>
     <message>
         <source>Automatic quality selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección automática de calidad</translation>
     </message>
     <message>
         <source>Optimize quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar calidad</translation>
     </message>
     <message>
         <source>Optimize speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar velocidad</translation>
     </message>
     <message>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración personalizada</translation>
     </message>
 </context>
 </TS>

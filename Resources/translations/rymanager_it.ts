@@ -5,343 +5,344 @@
     <name>About</name>
     <message>
         <source>Relaymo Manager - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager - Informazioni</translation>
     </message>
 </context>
 <context>
     <name>AboutClass</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body style=&quot;font-size:8pt;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-size:8pt; font-weight:600;&quot;&gt;Relaymo Manager&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body style=&quot;font-size:8pt;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-size:8pt; font-weight:600;&quot;&gt;Relaymo Manager&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione:</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerForm</name>
     <message>
         <source>New partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo partner</translation>
     </message>
     <message>
         <source>Alias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias:</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID partner:</translation>
     </message>
     <message>
         <source>Not known</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager</translation>
     </message>
     <message>
         <source>Please verify your details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare i dati inseriti.</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerFormClass</name>
     <message>
         <source>AddPartnerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>AddPartnerForm</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>&amp;Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ID partner:</translation>
     </message>
     <message>
         <source>Not &amp;known</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sconosciuto</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
     <name>AppSettings</name>
     <message>
         <source>Select Relaymo Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la cartella di Relaymo</translation>
     </message>
     <message>
         <source> (Read-Only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Sola lettura)</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Azienda</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operativo</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Free field 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libero 7</translation>
     </message>
     <message>
         <source>Free field 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libero 8</translation>
     </message>
 </context>
 <context>
     <name>DBUpdate</name>
     <message>
         <source>Wrong input</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati non validi</translation>
     </message>
     <message>
         <source>Please enter all the data necessary to connect to the database.
 Don&apos;t leave any fields empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire tutti i dati necessari per la connessione al database.
+Non lasciare campi vuoti!</translation>
     </message>
 </context>
 <context>
     <name>DBUpdateClass</name>
     <message>
         <source>Database update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del database</translation>
     </message>
     <message>
         <source>Microsoft SQL Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft SQL Server</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsForm</name>
     <message>
         <source>Import connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa connessioni</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il file delle connessioni</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Open connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il file delle connessioni</translation>
     </message>
     <message>
         <source>Connection file (connections.txt);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File delle connessioni (connections.txt);;Tutti i file (*.*)</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare i dati inseriti.</translation>
     </message>
     <message>
         <source>The connections could not be imported; nothing was changed. The log file names the cause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare le connessioni; non è stato modificato nulla. Il file di log ne indica la causa.</translation>
     </message>
     <message>
         <source>No new connections imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna nuova connessione importata.</translation>
     </message>
     <message>
         <source> connections successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation> connessioni importate correttamente.</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
     <message>
         <source>ImportConnectionsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ImportConnectionsForm</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il file delle connessioni</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sfoglia...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
     <name>LoginForm</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso</translation>
     </message>
     <message>
         <source>Login failed! Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non riuscito! Riprovare.</translation>
     </message>
 </context>
 <context>
     <name>LoginFormClass</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso</translation>
     </message>
     <message>
         <source>Please enter the administrator password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la password dell&apos;amministratore:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesForm</name>
     <message>
         <source>Manage favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci preferiti</translation>
     </message>
     <message>
         <source>Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager</translation>
     </message>
     <message>
         <source>Do you really want to remove this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere davvero questo elemento?</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesFormClass</name>
     <message>
         <source>ManageFavoritesForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ManageFavoritesForm</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimuovi</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
     <name>OptionsTab</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Relaymo ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID Relaymo:</translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner</translation>
     </message>
     <message>
         <source>Nothing selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna selezione</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo</translation>
     </message>
     <message>
         <source>Partners without name and group</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner senza nome e gruppo</translation>
     </message>
     <message>
         <source>All partners</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i partner</translation>
     </message>
 </context>
 <context>
@@ -353,226 +354,236 @@ Please copy Relaymo Portable to the following directory to make full use of Rela
 %1
 
 Relaymo Manager will use a locally installed Relaymo if available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sta utilizzando Relaymo Manager Portable, ma Relaymo Portable non è stato trovato nella cartella prevista!
+Copiare Relaymo Portable nella seguente cartella per sfruttare appieno Relaymo Manager Portable:
+
+%1
+
+Relaymo Manager utilizzerà un Relaymo installato localmente, se disponibile.</translation>
     </message>
     <message>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del database</translation>
     </message>
     <message>
         <source>Connection to database failed. Please check your configuration. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al database non riuscita. Verificare la configurazione. Messaggio di errore: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Connected to database: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso al database: %1 - %2</translation>
     </message>
     <message>
         <source>Database Check failed. Please check your configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo del database non riuscito. Verificare la configurazione.</translation>
     </message>
     <message>
         <source>Error while executing database. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l&apos;accesso al database. Messaggio di errore: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Create database: Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del database: riuscita</translation>
     </message>
     <message>
         <source>Database successfully created!</source>
-        <translation type="unfinished"></translation>
+        <translation>Database creato correttamente!</translation>
     </message>
     <message>
         <source>Invalid database version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione del database non valida: %1</translation>
     </message>
     <message>
         <source>The database needs to be updated to the new version of Relaymo Manager.
 Please enter a username and password that is allowed to alter the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database deve essere aggiornato alla nuova versione di Relaymo Manager.
+Inserire un nome utente e una password autorizzati a modificare il database.</translation>
     </message>
     <message>
         <source>Update database</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna database</translation>
     </message>
     <message>
         <source>Your database needs to be updated.
 If you share the database with other users, make sure they use the same version of Relaymo Manager.
 
 Click OK to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database deve essere aggiornato.
+Se il database è condiviso con altri utenti, assicurarsi che utilizzino la stessa versione di Relaymo Manager.
+
+Fare clic su OK per continuare.</translation>
     </message>
     <message>
         <source>Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager</translation>
     </message>
     <message>
         <source>The current group was deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gruppo corrente è stato eliminato da un altro utente.</translation>
     </message>
     <message>
         <source>This partner has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo partner è stato eliminato da un altro utente.</translation>
     </message>
     <message>
         <source>This partner has been modified. Do you want to overwrite those changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo partner è stato modificato. Sovrascrivere tali modifiche?</translation>
     </message>
     <message>
         <source>This partner group has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gruppo di partner è stato eliminato da un altro utente.</translation>
     </message>
     <message>
         <source>This partner group has been modified. Do you want to overwrite this changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gruppo di partner è stato modificato. Sovrascrivere tali modifiche?</translation>
     </message>
 </context>
 <context>
     <name>RYManager</name>
     <message>
         <source>Connections import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione connessioni...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>Reset filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta filtro</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo partner...</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo gruppo...</translation>
     </message>
     <message>
         <source>Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager</translation>
     </message>
     <message>
         <source>There is already a partner with this id</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un partner con questo ID</translation>
     </message>
     <message>
         <source>The partner could not be stored. The log file names the reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il partner. Il file di log ne indica il motivo.</translation>
     </message>
     <message>
         <source>mailto:?subject=Relaymo Remote Control&amp;body=Hello,
 Please download the following software to start the remote control tool Relaymo: https://www.relaymo.com/download</source>
-        <translation type="unfinished"></translation>
+        <translation>mailto:?subject=Controllo remoto Relaymo&amp;body=Salve,
+scaricare il seguente software per avviare lo strumento di controllo remoto Relaymo: https://www.relaymo.com/download</translation>
     </message>
     <message>
         <source>The change could not be stored in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la modifica nel database.</translation>
     </message>
     <message>
         <source>This partner has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo partner è stato eliminato da un altro utente.</translation>
     </message>
     <message>
         <source>This partner group has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gruppo di partner è stato eliminato da un altro utente.</translation>
     </message>
     <message>
         <source>The change could not be stored: another partner already has the Relaymo ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la modifica: un altro partner ha già l&apos;ID Relaymo %1.</translation>
     </message>
     <message>
         <source>The current group was deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gruppo corrente è stato eliminato da un altro utente.</translation>
     </message>
     <message>
         <source>Another user has moved the target group below a group you are moving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro utente ha spostato il gruppo di destinazione sotto un gruppo che si sta spostando.</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ai preferiti</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo gruppo</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Partner(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero questo/questi partner?</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Group(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero questo/questi gruppo/i?</translation>
     </message>
     <message>
         <source>Do you really want to delete all Groups and Partners?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero tutti i gruppi e i partner?</translation>
     </message>
     <message>
         <source>Manage favorites...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci preferiti...</translation>
     </message>
     <message>
         <source>Relaymo could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare Relaymo.</translation>
     </message>
     <message>
         <source>The program &quot;%1&quot; is missing or cannot be run: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma &quot;%1&quot; non esiste o non può essere eseguito: %2</translation>
     </message>
     <message>
         <source>All partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i partner</translation>
     </message>
     <message>
         <source>Unknown partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner sconosciuti</translation>
     </message>
     <message>
         <source>All partner - filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i partner - filtrati</translation>
     </message>
 </context>
 <context>
     <name>RYManagerClass</name>
     <message>
         <source>Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager</translation>
     </message>
     <message>
         <source>QToolButton#newToolbarButton, QToolButton#inviteToolbarButton, QToolButton#connectToolbarButton {
@@ -596,239 +607,259 @@ QToolButton#newToolbarButton:disabled:hover, QToolButton#inviteToolbarButton:dis
 QToolButton#newToolbarButton::menu-arrow, QToolButton#newToolbarButton::down-arrow {
   background: none;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton#newToolbarButton, QToolButton#inviteToolbarButton, QToolButton#connectToolbarButton {
+  background-color: transparent;
+  border: 1px solid transparent;
+  color: #6c6c6c;
+}
+QToolButton#newToolbarButton:hover, QToolButton#inviteToolbarButton:hover, QToolButton#connectToolbarButton:hover {
+  background-color: #f5f5f5;
+  border: 1px solid transparent;
+  border-radius: 3px;
+}
+QToolButton#newToolbarButton:disabled, QToolButton#inviteToolbarButton:disabled, QToolButton#connectToolbarButton:disabled {
+  color: gray;
+}
+QToolButton#newToolbarButton:disabled:hover, QToolButton#inviteToolbarButton:disabled:hover, QToolButton#connectToolbarButton:disabled:hover {
+  background-color: transparent;
+  border: 1px solid transparent;
+  color: #6c6c6c;
+}
+QToolButton#newToolbarButton::menu-arrow, QToolButton#newToolbarButton::down-arrow {
+  background: none;
+}</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Invita</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>Group and Partner sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinamento di gruppi e partner</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>QStatusBar#statusBar{background-image:url(:/RYManager/Resources/bg-footer.png);background-repeat: repeat-x;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QStatusBar#statusBar{background-image:url(:/RYManager/Resources/bg-footer.png);background-repeat: repeat-x;}</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo gruppo...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo partner...</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Connect partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti al partner</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Invite partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Invita partner</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taglia</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Sort ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine crescente</translation>
     </message>
     <message>
         <source>Sort descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine decrescente</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Export Manager Portable...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta Manager Portable...</translation>
     </message>
     <message>
         <source>Import connections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa connessioni...</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni...</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni...</translation>
     </message>
     <message>
         <source>About Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Relaymo Manager</translation>
     </message>
 </context>
 <context>
     <name>RelaymoMode</name>
     <message>
         <source>Remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo remoto</translation>
     </message>
     <message>
         <source>Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentazione</translation>
     </message>
     <message>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento file</translation>
     </message>
     <message>
         <source>VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
 </context>
 <context>
     <name>RelaymoNotInstalled</name>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non installato</translation>
     </message>
     <message>
         <source>Your Relaymo is either to old, or not installed. Please visit our website and download an up-to-date version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo è troppo vecchio oppure non è installato. Visitare il nostro sito web e scaricare una versione aggiornata.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.relaymo.com/download&quot;&gt;Download Relaymo now&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.relaymo.com/download&quot;&gt;Scarica Relaymo ora&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
     <name>RelaymoNotInstalledClass</name>
     <message>
         <source>RelaymoNotInstalled</source>
-        <translation type="unfinished"></translation>
+        <translation>RelaymoNotInstalled</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
     <name>RelaymoQuality</name>
     <message>
         <source>Automatic quality selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione automatica della qualità</translation>
     </message>
     <message>
         <source>Optimize quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza qualità</translation>
     </message>
     <message>
         <source>Optimize speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza velocità</translation>
     </message>
     <message>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni personalizzate</translation>
     </message>
 </context>
 </TS>

@@ -5,343 +5,344 @@
     <name>About</name>
     <message>
         <source>Relaymo Manager - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager - Acerca de</translation>
     </message>
 </context>
 <context>
     <name>AboutClass</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body style=&quot;font-size:8pt;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-size:8pt; font-weight:600;&quot;&gt;Relaymo Manager&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body style=&quot;font-size:8pt;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-size:8pt; font-weight:600;&quot;&gt;Relaymo Manager&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão:</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerForm</name>
     <message>
         <source>New partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo parceiro</translation>
     </message>
     <message>
         <source>Alias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias:</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do parceiro:</translation>
     </message>
     <message>
         <source>Not known</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager</translation>
     </message>
     <message>
         <source>Please verify your details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique os seus dados.</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerFormClass</name>
     <message>
         <source>AddPartnerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>AddPartnerForm</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>&amp;Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ID do parceiro:</translation>
     </message>
     <message>
         <source>Not &amp;known</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desconhecido</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>AppSettings</name>
     <message>
         <source>Select Relaymo Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a pasta do Relaymo</translation>
     </message>
     <message>
         <source> (Read-Only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Só de leitura)</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefone</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operativo</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Free field 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo livre 7</translation>
     </message>
     <message>
         <source>Free field 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo livre 8</translation>
     </message>
 </context>
 <context>
     <name>DBUpdate</name>
     <message>
         <source>Wrong input</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados incorretos</translation>
     </message>
     <message>
         <source>Please enter all the data necessary to connect to the database.
 Don&apos;t leave any fields empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza todos os dados necessários para ligar à base de dados.
+Não deixe nenhum campo vazio!</translation>
     </message>
 </context>
 <context>
     <name>DBUpdateClass</name>
     <message>
         <source>Database update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização da base de dados</translation>
     </message>
     <message>
         <source>Microsoft SQL Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft SQL Server</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de dados</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizador</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsForm</name>
     <message>
         <source>Import connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar ligações</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar ficheiro de ligações</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Open connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ficheiro de ligações</translation>
     </message>
     <message>
         <source>Connection file (connections.txt);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro de ligações (connections.txt);;Todos os ficheiros (*.*)</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique os dados introduzidos.</translation>
     </message>
     <message>
         <source>The connections could not be imported; nothing was changed. The log file names the cause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível importar as ligações; nada foi alterado. O ficheiro de registo indica a causa.</translation>
     </message>
     <message>
         <source>No new connections imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma ligação nova importada.</translation>
     </message>
     <message>
         <source> connections successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation> ligações importadas com êxito.</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
     <message>
         <source>ImportConnectionsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ImportConnectionsForm</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar ficheiro de ligações</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procurar...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>LoginForm</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Início de sessão</translation>
     </message>
     <message>
         <source>Login failed! Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no início de sessão! Tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>LoginFormClass</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Início de sessão</translation>
     </message>
     <message>
         <source>Please enter the administrator password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a palavra-passe de administrador:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesForm</name>
     <message>
         <source>Manage favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerir favoritos</translation>
     </message>
     <message>
         <source>Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager</translation>
     </message>
     <message>
         <source>Do you really want to remove this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretende mesmo remover este item?</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesFormClass</name>
     <message>
         <source>ManageFavoritesForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ManageFavoritesForm</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>OptionsTab</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Relaymo ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID Relaymo:</translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Parceiro</translation>
     </message>
     <message>
         <source>Nothing selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada selecionado</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Partners without name and group</source>
-        <translation type="unfinished"></translation>
+        <translation>Parceiros sem nome nem grupo</translation>
     </message>
     <message>
         <source>All partners</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os parceiros</translation>
     </message>
 </context>
 <context>
@@ -353,226 +354,236 @@ Please copy Relaymo Portable to the following directory to make full use of Rela
 %1
 
 Relaymo Manager will use a locally installed Relaymo if available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está a utilizar o Relaymo Manager Portable, mas o Relaymo Portable não foi encontrado na pasta esperada!
+Copie o Relaymo Portable para a seguinte pasta para tirar o máximo partido do Relaymo Manager Portable:
+
+%1
+
+O Relaymo Manager utilizará um Relaymo instalado localmente, se existir.</translation>
     </message>
     <message>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro da base de dados</translation>
     </message>
     <message>
         <source>Connection to database failed. Please check your configuration. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na ligação à base de dados. Verifique a sua configuração. Mensagem de erro: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Connected to database: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado à base de dados: %1 - %2</translation>
     </message>
     <message>
         <source>Database Check failed. Please check your configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na verificação da base de dados. Verifique a sua configuração.</translation>
     </message>
     <message>
         <source>Error while executing database. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao aceder à base de dados. Mensagem de erro: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Create database: Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar base de dados: êxito</translation>
     </message>
     <message>
         <source>Database successfully created!</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de dados criada com êxito!</translation>
     </message>
     <message>
         <source>Invalid database version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão da base de dados inválida: %1</translation>
     </message>
     <message>
         <source>The database needs to be updated to the new version of Relaymo Manager.
 Please enter a username and password that is allowed to alter the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>A base de dados tem de ser atualizada para a nova versão do Relaymo Manager.
+Introduza um nome de utilizador e uma palavra-passe com permissão para alterar a base de dados.</translation>
     </message>
     <message>
         <source>Update database</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar base de dados</translation>
     </message>
     <message>
         <source>Your database needs to be updated.
 If you share the database with other users, make sure they use the same version of Relaymo Manager.
 
 Click OK to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua base de dados tem de ser atualizada.
+Se partilhar a base de dados com outros utilizadores, certifique-se de que utilizam a mesma versão do Relaymo Manager.
+
+Clique em OK para continuar.</translation>
     </message>
     <message>
         <source>Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager</translation>
     </message>
     <message>
         <source>The current group was deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>O grupo atual foi eliminado por outro utilizador.</translation>
     </message>
     <message>
         <source>This partner has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este parceiro foi eliminado por outro utilizador.</translation>
     </message>
     <message>
         <source>This partner has been modified. Do you want to overwrite those changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este parceiro foi modificado. Pretende substituir essas alterações?</translation>
     </message>
     <message>
         <source>This partner group has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este grupo de parceiros foi eliminado por outro utilizador.</translation>
     </message>
     <message>
         <source>This partner group has been modified. Do you want to overwrite this changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este grupo de parceiros foi modificado. Pretende substituir essas alterações?</translation>
     </message>
 </context>
 <context>
     <name>RYManager</name>
     <message>
         <source>Connections import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importação de ligações...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar...</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Reset filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor filtro</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo parceiro...</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo grupo...</translation>
     </message>
     <message>
         <source>Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager</translation>
     </message>
     <message>
         <source>There is already a partner with this id</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um parceiro com este ID</translation>
     </message>
     <message>
         <source>The partner could not be stored. The log file names the reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o parceiro. O ficheiro de registo indica o motivo.</translation>
     </message>
     <message>
         <source>mailto:?subject=Relaymo Remote Control&amp;body=Hello,
 Please download the following software to start the remote control tool Relaymo: https://www.relaymo.com/download</source>
-        <translation type="unfinished"></translation>
+        <translation>mailto:?subject=Controlo remoto Relaymo&amp;body=Olá,
+Transfira o seguinte software para iniciar a ferramenta de controlo remoto Relaymo: https://www.relaymo.com/download</translation>
     </message>
     <message>
         <source>The change could not be stored in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a alteração na base de dados.</translation>
     </message>
     <message>
         <source>This partner has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este parceiro foi eliminado por outro utilizador.</translation>
     </message>
     <message>
         <source>This partner group has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este grupo de parceiros foi eliminado por outro utilizador.</translation>
     </message>
     <message>
         <source>The change could not be stored: another partner already has the Relaymo ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a alteração: outro parceiro já tem o ID Relaymo %1.</translation>
     </message>
     <message>
         <source>The current group was deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>O grupo atual foi eliminado por outro utilizador.</translation>
     </message>
     <message>
         <source>Another user has moved the target group below a group you are moving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro utilizador moveu o grupo de destino para baixo de um grupo que está a mover.</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos favoritos</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nome</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo grupo</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Partner(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretende mesmo eliminar este(s) parceiro(s)?</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Group(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretende mesmo eliminar este(s) grupo(s)?</translation>
     </message>
     <message>
         <source>Do you really want to delete all Groups and Partners?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretende mesmo eliminar todos os grupos e parceiros?</translation>
     </message>
     <message>
         <source>Manage favorites...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerir favoritos...</translation>
     </message>
     <message>
         <source>Relaymo could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o Relaymo.</translation>
     </message>
     <message>
         <source>The program &quot;%1&quot; is missing or cannot be run: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa &quot;%1&quot; não existe ou não pode ser executado: %2</translation>
     </message>
     <message>
         <source>All partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os parceiros</translation>
     </message>
     <message>
         <source>Unknown partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Parceiros desconhecidos</translation>
     </message>
     <message>
         <source>All partner - filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os parceiros - filtrado</translation>
     </message>
 </context>
 <context>
     <name>RYManagerClass</name>
     <message>
         <source>Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaymo Manager</translation>
     </message>
     <message>
         <source>QToolButton#newToolbarButton, QToolButton#inviteToolbarButton, QToolButton#connectToolbarButton {
@@ -596,239 +607,259 @@ QToolButton#newToolbarButton:disabled:hover, QToolButton#inviteToolbarButton:dis
 QToolButton#newToolbarButton::menu-arrow, QToolButton#newToolbarButton::down-arrow {
   background: none;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton#newToolbarButton, QToolButton#inviteToolbarButton, QToolButton#connectToolbarButton {
+  background-color: transparent;
+  border: 1px solid transparent;
+  color: #6c6c6c;
+}
+QToolButton#newToolbarButton:hover, QToolButton#inviteToolbarButton:hover, QToolButton#connectToolbarButton:hover {
+  background-color: #f5f5f5;
+  border: 1px solid transparent;
+  border-radius: 3px;
+}
+QToolButton#newToolbarButton:disabled, QToolButton#inviteToolbarButton:disabled, QToolButton#connectToolbarButton:disabled {
+  color: gray;
+}
+QToolButton#newToolbarButton:disabled:hover, QToolButton#inviteToolbarButton:disabled:hover, QToolButton#connectToolbarButton:disabled:hover {
+  background-color: transparent;
+  border: 1px solid transparent;
+  color: #6c6c6c;
+}
+QToolButton#newToolbarButton::menu-arrow, QToolButton#newToolbarButton::down-arrow {
+  background: none;
+}</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Group and Partner sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenação de grupos e parceiros</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>QStatusBar#statusBar{background-image:url(:/RYManager/Resources/bg-footer.png);background-repeat: repeat-x;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QStatusBar#statusBar{background-image:url(:/RYManager/Resources/bg-footer.png);background-repeat: repeat-x;}</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo grupo...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo parceiro...</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Connect partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar ao parceiro</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Invite partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidar parceiro</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Sort ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por ordem crescente</translation>
     </message>
     <message>
         <source>Sort descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por ordem decrescente</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Export Manager Portable...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Manager Portable...</translation>
     </message>
     <message>
         <source>Import connections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar ligações...</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções...</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sítio Web</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>About Relaymo Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca do Relaymo Manager</translation>
     </message>
 </context>
 <context>
     <name>RelaymoMode</name>
     <message>
         <source>Remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo remoto</translation>
     </message>
     <message>
         <source>Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Apresentação</translation>
     </message>
     <message>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de ficheiros</translation>
     </message>
     <message>
         <source>VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
 </context>
 <context>
     <name>RelaymoNotInstalled</name>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não instalado</translation>
     </message>
     <message>
         <source>Your Relaymo is either to old, or not installed. Please visit our website and download an up-to-date version.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu Relaymo é demasiado antigo ou não está instalado. Visite o nosso sítio Web e transfira uma versão atualizada.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.relaymo.com/download&quot;&gt;Download Relaymo now&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.relaymo.com/download&quot;&gt;Transferir o Relaymo agora&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>RelaymoNotInstalledClass</name>
     <message>
         <source>RelaymoNotInstalled</source>
-        <translation type="unfinished"></translation>
+        <translation>RelaymoNotInstalled</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>RelaymoQuality</name>
     <message>
         <source>Automatic quality selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção automática da qualidade</translation>
     </message>
     <message>
         <source>Optimize quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimizar qualidade</translation>
     </message>
     <message>
         <source>Optimize speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimizar velocidade</translation>
     </message>
     <message>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições personalizadas</translation>
     </message>
 </context>
 </TS>

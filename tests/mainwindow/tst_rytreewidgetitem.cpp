@@ -11,15 +11,15 @@ namespace
 {
 
 // "G:name" a group node, "P:name" a partner node, "F:name" a node without record.
-RYTreeWidgetItem *nodeFor(const QString &spec, int id)
+RYTreeWidgetItem *nodeFor(const QString &entry, int id)
 {
-    const QString text = spec.mid(2);
+    const QString text = entry.mid(2);
     DBObjectBase *record = nullptr;
-    if (spec.startsWith(QLatin1String("G:"))) {
+    if (entry.startsWith(QLatin1String("G:"))) {
         auto *group = new PartnerGroup();
         group->Name = text;
         record = group;
-    } else if (spec.startsWith(QLatin1String("P:"))) {
+    } else if (entry.startsWith(QLatin1String("P:"))) {
         auto *partner = new Partner();
         partner->Name = text;
         record = partner;
