@@ -14,27 +14,31 @@ bool Logging::_isEnabled = false;
 QString _loggingFile;
 static const QString _loggingFileName = gLogfileName;
 
+static bool openForAppend(QFile &file)
+{
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        return true;
+    qDebug() << "Could not open log file";
+    return false;
+}
+
 void Logging::LogInfo(const QString &message)
 {
-    CheckConfigure();
     DoLog(QStringLiteral("INFO"), message);
 }
 
 void Logging::LogWarn(const QString &message)
 {
-    CheckConfigure();
     DoLog(QStringLiteral("WARN"), message);
 }
 
 void Logging::LogError(const QString &message)
 {
-    CheckConfigure();
     DoLog(QStringLiteral("ERROR"), message);
 }
 
 void Logging::LogFatal(const QString &message)
 {
-    CheckConfigure();
     DoLog(QStringLiteral("FATAL"), message);
 }
 
@@ -57,22 +61,18 @@ void Logging::LogBegin()
     if (!_isEnabled)
         return;
     QFile file(_loggingFile);
-    if (!file.open(QIODevice::Append | QIODevice::Text)) {
-        qDebug() << "Could not open log file";
-        return;
-    }
-    QTextStream(&file) << "\n\n";
+    if (openForAppend(file))
+        QTextStream(&file) << "\n\n";
 }
 
 void Logging::DoLog(const QString &level, const QString &message)
 {
+    CheckConfigure();
     if (!_isEnabled)
         return;
     QFile file(_loggingFile);
-    if (!file.open(QIODevice::Append | QIODevice::Text)) {
-        qDebug() << "Could not open log file";
+    if (!openForAppend(file))
         return;
-    }
     const QDateTime now = Seams::currentDateTime();
     QTextStream(&file) << '[' << now.toString(QStringLiteral("dd.M.yyyy")) << ' '
                        << now.toString(QStringLiteral("HH:mm:ss")) << "][" << level << "] - " << message << '\n';

@@ -15,7 +15,6 @@
 #include "RecordColumns.h"
 #include "RecordTrace.h"
 #include "Relaymo.h"
-#include "Seams.h"
 #include "SqlDateTime.h"
 
 namespace
@@ -26,13 +25,6 @@ const QString kTag = QStringLiteral("Partner");
 QString notNull(const QString &text)
 {
     return text.isNull() ? QString(QLatin1String("")) : text;
-}
-
-// The database keeps whole seconds; holding the same value in memory keeps a reloaded record equal to this one.
-QDateTime nowToTheSecond()
-{
-    const QDateTime now = Seams::currentDateTime();
-    return now.addMSecs(-now.time().msec());
 }
 
 using RdpMember = std::variant<bool sRDPData::*, int sRDPData::*, QString sRDPData::*>;
@@ -271,7 +263,7 @@ bool Partner::Store(bool emitStored)
         return false;
     }
 
-    DateModified = nowToTheSecond();
+    DateModified = SqlDateTime::nowToTheSecond();
     const bool wasNew = IsEmpty();
     bool succeeded = storeRow();
     if (wasNew && !succeeded) {
@@ -363,7 +355,7 @@ void Partner::Delete()
     if (!IsEmpty()) {
         QSqlQuery query = DBObjectManager::current()->getNewQuery();
         query.prepare(QStringLiteral("UPDATE Partner SET IsDeleted = 1 , DateModified=:modified WHERE ID=:id"));
-        query.bindValue(QStringLiteral(":modified"), SqlDateTime::bindValue(nowToTheSecond()));
+        query.bindValue(QStringLiteral(":modified"), SqlDateTime::bindValue(SqlDateTime::nowToTheSecond()));
         query.bindValue(QStringLiteral(":id"), ID);
         DBObjectManager::ExecQueryAndRetry(query, kTag);
     }

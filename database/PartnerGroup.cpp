@@ -7,19 +7,11 @@
 #include "Partner.h"
 #include "RecordColumns.h"
 #include "RecordTrace.h"
-#include "Seams.h"
 #include "SqlDateTime.h"
 
 namespace
 {
 const QString kTag = QStringLiteral("PartnerGroup");
-
-// The database keeps whole seconds; holding the same value in memory keeps a reloaded record equal to this one.
-QDateTime nowToTheSecond()
-{
-    const QDateTime now = Seams::currentDateTime();
-    return now.addMSecs(-now.time().msec());
-}
 
 QList<PartnerGroup *> loadGroups(QSqlQuery &query)
 {
@@ -54,7 +46,7 @@ void PartnerGroup::Load(const QSqlQuery &query)
 
 bool PartnerGroup::Store(bool emitStored)
 {
-    DateModified = nowToTheSecond();
+    DateModified = SqlDateTime::nowToTheSecond();
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     const bool isNew = IsEmpty();
     if (isNew) {
@@ -89,7 +81,7 @@ void PartnerGroup::Delete()
 {
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     query.prepare(QStringLiteral("UPDATE PartnerGroup SET IsDeleted=1, DateModified=:modified WHERE ID=:id"));
-    query.bindValue(QStringLiteral(":modified"), SqlDateTime::bindValue(nowToTheSecond()));
+    query.bindValue(QStringLiteral(":modified"), SqlDateTime::bindValue(SqlDateTime::nowToTheSecond()));
     query.bindValue(QStringLiteral(":id"), ID);
     DBObjectManager::ExecQueryAndRetry(query, kTag);
     ChangeLog::WriteLog();

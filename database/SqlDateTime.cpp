@@ -1,6 +1,7 @@
 #include "SqlDateTime.h"
 
 #include "Logging.h"
+#include "Seams.h"
 
 namespace
 {
@@ -49,4 +50,10 @@ QDateTime SqlDateTime::fromSqlValue(const QVariant &value, Qt::TimeSpec spec)
         return QDateTime();
     }
     return inSpec(parsed, spec);
+}
+
+QDateTime SqlDateTime::nowToTheSecond()
+{
+    const QDateTime now = Seams::currentDateTime();
+    return now.addMSecs(-now.time().msec());
 }

@@ -27,4 +27,7 @@ public:
     // the given spec (connection times are UTC; a record's modification time is local); a text with a
     // zone is converted to it. NULL, an empty text or an unreadable one gives an invalid date-time.
     static QDateTime fromSqlValue(const QVariant &value, Qt::TimeSpec spec = Qt::UTC);
+    // The clock's time as the database keeps it, in whole seconds: a record holding it in memory stays
+    // equal to the same record reloaded.
+    static QDateTime nowToTheSecond();
 };

@@ -28,17 +28,6 @@
 namespace
 {
 
-RYTreeWidgetItem *nodeOf(QTreeWidgetItem *item)
-{
-    return dynamic_cast<RYTreeWidgetItem *>(item);
-}
-
-DBObjectBase *recordOf(QTreeWidgetItem *item)
-{
-    RYTreeWidgetItem *node = nodeOf(item);
-    return node ? node->getDBObject() : nullptr;
-}
-
 bool isRoot(QTreeWidgetItem *item)
 {
     RYTreeWidgetItem *node = nodeOf(item);

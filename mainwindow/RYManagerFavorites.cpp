@@ -79,8 +79,7 @@ void RYManager::addToFavorites()
     const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
     if (selected.size() != 1)
         return;
-    auto *node = dynamic_cast<RYTreeWidgetItem *>(selected.first());
-    auto *partner = node ? qobject_cast<Partner *>(node->getDBObject()) : nullptr;
+    auto *partner = qobject_cast<Partner *>(recordOf(selected.first()));
     if (!partner || !reloadPartner(partner))
         return;
     partner->IsFavorite = true;

@@ -30,17 +30,6 @@ const QString kUnknownObjectName = QStringLiteral("{a5311d5f-a2e6-456b-888e-4533
 const Qt::ItemFlags kRootFlags = Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled;
 const Qt::ItemFlags kUnknownFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 
-RYTreeWidgetItem *nodeOf(QTreeWidgetItem *item)
-{
-    return dynamic_cast<RYTreeWidgetItem *>(item);
-}
-
-DBObjectBase *recordOf(QTreeWidgetItem *item)
-{
-    RYTreeWidgetItem *node = nodeOf(item);
-    return node ? node->getDBObject() : nullptr;
-}
-
 RYTreeWidgetItem *createFixedNode(const QString &objectName, const QString &text, const QIcon &icon,
                                   Qt::ItemFlags flags, int nodeType)
 {

@@ -60,13 +60,18 @@ int compareItems(const IndexedItem &left, const IndexedItem &right)
     return compareKeys(SortKey(left.first), SortKey(right.first));
 }
 
-DBObjectBase *recordOf(QTreeWidgetItem *item)
+} // namespace
+
+RYTreeWidgetItem *nodeOf(QTreeWidgetItem *item)
 {
-    auto *node = dynamic_cast<RYTreeWidgetItem *>(item);
-    return node ? node->getDBObject() : nullptr;
+    return dynamic_cast<RYTreeWidgetItem *>(item);
 }
 
-} // namespace
+DBObjectBase *recordOf(QTreeWidgetItem *item)
+{
+    RYTreeWidgetItem *node = nodeOf(item);
+    return node ? node->getDBObject() : nullptr;
+}
 
 RYTreeWidgetItem::RYTreeWidgetItem(DBObjectBase *record)
     : QTreeWidgetItem(QTreeWidgetItem::Type), dbObject(record)

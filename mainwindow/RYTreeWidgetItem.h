@@ -42,3 +42,8 @@ private:
     DBObjectBase *dbObject = nullptr;
     QString objName;
 };
+
+// The tree node behind an item, or nullptr for an item of another kind.
+RYTreeWidgetItem *nodeOf(QTreeWidgetItem *item);
+// The record an item shows: nullptr for the fixed nodes and for items of another kind.
+DBObjectBase *recordOf(QTreeWidgetItem *item);

@@ -20,17 +20,6 @@ namespace
 const QString kItemsExpanded = QStringLiteral("ItemsExpanded");
 const QString kItemsSelected = QStringLiteral("ItemsSelected");
 
-RYTreeWidgetItem *nodeOf(QTreeWidgetItem *item)
-{
-    return dynamic_cast<RYTreeWidgetItem *>(item);
-}
-
-DBObjectBase *recordOf(QTreeWidgetItem *item)
-{
-    RYTreeWidgetItem *node = nodeOf(item);
-    return node ? node->getDBObject() : nullptr;
-}
-
 QString objectNameOf(QTreeWidgetItem *item)
 {
     RYTreeWidgetItem *node = nodeOf(item);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -10,11 +9,12 @@
 
 #include "ChangeLog.h"
 #include "DBObjectManager.h"
+#include "MainConnection.h"
 #include "TestProfile.h"
 
 // A fresh profile with its own SQLite database, opened through the gateway, for one test function.
 // The gateway and the change marker's memory are put back before the profile's folders go.
-class RecordFixture
+class RecordFixture : public MainConnection
 {
 public:
     RecordFixture()
@@ -30,29 +30,6 @@ public:
     }
     RecordFixture(const RecordFixture &) = delete;
     RecordFixture &operator=(const RecordFixture &) = delete;
-
-    // Runs a statement of the test's own on the main connection; the values are bound by name.
-    static QSqlQuery run(const QString &statement, const QVariantMap &values = {})
-    {
-        QSqlQuery query(DBObjectManager::current()->getDB());
-        query.prepare(statement);
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            query.bindValue(it.key(), it.value());
-        if (!query.exec())
-            qWarning() << statement << query.lastError().text();
-        return query;
-    }
-
-    static QVariant scalar(const QString &statement, const QVariantMap &values = {})
-    {
-        QSqlQuery query = run(statement, values);
-        return query.next() ? query.value(0) : QVariant();
-    }
-
-    static int rowCount(const QString &table)
-    {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
-    }
 
     // The row of a table with the given key, as the finders hand it to the records.
     static QSqlRecord row(const QString &table, int id)

@@ -7,119 +7,13 @@
 #include <QStringDecoder>
 
 #include "DBObjectManager.h"
+#include "SqliteFile.h"
 #include "TestProfile.h"
 
 namespace
 {
 const QString kSqliteScript = QStringLiteral(":/RYManager/Resources/database.sql");
 const QString kServerScript = QStringLiteral(":/RYManager/Resources/database_sql2005.sql");
-
-// A connection of the test's own to an SQLite file, independent of the gateway's connections.
-class SqliteFile
-{
-public:
-    explicit SqliteFile(const QString &path) : name(QStringLiteral("probe-") + QString::number(++counter))
-    {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.open();
-    }
-    ~SqliteFile()
-    {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-    }
-    SqliteFile(const SqliteFile &) = delete;
-    SqliteFile &operator=(const SqliteFile &) = delete;
-
-    QSqlDatabase &database()
-    {
-        return db;
-    }
-
-    bool exec(const QString &statement, const QVariantList &values = {})
-    {
-        QSqlQuery query(db);
-        bool ok = query.prepare(statement);
-        for (int i = 0; ok && i < values.size(); ++i)
-            query.bindValue(i, values.at(i));
-        ok = ok && query.exec();
-        if (!ok)
-            qWarning() << statement << query.lastError().text();
-        return ok;
-    }
-
-    QVariant scalar(const QString &statement)
-    {
-        QSqlQuery query(db);
-        if (!query.exec(statement) || !query.next())
-            return QVariant();
-        return query.value(0);
-    }
-
-    QStringList tables()
-    {
-        QStringList names;
-        QSqlQuery query(db);
-        query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"));
-        while (query.next())
-            names << query.value(0).toString();
-        names.sort();
-        return names;
-    }
-
-    QStringList referencedTables(const QString &table)
-    {
-        QStringList names;
-        QSqlQuery query(db);
-        query.exec(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(table));
-        while (query.next())
-            names << query.value(2).toString();
-        return names;
-    }
-
-    struct Column
-    {
-        QString name;
-        QString type;
-        bool notNull;
-    };
-    QList<Column> columns(const QString &table)
-    {
-        QList<Column> result;
-        QSqlQuery query(db);
-        query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-        while (query.next())
-            result << Column{query.value(1).toString(), query.value(2).toString().toLower(), query.value(3).toBool()};
-        return result;
-    }
-
-    // Every row of the table as SQL literals, so that value, storage type and NULL are compared at once.
-    QList<QStringList> dump(const QString &table)
-    {
-        QStringList quoted;
-        for (const Column &column : columns(table))
-            quoted << QStringLiteral("quote(\"%1\")").arg(column.name);
-        QList<QStringList> rows;
-        QSqlQuery query(db);
-        if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(quoted.join(QLatin1Char(',')), table)))
-            return rows;
-        while (query.next()) {
-            QStringList row;
-            for (int i = 0; i < quoted.size(); ++i)
-                row << query.value(i).toString();
-            rows << row;
-        }
-        return rows;
-    }
-
-private:
-    static int counter;
-    QString name;
-    QSqlDatabase db;
-};
-int SqliteFile::counter = 0;
 
 QStringList scriptStatements(const QString &path, bool skipInserts)
 {

@@ -7,7 +7,9 @@
 
 #include "AppSettings.h"
 #include "DBObjectManager.h"
+#include "ManagerScope.h"
 #include "ScriptedSeams.h"
+#include "SqliteFile.h"
 #include "TestProfile.h"
 
 namespace
@@ -17,99 +19,6 @@ const QStringList kTables = {
     QStringLiteral("CustomField"),  QStringLiteral("RelaymoMode"),       QStringLiteral("RelaymoQuality"),
     QStringLiteral("Relaymo"),      QStringLiteral("RelaymoConnection"), QStringLiteral("Currency"),
     QStringLiteral("UserSetting"),  QStringLiteral("ChangeLog"),         QStringLiteral("RemoteDesktop")};
-
-// Ends the gateway before the profile's folders are removed; declare it after the TestProfile.
-class ManagerScope
-{
-public:
-    ManagerScope() = default;
-    ~ManagerScope()
-    {
-        DBObjectManager::dispose();
-    }
-    ManagerScope(const ManagerScope &) = delete;
-    ManagerScope &operator=(const ManagerScope &) = delete;
-};
-
-// A connection of the test's own to an SQLite file, independent of the gateway's connections.
-class SqliteFile
-{
-public:
-    explicit SqliteFile(const QString &path) : name(QStringLiteral("probe-") + QString::number(++counter))
-    {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.open();
-    }
-    ~SqliteFile()
-    {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-    }
-    SqliteFile(const SqliteFile &) = delete;
-    SqliteFile &operator=(const SqliteFile &) = delete;
-
-    bool isOpen() const
-    {
-        return db.isOpen();
-    }
-
-    bool exec(const QString &statement)
-    {
-        QSqlQuery query(db);
-        const bool ok = query.exec(statement);
-        if (!ok)
-            qWarning() << statement << query.lastError().text();
-        return ok;
-    }
-
-    QVariant scalar(const QString &statement)
-    {
-        QSqlQuery query(db);
-        if (!query.exec(statement) || !query.next())
-            return QVariant();
-        return query.value(0);
-    }
-
-    QStringList tables()
-    {
-        QStringList names;
-        QSqlQuery query(db);
-        query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"));
-        while (query.next())
-            names << query.value(0).toString();
-        names.sort();
-        return names;
-    }
-
-    // Every row of the table as SQL literals, so that value, type and NULL are compared at once.
-    QList<QStringList> dump(const QString &table)
-    {
-        QStringList columns;
-        QSqlQuery info(db);
-        info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-        while (info.next())
-            columns << QStringLiteral("quote(\"%1\")").arg(info.value(1).toString());
-        QList<QStringList> rows;
-        QSqlQuery query(db);
-        if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(QLatin1Char(',')), table)))
-            return rows;
-        while (query.next()) {
-            QStringList row;
-            for (int i = 0; i < columns.size(); ++i)
-                row << query.value(i).toString();
-            rows << row;
-        }
-        return rows;
-    }
-
-private:
-    static int counter;
-    QString name;
-    QSqlDatabase db;
-};
-int SqliteFile::counter = 0;
 
 QByteArray readBytes(const QString &path)
 {

@@ -6,6 +6,7 @@
 
 #include "DBObjectManager.h"
 #include "DBTransaction.h"
+#include "ManagerScope.h"
 #include "ScriptedSeams.h"
 #include "TestProfile.h"
 
@@ -13,19 +14,6 @@ namespace
 {
 const QString kLost = QStringLiteral("[WARN] - [DatabaseConnection] Lost - Trying to reconnect...\n");
 const QString kReconnected = QStringLiteral("[INFO] - [DatabaseConnection] Reconnecting successful\n");
-
-// Ends the gateway before the profile's folders are removed; declare it after the TestProfile.
-class ManagerScope
-{
-public:
-    ManagerScope() = default;
-    ~ManagerScope()
-    {
-        DBObjectManager::dispose();
-    }
-    ManagerScope(const ManagerScope &) = delete;
-    ManagerScope &operator=(const ManagerScope &) = delete;
-};
 
 // The log written since the mark was taken.
 class LogMark

@@ -7,19 +7,16 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
-#include <memory>
-
 #include "AppSettings.h"
 #include "CryptoHelper.h"
 #include "DBObjectManager.h"
+#include "FakeSqlServerSession.h"
 #include "OldDatabaseFixture.h"
 #include "ScriptedSeams.h"
-#include "SqlServerSession.h"
 #include "TestProfile.h"
 
 namespace
 {
-const QString kConnectionNote = QStringLiteral("[server note]");
 const QString kSelectAddresses = QStringLiteral("SELECT ID, Password FROM Relaymo;");
 const QString kSelectDesks = QStringLiteral("SELECT ID, mainPassword FROM RemoteDesktop;");
 const QString kUpdateAddress = QStringLiteral("UPDATE Relaymo SET Password=:pw WHERE ID=:id;");
@@ -30,146 +27,28 @@ const QString kAlterPrice = QStringLiteral("ALTER TABLE RelaymoConnection ALTER 
 const QString kAlterPassword500 = QStringLiteral("ALTER TABLE Relaymo ALTER COLUMN Password nvarchar(500) NULL;");
 const QString kAlterDesk500 = QStringLiteral("ALTER TABLE RemoteDesktop ALTER COLUMN mainPassword nvarchar(500) NULL;");
 
-struct Statement
+// The scripted server's rows of ID and password, one per pair.
+QList<QSqlRecord> passwordRows(const QString &column, const QList<QPair<QVariant, QVariant>> &values)
 {
-    QString text;
-    QVariantMap values;
-};
-
-// What the scripted server holds and was asked.
-struct FakeServer
-{
-    bool openFails = false;
-    QString failPrefix;
-    QList<QPair<QVariant, QVariant>> addressRows;
-    QList<QPair<QVariant, QVariant>> deskRows;
-
-    QStringList sessionArguments;
-    int sessions = 0;
-    QStringList events;
-    QList<Statement> statements;
-};
-FakeServer *server = nullptr;
-
-QSqlRecord passwordRow(const QString &column, const QPair<QVariant, QVariant> &values)
-{
-    QSqlRecord record;
-    record.append(QSqlField(QStringLiteral("ID"), QMetaType::fromType<int>()));
-    record.append(QSqlField(column, QMetaType::fromType<QString>()));
-    record.setValue(0, values.first);
-    record.setValue(1, values.second);
-    return record;
+    QList<QSqlRecord> rows;
+    for (const auto &row : values) {
+        QSqlRecord record;
+        record.append(QSqlField(QStringLiteral("ID"), QMetaType::fromType<int>()));
+        record.append(QSqlField(column, QMetaType::fromType<QString>()));
+        record.setValue(0, row.first);
+        record.setValue(1, row.second);
+        rows << record;
+    }
+    return rows;
 }
 
-// Stands in for the ODBC session: records each statement with its values and answers from the script.
-class FakeSession : public SqlServerSession
+// A server whose Relaymo and RemoteDesktop tables hold the given passwords.
+void setPasswords(FakeSqlServer &fake, const QList<QPair<QVariant, QVariant>> &addresses,
+                  const QList<QPair<QVariant, QVariant>> &desks)
 {
-public:
-    bool open() override
-    {
-        server->events << QStringLiteral("OPEN");
-        return !server->openFails;
-    }
-
-    bool exec(const QString &statement) override
-    {
-        return exec(statement, {});
-    }
-
-    bool exec(const QString &statement, const QVariantMap &values) override
-    {
-        server->events << statement;
-        server->statements << Statement{statement, values};
-        lastRows.clear();
-        if (!server->failPrefix.isEmpty() && statement.startsWith(server->failPrefix)) {
-            lastError = QStringLiteral("[refused by server]");
-            return false;
-        }
-        lastError.clear();
-        if (statement == kSelectAddresses) {
-            for (const auto &row : std::as_const(server->addressRows))
-                lastRows << passwordRow(QStringLiteral("Password"), row);
-        } else if (statement == kSelectDesks) {
-            for (const auto &row : std::as_const(server->deskRows))
-                lastRows << passwordRow(QStringLiteral("mainPassword"), row);
-        }
-        return true;
-    }
-
-    QList<QSqlRecord> rows() override
-    {
-        return lastRows;
-    }
-
-    bool transaction() override
-    {
-        server->events << QStringLiteral("BEGIN");
-        return true;
-    }
-
-    bool commit() override
-    {
-        server->events << QStringLiteral("COMMIT");
-        return true;
-    }
-
-    bool rollback() override
-    {
-        server->events << QStringLiteral("ROLLBACK");
-        return true;
-    }
-
-    QString connectionError() const override
-    {
-        return server->openFails ? QStringLiteral("Login failed for user 'dbadmin'.") : kConnectionNote;
-    }
-
-    QString statementError() const override
-    {
-        return lastError;
-    }
-
-    bool statementErrorValid() const override
-    {
-        return !lastError.isEmpty();
-    }
-
-    QSqlDatabase database() override
-    {
-        return QSqlDatabase();
-    }
-
-    void close() override
-    {
-        server->events << QStringLiteral("CLOSE");
-    }
-
-private:
-    QString lastError;
-    QList<QSqlRecord> lastRows;
-};
-
-class FakeServerScope
-{
-public:
-    explicit FakeServerScope(FakeServer &fake)
-    {
-        server = &fake;
-        SqlServerSession::setFactory([](const QString &host, const QString &database, const QString &user,
-                                        const QString &password, const QString &connectionName) {
-            ++server->sessions;
-            server->sessionArguments = {host, database, user, password, connectionName};
-            return std::unique_ptr<SqlServerSession>(new FakeSession());
-        });
-    }
-    ~FakeServerScope()
-    {
-        SqlServerSession::setFactory(nullptr);
-        server = nullptr;
-    }
-    FakeServerScope(const FakeServerScope &) = delete;
-    FakeServerScope &operator=(const FakeServerScope &) = delete;
-};
+    fake.rows.insert(kSelectAddresses, passwordRows(QStringLiteral("Password"), addresses));
+    fake.rows.insert(kSelectDesks, passwordRows(QStringLiteral("mainPassword"), desks));
+}
 
 // What the update dialog showed, and how the person at it answers.
 struct DialogScript
@@ -272,10 +151,10 @@ QStringList statementsFor(const QString &version, int addressRows, int deskRows)
     return expected;
 }
 
-QList<Statement> statementsStartingWith(const QString &text)
+QList<FakeSqlStatement> statementsStartingWith(const FakeSqlServer &fake, const QString &text)
 {
-    QList<Statement> found;
-    for (const Statement &statement : std::as_const(server->statements)) {
+    QList<FakeSqlStatement> found;
+    for (const FakeSqlStatement &statement : fake.statements) {
         if (statement.text.startsWith(text))
             found << statement;
     }
@@ -312,14 +191,16 @@ void TestDBUpgradeServer::upgradeRunsTheVersionsStatements()
     DBObjectManager *gateway = start.gateway();
     QCOMPARE(gateway->getDbType(), 1);
     const QString logBefore = start.log();
-    FakeServer fake;
+    FakeSqlServer fake;
     const bool oldPasswords = version != QLatin1String("3.3");
-    fake.addressRows = {{7, CryptoHelper::EncryptString(QStringLiteral("secret"))},
-                        {9, CryptoHelper::EncryptString(QStringLiteral("other"))}};
+    const QList<QPair<QVariant, QVariant>> addressRows = {{7, CryptoHelper::EncryptString(QStringLiteral("secret"))},
+                                                          {9, CryptoHelper::EncryptString(QStringLiteral("other"))}};
     // RemoteDesktop is new in a 3.1 database, so it holds nothing to convert.
+    QList<QPair<QVariant, QVariant>> deskRows;
     if (version == QLatin1String("3.2"))
-        fake.deskRows = {{3, CryptoHelper::EncryptString(QStringLiteral("desk"))}};
-    FakeServerScope scope(fake);
+        deskRows = {{3, CryptoHelper::EncryptString(QStringLiteral("desk"))}};
+    setPasswords(fake, addressRows, deskRows);
+    FakeSqlServerScope scope(fake);
 
     QVERIFY(gateway->databaseUpdate(version));
 
@@ -335,9 +216,9 @@ void TestDBUpgradeServer::upgradeRunsTheVersionsStatements()
     QCOMPARE(fake.sessionArguments, (QStringList{QStringLiteral("127.0.0.1,1"), QStringLiteral("Partners"),
                                                   QStringLiteral("dbadmin"), QStringLiteral("admin's secret"),
                                                   QStringLiteral("TempConnection")}));
-    QCOMPARE(fake.events, statementsFor(version, oldPasswords ? fake.addressRows.size() : 0,
-                                        oldPasswords ? fake.deskRows.size() : 0));
-    const QList<Statement> versionRows = statementsStartingWith(kUpdateVersion);
+    QCOMPARE(fake.events, statementsFor(version, oldPasswords ? int(addressRows.size()) : 0,
+                                        oldPasswords ? int(deskRows.size()) : 0));
+    const QList<FakeSqlStatement> versionRows = statementsStartingWith(fake, kUpdateVersion);
     QCOMPARE(versionRows.size(), 1);
     QCOMPARE(versionRows.first().values, (QVariantMap{{QStringLiteral(":ver"), QStringLiteral("3.4")}}));
     QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
@@ -350,18 +231,19 @@ void TestDBUpgradeServer::passwordsAreConvertedToCurrentForm()
 {
     ServerProfile start;
     DBObjectManager *gateway = start.gateway();
-    FakeServer fake;
-    fake.addressRows = {{7, CryptoHelper::EncryptString(QStringLiteral("secret"))},
-                        {8, QVariant(QMetaType::fromType<QString>())},
-                        {9, QStringLiteral("")},
-                        {11, CryptoHelper::EncryptString(QStringLiteral("Grüße"))}};
-    fake.deskRows = {{3, CryptoHelper::EncryptString(QStringLiteral("desk secret"))}};
-    FakeServerScope scope(fake);
+    FakeSqlServer fake;
+    setPasswords(fake,
+                 {{7, CryptoHelper::EncryptString(QStringLiteral("secret"))},
+                  {8, QVariant(QMetaType::fromType<QString>())},
+                  {9, QStringLiteral("")},
+                  {11, CryptoHelper::EncryptString(QStringLiteral("Grüße"))}},
+                 {{3, CryptoHelper::EncryptString(QStringLiteral("desk secret"))}});
+    FakeSqlServerScope scope(fake);
 
     QVERIFY(gateway->databaseUpdate(QStringLiteral("3.2")));
 
-    const QList<Statement> addresses = statementsStartingWith(QStringLiteral("UPDATE Relaymo "));
-    const QList<Statement> desks = statementsStartingWith(QStringLiteral("UPDATE RemoteDesktop "));
+    const QList<FakeSqlStatement> addresses = statementsStartingWith(fake, QStringLiteral("UPDATE Relaymo "));
+    const QList<FakeSqlStatement> desks = statementsStartingWith(fake, QStringLiteral("UPDATE RemoteDesktop "));
     const QList<QPair<int, QString>> expectedAddresses = {
         {7, QStringLiteral("secret")}, {8, QString()}, {9, QString()}, {11, QStringLiteral("Grüße")}};
     QCOMPARE(addresses.size(), expectedAddresses.size());
@@ -386,8 +268,8 @@ void TestDBUpgradeServer::cancelledDialogEndsWithoutSession()
     ServerProfile start;
     DBObjectManager *gateway = start.gateway();
     const QString logBefore = start.log();
-    FakeServer fake;
-    FakeServerScope scope(fake);
+    FakeSqlServer fake;
+    FakeSqlServerScope scope(fake);
     script.accept = false;
 
     QVERIFY(!gateway->databaseUpdate(QStringLiteral("3.1")));
@@ -403,9 +285,9 @@ void TestDBUpgradeServer::unreachableServerIsLogged()
 {
     ServerProfile start;
     DBObjectManager *gateway = start.gateway();
-    FakeServer fake;
+    FakeSqlServer fake;
     fake.openFails = true;
-    FakeServerScope scope(fake);
+    FakeSqlServerScope scope(fake);
 
     QVERIFY(!gateway->databaseUpdate(QStringLiteral("3.2")));
 
@@ -449,11 +331,12 @@ void TestDBUpgradeServer::failedStatementRollsBack()
     QFETCH(QString, failure);
     ServerProfile start;
     DBObjectManager *gateway = start.gateway();
-    FakeServer fake;
+    FakeSqlServer fake;
     fake.failPrefix = failAt;
-    fake.addressRows = {{7, CryptoHelper::EncryptString(QStringLiteral("secret"))}};
-    fake.deskRows = {{3, CryptoHelper::EncryptString(QStringLiteral("desk"))}};
-    FakeServerScope scope(fake);
+    fake.refusal = QStringLiteral("[refused by server]");
+    setPasswords(fake, {{7, CryptoHelper::EncryptString(QStringLiteral("secret"))}},
+                 {{3, CryptoHelper::EncryptString(QStringLiteral("desk"))}});
+    FakeSqlServerScope scope(fake);
 
     QVERIFY(!gateway->databaseUpdate(version));
 
@@ -464,9 +347,9 @@ void TestDBUpgradeServer::failedStatementRollsBack()
     QVERIFY(failed > 0);
     QCOMPARE(fake.events.value(failed + 1), QStringLiteral("ROLLBACK"));
     QVERIFY2(fake.events.size() <= failed + 3, "nothing runs after the rollback but closing");
-    QVERIFY(statementsStartingWith(kUpdateVersion).isEmpty() || failAt == kUpdateVersion);
-    QVERIFY(start.log().contains(
-        QStringLiteral("[ERROR] - ") + failure + QStringLiteral("[refused by server]") + kConnectionNote + '\n'));
+    QVERIFY(statementsStartingWith(fake, kUpdateVersion).isEmpty() || failAt == kUpdateVersion);
+    QVERIFY(start.log().contains(QStringLiteral("[ERROR] - ") + failure + QStringLiteral("[refused by server]") +
+                                 FakeSqlServer::connectionNote() + '\n'));
 }
 
 QTEST_MAIN(TestDBUpgradeServer)

@@ -1,4 +1,3 @@
-#include <ctime>
 #include <memory>
 
 #include <QtTest>
@@ -12,35 +11,10 @@
 #include "RelaymoConnection.h"
 #include "RelaymoMode.h"
 #include "RelaymoQuality.h"
+#include "ZoneGuard.h"
 
 namespace
 {
-
-// Switches the process to another time zone for one test (the test programs otherwise run in UTC).
-class ZoneGuard
-{
-public:
-    explicit ZoneGuard(const char *zone)
-        : hadZone(qEnvironmentVariableIsSet("TZ")), previousZone(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneGuard()
-    {
-        if (hadZone)
-            qputenv("TZ", previousZone);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    ZoneGuard(const ZoneGuard &) = delete;
-    ZoneGuard &operator=(const ZoneGuard &) = delete;
-
-private:
-    bool hadZone;
-    QByteArray previousZone;
-};
 
 template <typename Record>
 QList<int> idsOf(const QList<Record *> &records)

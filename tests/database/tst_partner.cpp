@@ -5,8 +5,6 @@
 
 #include <memory>
 
-#include <time.h>
-
 #include "CryptoHelper.h"
 #include "Partner.h"
 #include "PartnerGroup.h"
@@ -14,6 +12,7 @@
 #include "RecordFixture.h"
 #include "Relaymo.h"
 #include "ScriptedSeams.h"
+#include "ZoneGuard.h"
 
 namespace
 {
@@ -141,27 +140,6 @@ bool isCipherText(const QString &text)
 {
     return text.size() % 16 == 0 && QRegularExpression(QStringLiteral("^[0-9A-F]+$")).match(text).hasMatch();
 }
-
-// Sets the process's local time zone for one scope.
-class LocalZone
-{
-public:
-    explicit LocalZone(const char *zone) : previous(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~LocalZone()
-    {
-        qputenv("TZ", previous);
-        tzset();
-    }
-    LocalZone(const LocalZone &) = delete;
-    LocalZone &operator=(const LocalZone &) = delete;
-
-private:
-    QByteArray previous;
-};
 
 QVariant changeMarker()
 {
@@ -551,7 +529,7 @@ void TestPartner::modificationTimeIsTheLocalSecondOfTheStore()
 {
     RecordFixture fixture;
     // A zone away from UTC, so that a conversion on the way to the column would show.
-    const LocalZone zone("Europe/Berlin");
+    const ZoneGuard zone("Europe/Berlin");
     const QDateTime now(QDate(2024, 3, 5), QTime(14, 7, 9, 640));
     ScriptedSeams::fixClock(now);
     Partner partner;

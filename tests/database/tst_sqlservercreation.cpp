@@ -10,142 +10,18 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <memory>
 
 #include "DBObjectManager.h"
+#include "FakeSqlServerSession.h"
+#include "ManagerScope.h"
 #include "NativeAPI.h"
 #include "Seams.h"
-#include "SqlServerSession.h"
+#include "SqliteFile.h"
 #include "TestProfile.h"
 #include "sDBData.h"
 
 namespace
 {
-const QString kConnectionNote = QStringLiteral("[link note]");
-
-// What the scripted server was asked, and how it answers.
-struct FakeServer
-{
-    QString failPrefix;
-    bool failWithoutError = false;
-    bool openFails = false;
-    QSqlDatabase target;
-
-    QStringList sessionArguments;
-    QStringList events;
-    bool cursorWasWaitAtEveryStatement = true;
-};
-FakeServer *server = nullptr;
-
-// Stands in for the ODBC session: records every statement and fails the one the test chose.
-class FakeSession : public SqlServerSession
-{
-public:
-    bool open() override
-    {
-        server->events << QStringLiteral("OPEN");
-        return !server->openFails;
-    }
-
-    bool exec(const QString &statement) override
-    {
-        server->events << statement;
-        const QCursor *cursor = QGuiApplication::overrideCursor();
-        if (!cursor || cursor->shape() != Qt::WaitCursor)
-            server->cursorWasWaitAtEveryStatement = false;
-        if (!server->failPrefix.isEmpty() && statement.startsWith(server->failPrefix)) {
-            lastStatementError = QStringLiteral("refused: ") + statement;
-            errorValid = !server->failWithoutError;
-            return false;
-        }
-        lastStatementError.clear();
-        errorValid = false;
-        return true;
-    }
-
-    bool transaction() override
-    {
-        server->events << QStringLiteral("BEGIN");
-        return true;
-    }
-
-    bool commit() override
-    {
-        server->events << QStringLiteral("COMMIT");
-        return true;
-    }
-
-    bool rollback() override
-    {
-        server->events << QStringLiteral("ROLLBACK");
-        return true;
-    }
-
-    QString connectionError() const override
-    {
-        return server->openFails ? QStringLiteral("Login failed for user 'sa'.") : kConnectionNote;
-    }
-
-    QString statementError() const override
-    {
-        return lastStatementError;
-    }
-
-    bool statementErrorValid() const override
-    {
-        return errorValid;
-    }
-
-    QSqlDatabase database() override
-    {
-        return server->target;
-    }
-
-    void close() override
-    {
-        server->events << QStringLiteral("CLOSE");
-    }
-
-private:
-    QString lastStatementError;
-    bool errorValid = false;
-};
-
-// Installs the scripted server for one test and puts the ODBC session back afterwards.
-class FakeServerScope
-{
-public:
-    explicit FakeServerScope(FakeServer &fake)
-    {
-        server = &fake;
-        SqlServerSession::setFactory([](const QString &host, const QString &database, const QString &user,
-                                        const QString &password, const QString &connectionName) {
-            server->sessionArguments = {host, database, user, password, connectionName};
-            return std::unique_ptr<SqlServerSession>(new FakeSession());
-        });
-    }
-    ~FakeServerScope()
-    {
-        SqlServerSession::setFactory(nullptr);
-        server = nullptr;
-    }
-    FakeServerScope(const FakeServerScope &) = delete;
-    FakeServerScope &operator=(const FakeServerScope &) = delete;
-};
-
-// Ends the gateway before the profile's folders are removed; declare it after the TestProfile.
-class ManagerScope
-{
-public:
-    ManagerScope() = default;
-    ~ManagerScope()
-    {
-        DBObjectManager::dispose();
-    }
-    ManagerScope(const ManagerScope &) = delete;
-    ManagerScope &operator=(const ManagerScope &) = delete;
-};
-
 struct RecordedBox
 {
     QMessageBox::Icon icon;
@@ -220,26 +96,6 @@ QStringList successfulEvents(bool insertCurrentData)
     events << QStringLiteral("COMMIT") << QStringLiteral("CLOSE");
     return events;
 }
-
-// Every row of the table as SQL literals, so that value, storage type and NULL are compared at once.
-QList<QStringList> dump(QSqlDatabase db, const QString &table)
-{
-    QStringList quoted;
-    QSqlQuery info(db);
-    info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-    while (info.next())
-        quoted << QStringLiteral("quote(\"%1\")").arg(info.value(1).toString());
-    QList<QStringList> rows;
-    QSqlQuery query(db);
-    query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(quoted.join(QLatin1Char(',')), table));
-    while (query.next()) {
-        QStringList row;
-        for (int i = 0; i < quoted.size(); ++i)
-            row << query.value(i).toString();
-        rows << row;
-    }
-    return rows;
-}
 } // namespace
 
 class TestSqlServerCreation : public QObject
@@ -283,11 +139,11 @@ void TestSqlServerCreation::successfulCreation()
     QVERIFY(DBObjectManager::CreateDatabaseSQLite(targetPath, false));
     const QString targetName = QStringLiteral("fake-server");
     {
-        FakeServer fake;
+        FakeSqlServer fake;
         fake.target = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), targetName);
         fake.target.setDatabaseName(targetPath);
         QVERIFY(fake.target.open());
-        FakeServerScope scope(fake);
+        FakeSqlServerScope scope(fake);
         if (insertCurrentData) {
             QVERIFY(DBObjectManager::current()->getDB().isOpen());
             QSqlQuery partner = DBObjectManager::current()->getNewQuery();
@@ -321,14 +177,14 @@ void TestSqlServerCreation::successfulCreation()
         QVERIFY2(!log.contains(data.password) && !log.contains(data.adminPassword), "no password is logged");
 
         for (const QString &table : DBObjectManager::getTableNames()) {
-            const QList<QStringList> copied = dump(fake.target, table);
+            const QList<QStringList> copied = SqliteFile::dumpTable(fake.target, table);
             if (insertCurrentData)
-                QCOMPARE(copied, dump(DBObjectManager::current()->getDB(), table));
+                QCOMPARE(copied, SqliteFile::dumpTable(DBObjectManager::current()->getDB(), table));
             else
                 QVERIFY(copied.isEmpty());
         }
         if (insertCurrentData)
-            QCOMPARE(dump(fake.target, QStringLiteral("Partner")).size(), 1);
+            QCOMPARE(SqliteFile::dumpTable(fake.target, QStringLiteral("Partner")).size(), 1);
         fake.target.close();
         fake.target = QSqlDatabase();
     }
@@ -345,7 +201,7 @@ void TestSqlServerCreation::failedCreation_data()
     QTest::addColumn<bool>("dropped");
     QTest::addColumn<bool>("loginDropped");
 
-    const QString both = kConnectionNote + QStringLiteral("refused: ");
+    const QString both = FakeSqlServer::connectionNote() + QStringLiteral("refused: ");
     QTest::newRow("create database") << kCreateDatabase << false << false
                                      << QStringLiteral("Could not create database Sales]2010's. Error message:\n") +
                                             both + kCreateDatabase
@@ -355,7 +211,7 @@ void TestSqlServerCreation::failedCreation_data()
                                << false << true << false;
     QTest::newRow("use database") << kUse << false << false
                                   << QStringLiteral("Could not switch to database Sales]2010's. Error message:\n") +
-                                         kConnectionNote
+                                         FakeSqlServer::connectionNote()
                                   << false << true << true;
     QTest::newRow("grant access") << QStringLiteral("EXEC sp_grantdbaccess") << false << false
                                   << QStringLiteral("Could not grant database access. Error message:\n") + both + kGrant
@@ -394,13 +250,13 @@ void TestSqlServerCreation::failedCreation()
         DBObjectManager::current()->getDB().close();
     const qsizetype logStart = TestProfile::readFile(profile.logFile()).size();
 
-    FakeServer fake;
+    FakeSqlServer fake;
     fake.failPrefix = failPrefix;
     fake.target = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fake-server"));
     fake.target.setDatabaseName(QStringLiteral(":memory:"));
     QVERIFY(fake.target.open());
     {
-        FakeServerScope scope(fake);
+        FakeSqlServerScope scope(fake);
         sDBData data = creationData(insertCurrentData);
         const QPair<bool, QString> result = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
         QVERIFY(!result.first);
@@ -455,10 +311,10 @@ void TestSqlServerCreation::scriptFailureWithoutErrorIsPassedOver()
     TestProfile profile;
     profile.initSettings();
     Seams::setMessageBoxRunner(recordBox);
-    FakeServer fake;
+    FakeSqlServer fake;
     fake.failPrefix = QStringLiteral("CREATE TABLE Currency");
     fake.failWithoutError = true;
-    FakeServerScope scope(fake);
+    FakeSqlServerScope scope(fake);
     sDBData data = creationData(false);
 
     const QPair<bool, QString> result = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
@@ -473,9 +329,9 @@ void TestSqlServerCreation::masterDatabaseDoesNotOpen()
     TestProfile profile;
     profile.initSettings();
     Seams::setMessageBoxRunner(recordBox);
-    FakeServer fake;
+    FakeSqlServer fake;
     fake.openFails = true;
-    FakeServerScope scope(fake);
+    FakeSqlServerScope scope(fake);
     sDBData data = creationData(false);
 
     const QPair<bool, QString> result = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);

@@ -1,4 +1,3 @@
-#include <ctime>
 #include <limits>
 
 #include <QtTest>
@@ -10,36 +9,10 @@
 #include "SqlDateTime.h"
 #include "TestProfile.h"
 #include "TimeSpan.h"
+#include "ZoneGuard.h"
 
 namespace
 {
-
-// Switches the process to another time zone for one test, so that a conversion the code must not make
-// shows up as a shifted hour (the test programs otherwise run in UTC, where it would go unnoticed).
-class ZoneGuard
-{
-public:
-    explicit ZoneGuard(const char *zone)
-        : hadZone(qEnvironmentVariableIsSet("TZ")), previousZone(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneGuard()
-    {
-        if (hadZone)
-            qputenv("TZ", previousZone);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    ZoneGuard(const ZoneGuard &) = delete;
-    ZoneGuard &operator=(const ZoneGuard &) = delete;
-
-private:
-    bool hadZone;
-    QByteArray previousZone;
-};
 
 bool berlinIsActive()
 {

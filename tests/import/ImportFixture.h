@@ -15,6 +15,7 @@
 
 #include "ChangeLog.h"
 #include "DBObjectManager.h"
+#include "MainConnection.h"
 #include "Partner.h"
 #include "RecordingsImporter.h"
 #include "Relaymo.h"
@@ -22,7 +23,7 @@
 
 // A fresh profile with its own SQLite database for one test function, and helpers to put a connection log in
 // the product's folder and to read back what an import stored.
-class ImportFixture
+class ImportFixture : public MainConnection
 {
 public:
     struct StoredConnection
@@ -98,28 +99,6 @@ public:
         QVERIFY(file.open(QIODevice::ReadWrite));
         const QDateTime now = QFileInfo(path).lastModified();
         QVERIFY(file.setFileTime(now.addSecs(seconds), QFileDevice::FileModificationTime));
-    }
-
-    static QSqlQuery run(const QString &statement, const QVariantMap &values = {})
-    {
-        QSqlQuery query(DBObjectManager::current()->getDB());
-        query.prepare(statement);
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            query.bindValue(it.key(), it.value());
-        if (!query.exec())
-            qWarning() << statement << query.lastError().text();
-        return query;
-    }
-
-    static QVariant scalar(const QString &statement, const QVariantMap &values = {})
-    {
-        QSqlQuery query = run(statement, values);
-        return query.next() ? query.value(0) : QVariant();
-    }
-
-    static int rowCount(const QString &table)
-    {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
     }
 
     // Stores a partner with its address record; gives the address record's ID.

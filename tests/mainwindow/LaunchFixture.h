@@ -18,6 +18,7 @@
 
 #include "DBObjectManager.h"
 #include "FormHelper.h"
+#include "MainConnection.h"
 #include "NativeAPI.h"
 #include "Partner.h"
 #include "PartnerGroup.h"
@@ -32,19 +33,12 @@ namespace LaunchFixture
 {
 inline QSqlQuery run(const QString &statement, const QVariantMap &values = {})
 {
-    QSqlQuery query(DBObjectManager::current()->getDB());
-    query.prepare(statement);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        query.bindValue(it.key(), it.value());
-    if (!query.exec())
-        qWarning() << statement << "failed";
-    return query;
+    return MainConnection::run(statement, values);
 }
 
 inline QVariant scalar(const QString &statement, const QVariantMap &values = {})
 {
-    QSqlQuery query = run(statement, values);
-    return query.next() ? query.value(0) : QVariant();
+    return MainConnection::scalar(statement, values);
 }
 
 inline int partnerCount()

@@ -8,14 +8,17 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTreeWidget>
+#include <QWidget>
 #include <QtTest>
 
 #include "ChangeLog.h"
 #include "DBObjectManager.h"
 #include "FormHelper.h"
+#include "MainConnection.h"
 #include "Partner.h"
 #include "PartnerGroup.h"
 #include "RYTreeWidgetItem.h"
+#include "Relaymo.h"
 #include "TestProfile.h"
 
 // A fresh user with Relaymo installed and a database of its own, for one window test. The test fills the
@@ -50,6 +53,68 @@ public:
 
     TestProfile profile;
 };
+
+// A shown window is closed before it is destroyed, as the program's own end does: focus changes of a
+// window that is still shown would otherwise reach it while it is being torn down.
+class ClosedAtEnd
+{
+public:
+    explicit ClosedAtEnd(QWidget &window) : window(window)
+    {
+    }
+    ~ClosedAtEnd()
+    {
+        window.close();
+    }
+    ClosedAtEnd(const ClosedAtEnd &) = delete;
+    ClosedAtEnd &operator=(const ClosedAtEnd &) = delete;
+
+private:
+    QWidget &window;
+};
+
+// Records the tree tests store before the window opens, and what the window stored, read back.
+namespace TreeRecords
+{
+
+inline QVariant column(const char *table, const char *name, int id)
+{
+    const QString statement =
+        QStringLiteral("SELECT %1 FROM %2 WHERE ID=:id").arg(QLatin1String(name), QLatin1String(table));
+    QSqlQuery query = MainConnection::run(statement, {{QStringLiteral(":id"), id}});
+    return query.next() ? query.value(0) : QVariant(QStringLiteral("<no row>"));
+}
+
+inline QString changeMarker()
+{
+    QSqlQuery query = MainConnection::run(QStringLiteral("SELECT UniqueID FROM ChangeLog"));
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+inline int storeGroup(const QString &name, int parentId = -1)
+{
+    PartnerGroup group;
+    group.Name = name;
+    group.ParentGroup_ID = parentId;
+    if (!group.Store(false))
+        qWarning() << "storing group" << name << "failed";
+    return group.ID;
+}
+
+inline int storePartner(const QString &name, const QString &address, int groupId = -1, bool remoteDesktop = false)
+{
+    Partner partner;
+    partner.Name = name;
+    partner.PartnerGroup_ID = groupId;
+    partner.addressRecord = new Relaymo();
+    partner.addressRecord->Address = address;
+    partner.rdpData.mainUseRDP = remoteDesktop;
+    if (!partner.Store(false))
+        qWarning() << "storing partner" << name << "failed";
+    return partner.ID;
+}
+
+} // namespace TreeRecords
 
 namespace TreeDump
 {

@@ -21,6 +21,7 @@
 
 namespace
 {
+using namespace TreeRecords;
 
 // Reaches the tree's drag-and-drop handlers the way Qt's event delivery does; a real drag would block a
 // headless test in the platform's drag loop. Never instantiated: the handlers are taken as member pointers.
@@ -48,72 +49,6 @@ public:
         return (tree->*(&DropAccess::supportedDropActions))();
     }
 };
-
-// A shown window is closed before it is destroyed, as the program's own end does: focus changes of a
-// window that is still shown would otherwise reach it while it is being torn down.
-class ClosedAtEnd
-{
-public:
-    explicit ClosedAtEnd(QWidget &window) : window(window)
-    {
-    }
-    ~ClosedAtEnd()
-    {
-        window.close();
-    }
-    ClosedAtEnd(const ClosedAtEnd &) = delete;
-    ClosedAtEnd &operator=(const ClosedAtEnd &) = delete;
-
-private:
-    QWidget &window;
-};
-
-QSqlQuery sql(const QString &statement, const QVariantMap &values = {})
-{
-    QSqlQuery query(DBObjectManager::current()->getDB());
-    query.prepare(statement);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        query.bindValue(it.key(), it.value());
-    if (!query.exec())
-        qWarning() << statement << "failed";
-    return query;
-}
-
-QVariant column(const char *table, const char *name, int id)
-{
-    const QString statement =
-        QStringLiteral("SELECT %1 FROM %2 WHERE ID=:id").arg(QLatin1String(name), QLatin1String(table));
-    QSqlQuery query = sql(statement, {{QStringLiteral(":id"), id}});
-    return query.next() ? query.value(0) : QVariant(QStringLiteral("<no row>"));
-}
-
-QString changeMarker()
-{
-    QSqlQuery query = sql(QStringLiteral("SELECT UniqueID FROM ChangeLog"));
-    return query.next() ? query.value(0).toString() : QString();
-}
-
-int storeGroup(const QString &name, int parentId = -1)
-{
-    PartnerGroup group;
-    group.Name = name;
-    group.ParentGroup_ID = parentId;
-    if (!group.Store(false))
-        qWarning() << "storing group" << name << "failed";
-    return group.ID;
-}
-
-int storePartner(const QString &name, const QString &address, int groupId = -1)
-{
-    Partner partner;
-    partner.Name = name;
-    partner.PartnerGroup_ID = groupId;
-    partner.addressRecord = new Relaymo();
-    partner.addressRecord->Address = address;
-    if (!partner.Store(false))
-        qWarning() << "storing partner" << name << "failed";
-    return partner.ID;
-}
 
 QStringList boxTexts()
 {

@@ -20,44 +20,7 @@
 
 namespace
 {
-
-// A shown window is closed before it is destroyed, as the program's own end does: focus changes of a
-// window that is still shown would otherwise reach it while it is being torn down.
-class ClosedAtEnd
-{
-public:
-    explicit ClosedAtEnd(QWidget &window) : window(window)
-    {
-    }
-    ~ClosedAtEnd()
-    {
-        window.close();
-    }
-    ClosedAtEnd(const ClosedAtEnd &) = delete;
-    ClosedAtEnd &operator=(const ClosedAtEnd &) = delete;
-
-private:
-    QWidget &window;
-};
-
-QSqlQuery sql(const QString &statement, const QVariantMap &values = {})
-{
-    QSqlQuery query(DBObjectManager::current()->getDB());
-    query.prepare(statement);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        query.bindValue(it.key(), it.value());
-    if (!query.exec())
-        qWarning() << statement << "failed";
-    return query;
-}
-
-QVariant column(const char *table, const char *name, int id)
-{
-    const QString statement =
-        QStringLiteral("SELECT %1 FROM %2 WHERE ID=:id").arg(QLatin1String(name), QLatin1String(table));
-    QSqlQuery query = sql(statement, {{QStringLiteral(":id"), id}});
-    return query.next() ? query.value(0) : QVariant(QStringLiteral("<no row>"));
-}
+using namespace TreeRecords;
 
 QVariant groupColumn(int id, const char *name)
 {
@@ -71,37 +34,8 @@ QVariant partnerColumn(int id, const char *name)
 
 int count(const QString &statement, const QVariantMap &values = {})
 {
-    QSqlQuery query = sql(statement, values);
+    QSqlQuery query = MainConnection::run(statement, values);
     return query.next() ? query.value(0).toInt() : -1;
-}
-
-QString changeMarker()
-{
-    QSqlQuery query = sql(QStringLiteral("SELECT UniqueID FROM ChangeLog"));
-    return query.next() ? query.value(0).toString() : QString();
-}
-
-int storeGroup(const QString &name, int parentId = -1)
-{
-    PartnerGroup group;
-    group.Name = name;
-    group.ParentGroup_ID = parentId;
-    if (!group.Store(false))
-        qWarning() << "storing group" << name << "failed";
-    return group.ID;
-}
-
-int storePartner(const QString &name, const QString &address, int groupId = -1, bool remoteDesktop = false)
-{
-    Partner partner;
-    partner.Name = name;
-    partner.PartnerGroup_ID = groupId;
-    partner.rdpData.mainUseRDP = remoteDesktop;
-    partner.addressRecord = new Relaymo();
-    partner.addressRecord->Address = address;
-    if (!partner.Store(false))
-        qWarning() << "storing partner" << name << "failed";
-    return partner.ID;
 }
 
 // Another user's program: loads the row afresh, changes it and stores it.
@@ -433,8 +367,8 @@ void TestTreeEditing::newGroup()
         select(window, {});
     window.addGroup();
 
-    QSqlQuery query =
-        sql(QStringLiteral("SELECT ID, ParentGroup_ID, IsDeleted FROM PartnerGroup WHERE Name='New group'"));
+    QSqlQuery query = MainConnection::run(
+        QStringLiteral("SELECT ID, ParentGroup_ID, IsDeleted FROM PartnerGroup WHERE Name='New group'"));
     QVERIFY(query.next());
     const int id = query.value(0).toInt();
     QCOMPARE(query.value(2).toInt(), 0);
@@ -910,7 +844,8 @@ void TestTreeEditing::pasteRefusedByStoreKeepsNodeInPlace()
     RYManager window;
     // Two partners with one Relaymo ID (written behind the program's back, after the start's repair ran):
     // the store refuses to write either of them.
-    sql(QStringLiteral("UPDATE Relaymo SET Address='444' WHERE Partner_ID=:id"), {{QStringLiteral(":id"), ids.carl}});
+    MainConnection::run(QStringLiteral("UPDATE Relaymo SET Address='444' WHERE Partner_ID=:id"),
+                        {{QStringLiteral(":id"), ids.carl}});
 
     RYTreeWidgetItem *carl = partnerNode(window, ids.carl);
     select(window, {carl});

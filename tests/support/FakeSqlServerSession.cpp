@@ -1,0 +1,112 @@
+#include "FakeSqlServerSession.h"
+
+#include <memory>
+
+#include <QCursor>
+#include <QGuiApplication>
+
+QString FakeSqlServer::connectionNote()
+{
+    return QStringLiteral("[server note]");
+}
+
+FakeSqlServerSession::FakeSqlServerSession(FakeSqlServer &server, const QString &user)
+    : server(server)
+    , user(user)
+{
+}
+
+bool FakeSqlServerSession::open()
+{
+    server.events << QStringLiteral("OPEN");
+    return !server.openFails;
+}
+
+bool FakeSqlServerSession::exec(const QString &statement)
+{
+    return exec(statement, {});
+}
+
+bool FakeSqlServerSession::exec(const QString &statement, const QVariantMap &values)
+{
+    server.events << statement;
+    server.statements << FakeSqlStatement{statement, values};
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    if (!cursor || cursor->shape() != Qt::WaitCursor)
+        server.cursorWasWaitAtEveryStatement = false;
+    lastRows.clear();
+    if (!server.failPrefix.isEmpty() && statement.startsWith(server.failPrefix)) {
+        lastError = server.refusal.isEmpty() ? QStringLiteral("refused: ") + statement : server.refusal;
+        errorValid = !server.failWithoutError;
+        return false;
+    }
+    lastError.clear();
+    errorValid = false;
+    lastRows = server.rows.value(statement);
+    return true;
+}
+
+QList<QSqlRecord> FakeSqlServerSession::rows()
+{
+    return lastRows;
+}
+
+bool FakeSqlServerSession::transaction()
+{
+    server.events << QStringLiteral("BEGIN");
+    return true;
+}
+
+bool FakeSqlServerSession::commit()
+{
+    server.events << QStringLiteral("COMMIT");
+    return true;
+}
+
+bool FakeSqlServerSession::rollback()
+{
+    server.events << QStringLiteral("ROLLBACK");
+    return true;
+}
+
+QString FakeSqlServerSession::connectionError() const
+{
+    if (server.openFails)
+        return QStringLiteral("Login failed for user '%1'.").arg(user);
+    return FakeSqlServer::connectionNote();
+}
+
+QString FakeSqlServerSession::statementError() const
+{
+    return lastError;
+}
+
+bool FakeSqlServerSession::statementErrorValid() const
+{
+    return errorValid;
+}
+
+QSqlDatabase FakeSqlServerSession::database()
+{
+    return server.target;
+}
+
+void FakeSqlServerSession::close()
+{
+    server.events << QStringLiteral("CLOSE");
+}
+
+FakeSqlServerScope::FakeSqlServerScope(FakeSqlServer &server)
+{
+    SqlServerSession::setFactory([&server](const QString &host, const QString &database, const QString &user,
+                                           const QString &password, const QString &connectionName) {
+        ++server.sessions;
+        server.sessionArguments = {host, database, user, password, connectionName};
+        return std::unique_ptr<SqlServerSession>(new FakeSqlServerSession(server, user));
+    });
+}
+
+FakeSqlServerScope::~FakeSqlServerScope()
+{
+    SqlServerSession::setFactory(nullptr);
+}

@@ -1,0 +1,28 @@
+#include "MainConnection.h"
+
+#include <QDebug>
+#include <QSqlError>
+
+#include "DBObjectManager.h"
+
+QSqlQuery MainConnection::run(const QString &statement, const QVariantMap &values)
+{
+    QSqlQuery query(DBObjectManager::current()->getDB());
+    query.prepare(statement);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        query.bindValue(it.key(), it.value());
+    if (!query.exec())
+        qWarning() << statement << query.lastError().text();
+    return query;
+}
+
+QVariant MainConnection::scalar(const QString &statement, const QVariantMap &values)
+{
+    QSqlQuery query = run(statement, values);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+int MainConnection::rowCount(const QString &table)
+{
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+}

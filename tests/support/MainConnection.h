@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+// Statements of a test's own on the gateway's main connection, to set up rows and read back what the
+// program stored.
+struct MainConnection
+{
+    // Runs a statement with the values bound by placeholder name; a failure is reported as a warning.
+    static QSqlQuery run(const QString &statement, const QVariantMap &values = {});
+    // The first column of the first row, or an invalid value when there is none.
+    static QVariant scalar(const QString &statement, const QVariantMap &values = {});
+    static int rowCount(const QString &table);
+};
