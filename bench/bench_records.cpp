@@ -83,10 +83,13 @@ void loadGroup(PartnerGroup *group, Tree &tree)
 void loadTree(Tree &tree)
 {
     DBObjectManager *manager = DBObjectManager::current();
+    // As the main window builds its tree.
+    manager->beginPartnerPreload();
     for (PartnerGroup *group : manager->getPartnerGroupsWithoutParent())
         loadGroup(group, tree);
     tree.partners << manager->getPartnerWithoutGroup();
     tree.partners << manager->getUnknownPartner();
+    manager->endPartnerPreload();
 }
 
 // Reads every value of every row, as building the records does, and gives the number of rows.

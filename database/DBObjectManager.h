@@ -2,12 +2,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +18,6 @@
 class Currency;
 class Partner;
 class PartnerGroup;
-class QSqlRecord;
 class QWidget;
 class Relaymo;
 class RelaymoConnection;
@@ -134,6 +135,10 @@ public:
     QList<LiveConnectionFinish> getLiveConnectionFinishes(const QDateTime &after, const QDateTime &before, bool *ok);
     // Every partner's Relaymo ID with its address record, in the order the database returns them.
     QList<AddressOwner> getAddressOwners(bool *ok);
+    // While a whole tree is built, the address records and remote-desktop rows of all partners are read
+    // once instead of group by group; the partner finders take them from there. Calls nest.
+    void beginPartnerPreload();
+    void endPartnerPreload();
     static void GetRecordsFromQuery(QList<QSqlRecord> &records, QSqlQuery &query);
     static void AppendRecordsToPartnerList(QList<QSqlRecord> &records, QList<Partner *> &partners);
 
@@ -170,6 +175,9 @@ private:
     int dbType = 0;
     bool tabEditing = false;
     QObject *tabObj = nullptr;
+    int partnerPreloads = 0;
+    QHash<int, QSqlRecord> preloadedAddresses;
+    QHash<int, QSqlRecord> preloadedRemoteDesktops;
     bool transactionOpen = false;
     bool transactionAborted = false;
 

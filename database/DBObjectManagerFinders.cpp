@@ -367,15 +367,65 @@ void loadRowsOfPartners(const QString &columns, const QString &table, const QHas
 }
 } // namespace
 
+namespace
+{
+// The first row of each partner in a table, keyed by its Partner_ID.
+QHash<int, QSqlRecord> firstRowPerPartner(const QString &statement)
+{
+    QHash<int, QSqlRecord> rows;
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(statement);
+    if (!DBObjectManager::ExecQueryAndRetry(query, kTag))
+        return rows;
+    while (query.next()) {
+        const QSqlRecord record = query.record();
+        const int partnerId = record.value(QStringLiteral("Partner_ID")).toInt();
+        if (!rows.contains(partnerId))
+            rows.insert(partnerId, record);
+    }
+    return rows;
+}
+} // namespace
+
+void DBObjectManager::beginPartnerPreload()
+{
+    if (partnerPreloads++ > 0)
+        return;
+    preloadedAddresses = firstRowPerPartner(QStringLiteral("SELECT * FROM Relaymo"));
+    preloadedRemoteDesktops =
+        firstRowPerPartner(QStringLiteral("SELECT ") + Partner::rdpColumnList() + QStringLiteral(" FROM RemoteDesktop"));
+}
+
+void DBObjectManager::endPartnerPreload()
+{
+    if (partnerPreloads == 0 || --partnerPreloads > 0)
+        return;
+    preloadedAddresses.clear();
+    preloadedRemoteDesktops.clear();
+}
+
 void DBObjectManager::AppendRecordsToPartnerList(QList<QSqlRecord> &records, QList<Partner *> &partners)
 {
+    DBObjectManager *manager = current();
     QHash<int, Partner *> built;
     for (const QSqlRecord &record : records) {
         auto *partner = new Partner();
         partner->loadRow(record);
         partners.append(partner);
-        if (partner->ID > 0)
+        if (partner->ID <= 0)
+            continue;
+        // A partner written by another user after the preload is read below like any other.
+        const auto address = manager->preloadedAddresses.constFind(partner->ID);
+        if (address == manager->preloadedAddresses.constEnd()) {
             built.insert(partner->ID, partner);
+            continue;
+        }
+        auto *addressRecord = new Relaymo();
+        addressRecord->Load(address.value());
+        partner->setAddressRecord(addressRecord);
+        const auto remoteDesktop = manager->preloadedRemoteDesktops.constFind(partner->ID);
+        if (remoteDesktop != manager->preloadedRemoteDesktops.constEnd())
+            partner->loadRdpRecord(remoteDesktop.value());
     }
     loadRowsOfPartners(QStringLiteral("*"), QStringLiteral("Relaymo"), built, [](Partner *partner, QSqlQuery &query) {
         auto *address = new Relaymo();

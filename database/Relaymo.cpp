@@ -33,7 +33,11 @@ Relaymo::~Relaymo()
 
 void Relaymo::Load(const QSqlQuery &query)
 {
-    const QSqlRecord record = query.record();
+    Load(query.record());
+}
+
+void Relaymo::Load(const QSqlRecord &record)
+{
     ID = columnValue(record, QStringLiteral("ID")).toInt();
     UniqueID = QUuid::fromString(columnValue(record, QStringLiteral("UniqueID")).toString());
     Address = columnValue(record, QStringLiteral("Address")).toString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSqlRecord>
+
 #include "DBObjectBase.h"
 
 // The address record of one partner: its Relaymo ID, password (clear in memory, encrypted in the
@@ -14,6 +16,7 @@ public:
 
     // Reads the row on which the query stands.
     void Load(const QSqlQuery &query);
+    void Load(const QSqlRecord &record);
     bool Store(bool emitStored) override;
 
     QString getModeSamName() const;

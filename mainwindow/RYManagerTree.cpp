@@ -107,6 +107,7 @@ void RYManager::fillTreeWidget()
     rootItem->addChild(unknownItem);
 
     DBObjectManager *manager = DBObjectManager::current();
+    manager->beginPartnerPreload();
     for (Partner *partner : manager->getPartnerWithoutGroup())
         rootItem->addChild(createPartnerNode(partner));
     for (PartnerGroup *group : manager->getPartnerGroupsWithoutParent()) {
@@ -116,6 +117,7 @@ void RYManager::fillTreeWidget()
     }
     for (Partner *partner : manager->getUnknownPartner())
         unknownItem->addChild(createPartnerNode(partner));
+    manager->endPartnerPreload();
 
     rootItem->sortChildren(0, treeSortOrder());
     ui.tree->addTopLevelItem(rootItem);

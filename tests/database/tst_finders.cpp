@@ -95,6 +95,7 @@ private slots:
     void allPartners();
     void failedStatements();
     void recordsAreReadBeforePartnersAreBuilt();
+    void preloadedTreeGivesEveryPartnerItsRows();
 };
 
 void TestFinders::containsConnection()
@@ -614,6 +615,38 @@ void TestFinders::recordsAreReadBeforePartnersAreBuilt()
     DBObjectManager::AppendRecordsToPartnerList(records, partners);
     Owned<Partner> owned(partners);
     QCOMPARE(namesOf(owned.list), QStringList({"", "Anna", "Bert"}));
+}
+
+// While a tree is built the partners' rows come from one read; a partner written by another user after
+// that read still gets its own address record, and a partner without one gets an empty new one.
+void TestFinders::preloadedTreeGivesEveryPartnerItsRows()
+{
+    RecordDatabase db;
+    const int anna = db.partner(QStringLiteral("Anna"));
+    db.address(anna, QStringLiteral("111"));
+    db.partner(QStringLiteral("Bea"));
+
+    DBObjectManager *manager = DBObjectManager::current();
+    manager->beginPartnerPreload();
+    manager->beginPartnerPreload();
+    const int late = db.partner(QStringLiteral("Carl"));
+    db.address(late, QStringLiteral("333"));
+    Owned<Partner> found(manager->getPartnerWithoutGroup());
+    manager->endPartnerPreload();
+    manager->endPartnerPreload();
+
+    QCOMPARE(namesOf(found.list), QStringList({"Anna", "Bea", "Carl"}));
+    QStringList addresses;
+    for (const Partner *partner : found.list) {
+        QVERIFY(partner->addressRecord);
+        addresses << partner->addressRecord->Address;
+    }
+    QCOMPARE(addresses, QStringList({"111", "", "333"}));
+
+    // After the last end the rows are read afresh: a changed ID is seen.
+    db.exec(QStringLiteral("UPDATE Relaymo SET Address='999' WHERE Partner_ID=:id"), {{"id", anna}});
+    Owned<Partner> again(manager->getPartnerWithoutGroup());
+    QCOMPARE(again.list.first()->addressRecord->Address, QStringLiteral("999"));
 }
 
 QTEST_GUILESS_MAIN(TestFinders)
