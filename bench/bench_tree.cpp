@@ -111,11 +111,14 @@ struct Records
 
     void loadAll()
     {
+        // As fillTreeWidget reads them.
         DBObjectManager *manager = DBObjectManager::current();
+        manager->beginPartnerPreload();
         withoutGroup = manager->getPartnerWithoutGroup();
         for (PartnerGroup *group : manager->getPartnerGroupsWithoutParent())
             topLevel << load(group);
         unknown = manager->getUnknownPartner();
+        manager->endPartnerPreload();
         for (Partner *partner : withoutGroup + unknown)
             all << partner;
     }
