@@ -7,11 +7,11 @@ namespace
 {
 
 // A value that names no zone keeps its fields; one that names a zone keeps its instant.
-QDateTime inSpec(const QDateTime &dateTime, Qt::TimeSpec spec)
+QDateTime inSpec(const QDateTime &dateTime, Qt::TimeSpec timeSpec)
 {
     if (dateTime.timeSpec() == Qt::LocalTime)
-        return QDateTime(dateTime.date(), dateTime.time(), spec);
-    return dateTime.toTimeSpec(spec);
+        return QDateTime(dateTime.date(), dateTime.time(), timeSpec);
+    return dateTime.toTimeSpec(timeSpec);
 }
 
 } // namespace
@@ -30,13 +30,13 @@ QVariant SqlDateTime::bindValue(const QDateTime &dateTime)
     return QVariant(toSqlText(dateTime));
 }
 
-QDateTime SqlDateTime::fromSqlValue(const QVariant &value, Qt::TimeSpec spec)
+QDateTime SqlDateTime::fromSqlValue(const QVariant &value, Qt::TimeSpec timeSpec)
 {
     switch (value.typeId()) {
     case QMetaType::QDateTime:
-        return inSpec(value.toDateTime(), spec);
+        return inSpec(value.toDateTime(), timeSpec);
     case QMetaType::QDate:
-        return QDateTime(value.toDate(), QTime(0, 0), spec);
+        return QDateTime(value.toDate(), QTime(0, 0), timeSpec);
     default:
         break;
     }
@@ -49,7 +49,7 @@ QDateTime SqlDateTime::fromSqlValue(const QVariant &value, Qt::TimeSpec spec)
         Logging::LogWarn(QStringLiteral("Unreadable date-time in the database: \"%1\"").arg(text));
         return QDateTime();
     }
-    return inSpec(parsed, spec);
+    return inSpec(parsed, timeSpec);
 }
 
 QDateTime SqlDateTime::nowToTheSecond()

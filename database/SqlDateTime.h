@@ -24,9 +24,9 @@ public:
 
     // Reads a stored date-time: the text form above, also with milliseconds or a blank for the "T", or
     // the QDateTime that SQL Server's driver hands back. A value without a zone of its own is taken in
-    // the given spec (connection times are UTC; a record's modification time is local); a text with a
+    // the given timeSpec (connection times are UTC; a record's modification time is local); a text with a
     // zone is converted to it. NULL, an empty text or an unreadable one gives an invalid date-time.
-    static QDateTime fromSqlValue(const QVariant &value, Qt::TimeSpec spec = Qt::UTC);
+    static QDateTime fromSqlValue(const QVariant &value, Qt::TimeSpec timeSpec = Qt::UTC);
     // The clock's time as the database keeps it, in whole seconds: a record holding it in memory stays
     // equal to the same record reloaded.
     static QDateTime nowToTheSecond();
