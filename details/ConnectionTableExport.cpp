@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -37,17 +38,38 @@ QStringList headerTexts(const QString &currency)
             paneText("User"),    paneText("Comment")};
 }
 
-QString quotedComment(const QString &comment)
+QString quoted(const QString &text)
 {
-    QString doubled = comment;
+    QString doubled = text;
     doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + doubled + QLatin1Char('"');
 }
 
+// A field that holds the separator, a quote or a line break is quoted, so the file keeps its columns whatever a
+// name holds; any other field is written as it stands, as accounting has always read it.
+QString csvField(const QString &text)
+{
+    static const QRegularExpression needsQuotes(QStringLiteral("[;\"\r\n]"));
+    return text.contains(needsQuotes) ? quoted(text) : text;
+}
+
+QString csvLine(const QStringList &fields)
+{
+    QStringList written;
+    for (const QString &field : fields)
+        written << csvField(field);
+    return written.join(QLatin1Char(';')) + QLatin1Char('\n');
+}
+
 QString escaped(const QString &text)
 {
-    // Exactly the four references the page needs: &, <, > and the double quote.
-    return text.toHtmlEscaped();
+    // Exactly the four references the page needs: &, <, > and the double quote; a browser would join the lines of
+    // a text, so each line break becomes one of the page's.
+    QString page = text.toHtmlEscaped();
+    page.replace(QStringLiteral("\r\n"), QStringLiteral("<BR>"));
+    page.replace(QLatin1Char('\r'), QStringLiteral("<BR>"));
+    page.replace(QLatin1Char('\n'), QStringLiteral("<BR>"));
+    return page;
 }
 
 QString cell(const QString &text)
@@ -96,19 +118,20 @@ void reportFailure(QWidget *parent, RYWaitCursor *waitCursor, const QString &tex
 
 QString ConnectionTableExport::csvText(const QTableWidget &table, const QString &currency)
 {
-    QString text = headerTexts(currency).join(QLatin1Char(';')) + QLatin1Char('\n');
+    QString text = csvLine(headerTexts(currency));
     for (int row = 0; row < table.rowCount(); ++row) {
         switch (kind(table, row)) {
         case DataRow: {
             QStringList fields;
             for (int column = kFirstColumn; column < kLastColumn; ++column)
-                fields << cellText(table, row, column);
-            fields << quotedComment(cellText(table, row, kLastColumn));
+                fields << csvField(cellText(table, row, column));
+            // The comment is quoted always, as every export so far has written it.
+            fields << quoted(cellText(table, row, kLastColumn));
             text += fields.join(QLatin1Char(';')) + QLatin1Char('\n');
             break;
         }
         case GroupHeaderRow:
-            text += cellText(table, row, 1) + QStringLiteral(";;;;;;;\n");
+            text += csvField(cellText(table, row, 1)) + QStringLiteral(";;;;;;;\n");
             break;
         case SummaryRow:
             text += cellText(table, row, 1) + QStringLiteral(";;;") + cellText(table, row, 4) + QLatin1Char(';') +
@@ -123,7 +146,8 @@ QString ConnectionTableExport::csvText(const QTableWidget &table, const QString 
 
 QString ConnectionTableExport::printPage(const QTableWidget &table, const QString &currency)
 {
-    QString page = QStringLiteral("<HTML><HEAD><TITLE>Connections</TITLE>"
+    // The page is written as UTF-8 and says so: a browser left to guess may take it for Latin-1.
+    QString page = QStringLiteral("<HTML><HEAD><META charset=\"UTF-8\"><TITLE>Connections</TITLE>"
                                   "<SCRIPT>function load(){ window.print(); } </SCRIPT></HEAD>"
                                   "<BODY onload='setTimeout( load , 800 )' style=\"font-family: Arial;\" > \n"
                                   "<TABLE border=\"1\" cellpadding=\"5\" "

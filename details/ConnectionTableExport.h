@@ -14,11 +14,11 @@ class ConnectionTableExport
 public:
     ConnectionTableExport() = delete;
 
-    // The whole file: a header line, then one line per row; every line ends with "\n". Only the comment is quoted
-    // (its double quotes doubled); every other field is written as the table shows it.
+    // The whole file: a header line, then one line per row; every line ends with "\n". The comment is always quoted
+    // (its double quotes doubled); any other field only when it holds ";", a double quote or a line break.
     static QString csvText(const QTableWidget &table, const QString &currency);
-    // The print page: the page's markup with every text from the table, the header texts and the currency
-    // HTML-escaped.
+    // The print page, declared UTF-8: the page's markup with every text from the table, the header texts and the
+    // currency HTML-escaped, their line breaks as <BR>.
     static QString printPage(const QTableWidget &table, const QString &currency);
 
     // Writes the text as UTF-8 without a byte-order mark. The file is replaced only once all of it is written, so a

@@ -144,7 +144,7 @@ void TestConnectionsOutput::exportAndPrintWriteTheShownTable()
     const QStringList lines = csvLines(path);
     QCOMPARE(lines.value(0), QStringLiteral("Partner;Start;Finish;Duration;Costs (EUR);User;Comment"));
     QCOMPARE(lines.value(1), QStringLiteral("User: alice;;;;;;;"));
-    QVERIFY2(lines.value(2).startsWith(QStringLiteral("Anna; Co (111);")), qPrintable(lines.value(2)));
+    QVERIFY2(lines.value(2).startsWith(QStringLiteral("\"Anna; Co (111)\";")), qPrintable(lines.value(2)));
     QVERIFY(lines.value(2).endsWith(QStringLiteral(";00:01:30:00;45.00;alice;\"He said \"\"ok\"\"; done\"")));
     QCOMPARE(lines.value(3), QStringLiteral("Summary;;;00:01:30:00;45.00;;;"));
     QCOMPARE(lines.value(4), QStringLiteral("User: bob;;;;;;;"));

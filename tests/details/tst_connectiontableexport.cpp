@@ -43,6 +43,30 @@ void fillGroupedByUser(ConnectionTableFixture &fixture)
     fixture.addSummary(QStringLiteral("00:01:30:00"), QStringLiteral("45.00"));
 }
 
+// The rows of the CSV text as Python's csv module reads it with the separator ";"; error says why it could not.
+QList<QStringList> parsedBySpreadsheetReader(const QString &python, const QString &csv, QString *error)
+{
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import csv, io, json, sys\n"
+                                         "text = io.TextIOWrapper(sys.stdin.buffer, encoding='utf-8', newline='')\n"
+                                         "json.dump(list(csv.reader(text, delimiter=';')), sys.stdout)\n")});
+    reader.write(csv.toUtf8());
+    reader.closeWriteChannel();
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+        *error = QStringLiteral("python3 failed: ") + QString::fromUtf8(reader.readAllStandardError());
+        return {};
+    }
+    QList<QStringList> rows;
+    for (const QJsonValue &row : QJsonDocument::fromJson(reader.readAllStandardOutput()).array()) {
+        QStringList fields;
+        for (const QJsonValue &field : row.toArray())
+            fields << field.toString();
+        rows << fields;
+    }
+    return rows;
+}
+
 // Points the temporary folder at a folder of the test's own for as long as it lives.
 class TempFolder
 {
@@ -97,8 +121,10 @@ class TestConnectionTableExport : public QObject
 
 private slots:
     void csvOfGroupedTableMatchesGolden();
-    void commentIsTheOnlyQuotedField_data();
-    void commentIsTheOnlyQuotedField();
+    void commentIsAlwaysQuoted_data();
+    void commentIsAlwaysQuoted();
+    void csvKeepsItsColumnsWhateverATextHolds_data();
+    void csvKeepsItsColumnsWhateverATextHolds();
     void emptyTable();
     void cancelledSaveDialogWritesNothing();
     void unwritableTargetIsReported_data();
@@ -130,7 +156,7 @@ void TestConnectionTableExport::csvOfGroupedTableMatchesGolden()
     QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
 }
 
-void TestConnectionTableExport::commentIsTheOnlyQuotedField_data()
+void TestConnectionTableExport::commentIsAlwaysQuoted_data()
 {
     QTest::addColumn<QString>("comment");
     QTest::addColumn<QString>("written");
@@ -145,7 +171,7 @@ void TestConnectionTableExport::commentIsTheOnlyQuotedField_data()
     QTest::newRow("empty") << "" << "\"\"";
 }
 
-void TestConnectionTableExport::commentIsTheOnlyQuotedField()
+void TestConnectionTableExport::commentIsAlwaysQuoted()
 {
     QFETCH(QString, comment);
     QFETCH(QString, written);
@@ -155,8 +181,44 @@ void TestConnectionTableExport::commentIsTheOnlyQuotedField()
     fixture.addSummary(QStringLiteral("d"), QStringLiteral("1.00"));
     const QString csv = ConnectionTableExport::csvText(fixture.table, kCurrency);
     const QString header = QStringLiteral("Partner;Start;Finish;Duration;Costs (EUR);User;Comment\n");
-    QCOMPARE(csv, header + QStringLiteral("A;B (1);s;1;f;d;1.00;us;er;") + written +
+    QCOMPARE(csv, header + QStringLiteral("\"A;B (1)\";\"s;1\";f;d;1.00;\"us;er\";") + written +
                       QStringLiteral("\nSummary;;;d;1.00;;;\n"));
+}
+
+void TestConnectionTableExport::csvKeepsItsColumnsWhateverATextHolds_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("semicolon and quotes in a name") << "Zoë Müller; \"QA\"";
+    QTest::newRow("line break in a name") << "Zoë Müller\n\"QA\"; night shift";
+    QTest::newRow("carriage return in a name") << "first\r\nsecond";
+    QTest::newRow("a lone quote in a name") << "24\" screen";
+}
+
+void TestConnectionTableExport::csvKeepsItsColumnsWhateverATextHolds()
+{
+    QFETCH(QString, name);
+
+    ConnectionTableFixture fixture;
+    fixture.addGroupHeader(QStringLiteral("User: ") + name);
+    const QStringList data = {name + QStringLiteral(" (123)"), "s", "f", "d", "1.00", name, name};
+    fixture.addData(1, data);
+    fixture.addSummary(QStringLiteral("d"), QStringLiteral("1.00"));
+
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed (scripts/install-deps.sh installs it)");
+    QString error;
+    const QList<QStringList> rows = parsedBySpreadsheetReader(
+        python, ConnectionTableExport::csvText(fixture.table, QStringLiteral("EUR; \"€\"")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(0), (QStringList{"Partner", "Start", "Finish", "Duration", "Costs (EUR; \"€\")", "User",
+                                      "Comment"}));
+    QCOMPARE(rows.at(2), data);
+    // Group header and summary lines keep the form accounting reads: seven and three separators at their end.
+    QCOMPARE(rows.at(1), (QStringList{"User: " + name, "", "", "", "", "", "", ""}));
+    QCOMPARE(rows.at(3), (QStringList{"Summary", "", "", "d", "1.00", "", "", ""}));
 }
 
 void TestConnectionTableExport::emptyTable()
@@ -358,7 +420,8 @@ void TestConnectionTableExport::currencyIsEscapedOnThePage()
     const QString currency = QStringLiteral("<€&\">");
     QVERIFY(ConnectionTableExport::printPage(fixture.table, currency)
                 .contains(QStringLiteral("<TD align=\"center\">Costs (&lt;€&amp;&quot;&gt;)</TD>")));
-    QVERIFY(ConnectionTableExport::csvText(fixture.table, currency).contains(QStringLiteral(";Costs (<€&\">);")));
+    QVERIFY(ConnectionTableExport::csvText(fixture.table, currency)
+                .contains(QStringLiteral(";\"Costs (<€&\"\">)\";")));
 }
 
 QTEST_MAIN(TestConnectionTableExport)
