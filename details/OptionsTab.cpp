@@ -64,6 +64,18 @@ int clampToInt(qint64 value)
         qBound(qint64(std::numeric_limits<int>::min()), value, qint64(std::numeric_limits<int>::max())));
 }
 
+// A summary adds the amounts its rows show, to the cent, so that it is the sum a reader of the list gets; the stored
+// prices keep their precision.
+qint64 shownCents(double price)
+{
+    return qRound64(QString::number(price, 'f', 2).toDouble() * 100.0);
+}
+
+double amountOfCents(qint64 cents)
+{
+    return static_cast<double>(cents) / 100.0;
+}
+
 QFont boldFont()
 {
     QFont font;
@@ -619,13 +631,13 @@ void OptionsTab::fillConnectionsTable(const QList<Partner *> &partners)
             table->setGrouped(false);
             table->setRowCount(static_cast<int>(connections.size()) + 1);
             qint64 seconds = 0;
-            double price = 0.0;
+            qint64 cents = 0;
             int row = 0;
             for (RelaymoConnection *connection : connections) {
                 seconds += addRowToTable(row++, connection);
-                price += connection->Price;
+                cents += shownCents(connection->Price);
             }
-            addSummaryRowToTable(row, clampToInt(seconds), price);
+            addSummaryRowToTable(row, clampToInt(seconds), amountOfCents(cents));
         } else {
             table->setGrouped(true);
             const QList<ConnectionGroup> groups = groupConnectionList(connections, groupBy);
@@ -636,12 +648,12 @@ void OptionsTab::fillConnectionsTable(const QList<Partner *> &partners)
                     groupBy == GroupByPartner ? group.first.first()->getIntelliPartnerString() : group.second;
                 addGroupHeaderRowToTable(row++, text, groupBy);
                 qint64 seconds = 0;
-                double price = 0.0;
+                qint64 cents = 0;
                 for (RelaymoConnection *connection : group.first) {
                     seconds += addRowToTable(row++, connection);
-                    price += connection->Price;
+                    cents += shownCents(connection->Price);
                 }
-                addSummaryRowToTable(row++, clampToInt(seconds), price);
+                addSummaryRowToTable(row++, clampToInt(seconds), amountOfCents(cents));
             }
         }
         table->resizeColumnsToContents();
@@ -836,19 +848,19 @@ OptionsTab::Recalculation OptionsTab::recalculatePrice()
     if (failed)
         return Recalculation::StoreFailed;
 
-    double runningSum = 0.0;
+    qint64 runningCents = 0;
     for (int row = 0; row < table->rowCount(); ++row) {
         const int span = table->columnSpan(row, testColumn);
         if (span == kDataSpan) {
             const auto found = newPrices.constFind(row);
             if (found != newPrices.constEnd()) {
                 table->item(row, kColumnPrice)->setText(priceText(found.value()));
-                runningSum += found.value();
+                runningCents += shownCents(found.value());
             }
         } else if (span == kSummarySpan) {
             if (QTableWidgetItem *total = table->item(row, kColumnPrice))
-                total->setText(priceText(runningSum));
-            runningSum = 0.0;
+                total->setText(priceText(amountOfCents(runningCents)));
+            runningCents = 0;
         }
     }
     return Recalculation::Done;

@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "ConnectionTableExport.h"
 #include "PaneFixture.h"
 #include "QDateTimeHelper.h"
 #include "RecordingsImporter.h"
@@ -75,6 +76,8 @@ private slots:
     void fill_dayBounds();
 
     void recalculate_storesAndShowsNewPrices();
+    void summaryAddsTheAmountsAsShown_data();
+    void summaryAddsTheAmountsAsShown();
     void recalculate_badRate_data();
     void recalculate_badRate();
     void recalculate_storeFailure_isReported();
@@ -285,6 +288,55 @@ void TestConnectionsTable::recalculate_storesAndShowsNewPrices()
                                   "00:01:30:00 | 45.00", "- | -", "00:01:30:00 | 45.00", "00:01:30:00 | 45.00"}));
     for (int id : fixture.ids)
         QCOMPARE(PaneFixture::connectionColumn(id, "Price").toDouble(), 45.0);
+}
+
+void TestConnectionsTable::summaryAddsTheAmountsAsShown_data()
+{
+    QTest::addColumn<int>("groupBy");
+    QTest::addColumn<bool>("recalculate");
+    QTest::newRow("stored prices, ungrouped") << int(OptionsTab::GroupByNone) << false;
+    QTest::newRow("stored prices, grouped") << int(OptionsTab::GroupByPartner) << false;
+    QTest::newRow("recalculated prices") << int(OptionsTab::GroupByNone) << true;
+}
+
+void TestConnectionsTable::summaryAddsTheAmountsAsShown()
+{
+    QFETCH(int, groupBy);
+    QFETCH(bool, recalculate);
+    PaneFixture fixture;
+    const int anna = TreeFixture::storePartner(QStringLiteral("Anna"), QStringLiteral("123456789"));
+    // One second at 21.60 an hour is 0.006, shown as 0.01; three of them sum to 0.018 unrounded.
+    QList<int> ids;
+    for (int i = 0; i < 3; ++i) {
+        const QDateTime start(QDate(2024, 3, 4 + i), QTime(9, 0), Qt::UTC);
+        ids << PaneFixture::storeConnection(anna, start, 1, QStringLiteral("u"), 0.006);
+    }
+    RYTreeWidgetItem *node = fixture.addPartnerNode(anna);
+    OptionsTab &pane = fixture.makePane();
+    pane.form().dateEditFrom->setDate(kMarchFirst);
+    pane.form().dateEditTo->setDate(kMarchLast);
+    pane.form().comboBoxGroupBy->setCurrentIndex(groupBy);
+    pane.selectedItemChanged(node);
+    pane.tabs()->setCurrentWidget(pane.form().tab_connections);
+    if (recalculate) {
+        for (int id : ids)
+            MainConnection::run(QStringLiteral("UPDATE RelaymoConnection SET Price=0 WHERE ID=:id"),
+                                {{QStringLiteral(":id"), id}});
+        pane.form().lineEditRate->setText(QStringLiteral("21.6"));
+        pane.pushButtonRecalculate_Click();
+        QCOMPARE(ScriptedSeams::shownBoxes().last().text, QStringLiteral("Recalculation successfully finished"));
+    }
+
+    QStringList prices;
+    for (const QString &row : fixture.tableDump())
+        prices << row.section(QStringLiteral(" | "), 5, 5);
+    QCOMPARE(prices.mid(prices.size() - 4), (QStringList{"0.01", "0.01", "0.01", "0.03"}));
+    for (int id : ids)
+        QCOMPARE(PaneFixture::connectionColumn(id, "Price").toDouble(), 0.006);
+    const QString csv = ConnectionTableExport::csvText(*pane.form().tableWidget, QStringLiteral("EUR"));
+    QVERIFY2(csv.endsWith(QStringLiteral(";0.03;;;\n")), qPrintable(csv));
+    QVERIFY(ConnectionTableExport::printPage(*pane.form().tableWidget, QStringLiteral("EUR"))
+                .contains(QStringLiteral("<TD>0.03</TD>")));
 }
 
 void TestConnectionsTable::recalculate_badRate_data()
