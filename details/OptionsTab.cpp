@@ -5,7 +5,6 @@
 #include <memory>
 
 #include <QAction>
-#include <QDoubleValidator>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
@@ -16,12 +15,12 @@
 #include "AppSettings.h"
 #include "DBObjectManager.h"
 #include "DBTransaction.h"
+#include "HourlyRate.h"
 #include "Logging.h"
 #include "NativeAPI.h"
 #include "Partner.h"
 #include "PartnerGroup.h"
 #include "QDateTimeHelper.h"
-#include "Qt4Compat.h"
 #include "RYTreeWidgetItem.h"
 #include "RecordingActions.h"
 #include "Relaymo.h"
@@ -36,7 +35,6 @@ namespace
 {
 
 const QString kEditMark = QStringLiteral("*");
-const double kHighestRate = 999.99;
 const int kColumnMarker = 0;
 const int kColumnPartner = 1;
 const int kColumnStart = 2;
@@ -209,9 +207,7 @@ void OptionsTab::initializeComponents()
     ui.toolButtonCalendar->setMenu(calendarMenu);
 
     ui.lineEditRate->setText(AppSettings::getStandardRate());
-    auto *validator = new QDoubleValidator(0.0, kHighestRate, 2, ui.lineEditRate);
-    validator->setNotation(QDoubleValidator::StandardNotation);
-    ui.lineEditRate->setValidator(validator);
+    ui.lineEditRate->setValidator(new HourlyRateValidator(ui.lineEditRate));
 
     setCalendarThisMonth();
 
@@ -797,19 +793,8 @@ void OptionsTab::resizeRowsToContents()
 
 bool OptionsTab::typedRate(double *rate) const
 {
-    // Read as the stored rate is read; the field's own rule (at most 2 decimals, 0 to 999.99) must hold too,
-    // since a text set from elsewhere has not passed it.
-    QString text = ui.lineEditRate->text();
-    int position = 0;
-    const QValidator *validator = ui.lineEditRate->validator();
-    if (validator && validator->validate(text, position) != QValidator::Acceptable)
-        return false;
-    bool read = false;
-    const double value = Qt4Compat::toDouble(text, &read);
-    if (!read || value < 0.0 || value > kHighestRate)
-        return false;
-    *rate = value;
-    return true;
+    // The field starts with the stored text, which has not passed the field's validator.
+    return HourlyRate::read(ui.lineEditRate->text(), rate);
 }
 
 OptionsTab::Recalculation OptionsTab::recalculatePrice()

@@ -2,7 +2,9 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "AppSettings.h"
 #include "ConnectionTableExport.h"
+#include "HourlyRate.h"
 #include "PaneFixture.h"
 #include "QDateTimeHelper.h"
 #include "RecordingsImporter.h"
@@ -80,6 +82,10 @@ private slots:
     void summaryAddsTheAmountsAsShown();
     void recalculate_badRate_data();
     void recalculate_badRate();
+    void rateReadAsTheImporterReadsIt_data();
+    void rateReadAsTheImporterReadsIt();
+    void recalculate_storedRateUnderCommaLocale_data();
+    void recalculate_storedRateUnderCommaLocale();
     void recalculate_storeFailure_isReported();
     void recalculate_skipsConnectionDeletedByOtherUser();
 
@@ -373,6 +379,73 @@ void TestConnectionsTable::recalculate_badRate()
         for (int i = 0; i < 3; ++i)
             QCOMPARE(PaneFixture::connectionColumn(fixture.ids[i], "Price").toDouble(), 10.0 + i);
     }
+}
+
+void TestConnectionsTable::rateReadAsTheImporterReadsIt_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("rate");
+
+    QTest::newRow("stored rate with a point under a comma locale") << "de_DE" << "12.5" << true << 12.5;
+    QTest::newRow("typed comma under a comma locale") << "de_DE" << "12,5" << true << 12.5;
+    QTest::newRow("comma under a point locale") << "en_US" << "12,5" << false << 0.0;
+    QTest::newRow("three decimals") << "de_DE" << "1.234" << false << 0.0;
+    QTest::newRow("highest rate") << "en_US" << "999.99" << true << 999.99;
+    QTest::newRow("highest rate, comma") << "de_DE" << "999,99" << true << 999.99;
+    QTest::newRow("above the highest") << "en_US" << "1000" << false << 0.0;
+    QTest::newRow("zero") << "de_DE" << "0" << true << 0.0;
+    QTest::newRow("negative") << "en_US" << "-3" << false << 0.0;
+    QTest::newRow("exponent") << "en_US" << "1e2" << false << 0.0;
+    QTest::newRow("blanks around") << "de_DE" << " 30 " << true << 30.0;
+    QTest::newRow("empty") << "de_DE" << "" << false << 0.0;
+    QTest::newRow("two separators") << "de_DE" << "1.2,5" << false << 0.0;
+}
+
+void TestConnectionsTable::rateReadAsTheImporterReadsIt()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, rate);
+
+    double read = -1.0;
+    QCOMPARE(HourlyRate::read(text, QLocale(localeName), &read), accepted);
+    if (accepted)
+        QCOMPARE(read, rate);
+}
+
+void TestConnectionsTable::recalculate_storedRateUnderCommaLocale_data()
+{
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("stored rate with a point") << "12.5" << true;
+    QTest::newRow("typed rate with a comma") << "12,5" << false;
+}
+
+void TestConnectionsTable::recalculate_storedRateUnderCommaLocale()
+{
+    if (QLocale::system().decimalPoint() != QStringLiteral(","))
+        QSKIP("runs as tst_connectionstable_comma_locale, under LC_ALL=de_DE.UTF-8");
+    QFETCH(QString, rate);
+    QFETCH(bool, stored);
+    MarchFixture fixture;
+    if (stored)
+        AppSettings::setStandardRate(rate);
+    OptionsTab &pane = fixture.show();
+    if (!stored) {
+        pane.form().lineEditRate->clear();
+        QTest::keyClicks(pane.form().lineEditRate, rate);
+    }
+    QCOMPARE(pane.form().lineEditRate->text(), rate);
+    QTest::mouseClick(pane.form().pushButtonRecalculate, Qt::LeftButton);
+
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QCOMPARE(ScriptedSeams::shownBoxes().first().text, QStringLiteral("Recalculation successfully finished"));
+    for (int id : fixture.ids)
+        QCOMPARE(PaneFixture::connectionColumn(id, "Price").toDouble(), 18.75);
+    QCOMPARE(fixture.tableDump().last().section(QStringLiteral(" | "), 5, 5), QStringLiteral("56,25"));
 }
 
 void TestConnectionsTable::recalculate_storeFailure_isReported()
