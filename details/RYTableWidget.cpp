@@ -120,4 +120,8 @@ void RYTableWidget::swapRows(int first, int second)
         setItem(first, column, secondItems.at(column));
         setItem(second, column, firstItems.at(column));
     }
+    // A row's height was made for its texts (a comment of several lines is taller), so it moves with them.
+    const int firstHeight = rowHeight(first);
+    setRowHeight(first, rowHeight(second));
+    setRowHeight(second, firstHeight);
 }

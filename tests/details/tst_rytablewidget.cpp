@@ -24,6 +24,11 @@ Q_DECLARE_METATYPE(Row)
 namespace
 {
 
+// Header and summary rows are this high; each data row gets a height of its own (as a comment of several lines
+// makes its row taller) and carries it under kHeightRole in column 0.
+const int kFrameRowHeight = 40;
+const int kHeightRole = Qt::UserRole + 1;
+
 void addDataRow(QTableWidget &table, int row, const Row &data)
 {
     for (int column = 0; column < 8; ++column) {
@@ -31,6 +36,9 @@ void addDataRow(QTableWidget &table, int row, const Row &data)
         item->setData(Qt::UserRole, data.key);
         table.setItem(row, column, item);
     }
+    const int height = 50 + 7 * row;
+    table.item(row, 0)->setData(kHeightRole, height);
+    table.setRowHeight(row, height);
 }
 
 void fill(QTableWidget &table, const QList<QList<Row>> &groups, bool grouped)
@@ -41,6 +49,8 @@ void fill(QTableWidget &table, const QList<QList<Row>> &groups, bool grouped)
     if (!grouped)
         rows += 1;
     table.setRowCount(rows);
+    for (int row = 0; row < rows; ++row)
+        table.setRowHeight(row, kFrameRowHeight);
     int row = 0;
     int number = 0;
     for (const auto &group : groups) {
@@ -160,6 +170,9 @@ void TestRYTableWidget::sort()
                          : text.startsWith(QLatin1String("Summary")) ? 3
                                                                      : 1;
         QCOMPARE(table.columnSpan(row, 2), span);
+        // Heights move with their rows, so a comment of several lines is not cut to its first.
+        const int height = span == 1 ? table.item(row, 0)->data(kHeightRole).toInt() : kFrameRowHeight;
+        QCOMPARE(table.rowHeight(row), height);
     }
 }
 
