@@ -99,10 +99,12 @@ void OptionsTab::recordMenuCreate()
         return;
     const QString uniqueId = ConnectionRows::markedUniqueId(*ui.tableWidget, ui.tableWidget->row(items.first()));
     const QList<RecordingActions::Recording> found = RecordingActions::recordingsOf(recordings, uniqueId);
-    for (const RecordingActions::Recording &recording : found) {
+    const QStringList times = RecordingActions::menuTimes(found);
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const RecordingActions::Recording &recording = found.at(i);
         recordMenu = new QMenu(contextMenu);
         recordMenu->setIcon(QIcon(kMovieIcon));
-        recordMenu->setTitle(tr("Record at ") + recording.time);
+        recordMenu->setTitle(tr("Record at ") + times.at(i));
         recordPlayAction = recordMenu->addAction(tr("Play"), this, &OptionsTab::recordPlay);
         recordDeleteAction = recordMenu->addAction(tr("Delete"), this, &OptionsTab::recordDelete);
         recordGotoAction = recordMenu->addAction(tr("Goto"), this, &OptionsTab::recordGotoPath);
@@ -249,9 +251,10 @@ void OptionsTab::on_tableWidget_cellDoubleClicked(int row, int column)
     if (found.size() < 2)
         return;
     doubleClickMenu->clear();
-    for (const RecordingActions::Recording &recording : found) {
-        doubleClickMenuLastAction = doubleClickMenu->addAction(recording.time, this, &OptionsTab::recordPlay);
-        doubleClickMenuLastAction->setData(recordingData(recording, uniqueId));
+    const QStringList times = RecordingActions::menuTimes(found);
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        doubleClickMenuLastAction = doubleClickMenu->addAction(times.at(i), this, &OptionsTab::recordPlay);
+        doubleClickMenuLastAction->setData(recordingData(found.at(i), uniqueId));
     }
     doubleClickMenu->popup(QCursor::pos());
 }

@@ -1,10 +1,12 @@
 #include "RecordingActions.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QProcess>
 #include <QTableWidgetItem>
@@ -24,14 +26,30 @@ QList<RecordingActions::Recording> RecordingActions::recordingsOf(const Recordin
     if (connection.isNull())
         return {};
     QList<Recording> found = copy.values(connection);
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Recording &first, const Recording &second) { return first.time < second.time; });
+    std::stable_sort(found.begin(), found.end(), [](const Recording &first, const Recording &second) {
+        return std::tie(first.time, first.seconds) < std::tie(second.time, second.seconds);
+    });
     return found;
 }
 
 QList<RecordingActions::Recording> RecordingActions::recordingsOf(const RecordingsCopy &copy, const QString &uniqueId)
 {
     return recordingsOf(copy, connectionKey(uniqueId));
+}
+
+QStringList RecordingActions::menuTimes(const QList<Recording> &recordings)
+{
+    QHash<QString, int> uses;
+    for (const Recording &recording : recordings)
+        ++uses[recording.time];
+    QStringList times;
+    for (const Recording &recording : recordings) {
+        QString time = recording.time;
+        if (uses.value(time) > 1 && !recording.seconds.isEmpty() && time.endsWith(QLatin1Char('h')))
+            time.insert(time.size() - 1, QLatin1Char(':') + recording.seconds);
+        times << time;
+    }
+    return times;
 }
 
 bool RecordingActions::holdsRecording(const RecordingsCopy &copy, const QString &uniqueId, const QString &filePath)

@@ -19,10 +19,13 @@ using RecordingsCopy = QMultiHash<QUuid, Recording>;
 // The connection a UniqueID text names; null for an empty or unreadable text. A connection logged without a GUID
 // has no UniqueID, and recordings that name none must not be offered under every such connection.
 QUuid connectionKey(const QString &uniqueId);
-// The recordings of a connection, ordered by their time text; those of equal time keep the copy's order. None for an
-// empty or null identifier.
+// The recordings of a connection, ordered by their time text, then their seconds; those of equal time keep the
+// copy's order. None for an empty or null identifier.
 QList<Recording> recordingsOf(const RecordingsCopy &copy, const QUuid &connection);
 QList<Recording> recordingsOf(const RecordingsCopy &copy, const QString &uniqueId);
+// The texts that name the recordings in a menu, one for each in the same order: the time, and where two share it,
+// the time with its seconds.
+QStringList menuTimes(const QList<Recording> &recordings);
 // Whether the copy still holds the recording with that file under the connection.
 bool holdsRecording(const RecordingsCopy &copy, const QString &uniqueId, const QString &filePath);
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QtCore5Compat/QRegExp>
 
 #include "Logging.h"
@@ -116,6 +117,10 @@ bool RecordingsImporter::readHeaderLine(const QString &line, ConnectionStruct &r
     if (!groups.isEmpty() && !groups.at(1).isEmpty()) {
         record.date = groups.at(1).trimmed();
         record.time = groups.at(2).trimmed() + QLatin1Char(':') + groups.at(3).trimmed() + QLatin1Char('h');
+        // Two recordings of one minute are told apart by their seconds.
+        static const QRegularExpression seconds(QStringLiteral("^.(\\d{2})"));
+        const QRegularExpressionMatch found = seconds.match(line.mid(date.pos(4) + date.cap(4).size()));
+        record.seconds = found.hasMatch() ? found.captured(1) : QString();
     }
     groups = captures(guid, line);
     if (!groups.isEmpty() && !groups.at(1).isEmpty()) {

@@ -20,6 +20,8 @@ public:
         QString filePath;
         QString dirPath;
         QString time;
+        // The two digits of the seconds that follow the minutes on the Date line; empty when none follow.
+        QString seconds;
         QString date;
     };
 

@@ -25,16 +25,17 @@ QString uniqueIdOf(int connectionId)
 }
 
 // A recording as the product writes it, for the connection with that UniqueID, started at the given time.
-QString writeRecording(const QString &folder, const QString &name, const QString &uniqueId, const QString &time)
+QString writeRecording(const QString &folder, const QString &name, const QString &uniqueId, const QString &time,
+                       const QString &seconds = QStringLiteral("12"))
 {
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + name;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qWarning() << "cannot write" << path;
-    file.write(QStringLiteral("Relaymo session recording\nDate: 2024-03-04 %1:12\nGUID: %2\nClientID: 111\nServerID: "
-                              "2\nBEGIN\ncontent\n")
-                   .arg(time, uniqueId.toUpper())
+    file.write(QStringLiteral("Relaymo session recording\nDate: 2024-03-04 %1:%2\nGUID: %3\nClientID: 111\n"
+                              "ServerID: 2\nBEGIN\ncontent\n")
+                   .arg(time, seconds, uniqueId.toUpper())
                    .toUtf8());
     return path;
 }
@@ -115,6 +116,7 @@ private slots:
     void exportAndPrintWriteTheShownTable();
     void menuListsRecordingsInTimeOrder();
     void deletingTheSecondOfTwoRecordings();
+    void recordingsOfOneMinuteShowTheirSeconds();
     void deleteConnectionOverSelectionAcrossGroups_data();
     void deleteConnectionOverSelectionAcrossGroups();
     void selectAllThenDeleteEmptiesTheTable();
@@ -231,6 +233,25 @@ void TestConnectionsOutput::deletingTheSecondOfTwoRecordings()
     menu = openMenu(pane, {row});
     QCOMPARE(entryTexts(menu), QStringList({"Delete Connection", "Record at 09:00h"}));
     menu->hide();
+}
+
+void TestConnectionsOutput::recordingsOfOneMinuteShowTheirSeconds()
+{
+    PaneFixture fixture;
+    const int anna = LaunchFixture::storePartner(QStringLiteral("Anna"), QStringLiteral("111"));
+    const int recorded = PaneFixture::storeConnection(anna, kMarch, 600, QStringLiteral("alice"));
+    const QString folder = fixture.profile.home() + QStringLiteral("/recordings");
+    writeRecording(folder, QStringLiteral("late.rys"), uniqueIdOf(recorded), QStringLiteral("12:23"), "45");
+    writeRecording(folder, QStringLiteral("early.rys"), uniqueIdOf(recorded), QStringLiteral("12:23"), "10");
+    writeRecording(folder, QStringLiteral("other.rys"), uniqueIdOf(recorded), QStringLiteral("09:05"), "10");
+    QVERIFY(RecordingsImporter::FindSessionRecords(folder));
+    OptionsTab &pane = fixture.makePane();
+    showConnections(fixture, pane, anna);
+
+    QMenu *menu = openMenu(pane, {rowOf(pane, recorded)});
+    const QStringList titles = entryTexts(menu);
+    menu->hide();
+    QCOMPARE(titles.mid(1), QStringList({"Record at 09:05h", "Record at 12:23:10h", "Record at 12:23:45h"}));
 }
 
 void TestConnectionsOutput::deleteConnectionOverSelectionAcrossGroups_data()

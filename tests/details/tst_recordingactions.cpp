@@ -50,6 +50,8 @@ class TestRecordingActions : public QObject
 private slots:
     void recordingsOfConnection_data();
     void recordingsOfConnection();
+    void menuTimesTellRecordingsOfOneMinuteApart_data();
+    void menuTimesTellRecordingsOfOneMinuteApart();
     void playStartsTheProductWithThePathAsOneArgument_data();
     void playStartsTheProductWithThePathAsOneArgument();
     void showFolderOpensTheFolder();
@@ -87,6 +89,37 @@ void TestRecordingActions::recordingsOfConnection()
     copy.insert(QUuid(), recording(QStringLiteral("08:00h"), QStringLiteral("orphan.rys")));
 
     QCOMPARE(filesOf(RecordingActions::recordingsOf(copy, uniqueId)), expected);
+}
+
+void TestRecordingActions::menuTimesTellRecordingsOfOneMinuteApart_data()
+{
+    // Each recording as its time and seconds, "12:23h/45".
+    QTest::addColumn<QStringList>("recordings");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("different minutes keep their times") << QStringList{"12:23h/10", "12:24h/10"}
+                                                         << QStringList{"12:23h", "12:24h"};
+    QTest::newRow("two in the same minute show their seconds")
+        << QStringList{"09:00h/01", "12:23h/10", "12:23h/45"} << QStringList{"09:00h", "12:23:10h", "12:23:45h"};
+    QTest::newRow("three in the same minute") << QStringList{"12:23h/01", "12:23h/02", "12:23h/03"}
+                                              << QStringList{"12:23:01h", "12:23:02h", "12:23:03h"};
+    QTest::newRow("without seconds the time stays") << QStringList{"12:23h/", "12:23h/45"}
+                                                    << QStringList{"12:23h", "12:23:45h"};
+    QTest::newRow("no Date line") << QStringList{"/", "/"} << QStringList{"", ""};
+}
+
+void TestRecordingActions::menuTimesTellRecordingsOfOneMinuteApart()
+{
+    QFETCH(QStringList, recordings);
+    QFETCH(QStringList, expected);
+
+    QList<Recording> listed;
+    for (const QString &text : recordings) {
+        Recording made = recording(text.section(QLatin1Char('/'), 0, 0), QStringLiteral("/r/") + text);
+        made.seconds = text.section(QLatin1Char('/'), 1, 1);
+        listed << made;
+    }
+    QCOMPARE(RecordingActions::menuTimes(listed), expected);
 }
 
 void TestRecordingActions::playStartsTheProductWithThePathAsOneArgument_data()

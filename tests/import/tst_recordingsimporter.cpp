@@ -65,25 +65,29 @@ void TestRecordingsImporter::header_data()
     QTest::addColumn<int>("serverId");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("seconds");
 
     QTest::newRow("five lines, GUID in capitals")
         << "header-five-lines.rys" << true << "{6f9619ff-8b86-d011-b42d-00cf4fc964ff}" << 123456789 << 987654321
-        << "2011-03-04" << "14:05h";
+        << "2011-03-04" << "14:05h" << "33";
     QTest::newRow("CR LF line ends") << "header-five-lines-copy.rys" << true << "{6f9619ff-8b86-d011-b42d-00cf4fc964ff}"
-                                     << 123456789 << 987654321 << "2011-03-05" << "09:41h";
+                                     << 123456789 << 987654321 << "2011-03-05" << "09:41h" << "00";
     QTest::newRow("GUID after BEGIN is not read")
-        << "header-guid-after-begin.rys" << false << "" << 1 << 0 << "2011-03-04" << "14:05h";
-    QTest::newRow("GUID on line 21 is not read") << "header-guid-on-line-21.rys" << false << "" << 0 << 0 << "" << "";
+        << "header-guid-after-begin.rys" << false << "" << 1 << 0 << "2011-03-04" << "14:05h" << "33";
+    QTest::newRow("GUID on line 21 is not read")
+        << "header-guid-on-line-21.rys" << false << "" << 0 << 0 << "" << "" << "";
     QTest::newRow("GUID on line 20 is read")
-        << "header-guid-on-line-20.rys" << true << "{a5e0c5f4-1111-4222-8333-444455556668}" << 0 << 0 << "" << "";
-    QTest::newRow("no GUID line") << "header-without-guid.rys" << false << "" << 5 << 6 << "2011-03-04" << "14:05h";
+        << "header-guid-on-line-20.rys" << true << "{a5e0c5f4-1111-4222-8333-444455556668}" << 0 << 0 << "" << ""
+        << "";
+    QTest::newRow("no GUID line") << "header-without-guid.rys" << false << "" << 5 << 6 << "2011-03-04" << "14:05h"
+                                  << "33";
     QTest::newRow("GUID line without a UUID") << "header-guid-unreadable.rys" << true << "{not-a-connection-id}" << 0
-                                              << 0 << "" << "";
+                                              << 0 << "" << "" << "";
     // Later lines override earlier ones; a value too large for an int is 0 until a later line gives one; the
     // first keyword of a line and the first run of digits after it count.
     QTest::newRow("later lines override")
         << "header-later-lines-override.rys" << true << "{0b9e6d3c-2c8e-4a43-9a55-0c2d7a7b8f11}" << 14 << 12
-        << "2012/07/08" << "07:08h";
+        << "2012/07/08" << "07:08h" << "09";
 }
 
 void TestRecordingsImporter::header()
@@ -95,6 +99,7 @@ void TestRecordingsImporter::header()
     QFETCH(int, serverId);
     QFETCH(QString, date);
     QFETCH(QString, time);
+    QFETCH(QString, seconds);
 
     QFile recording(recordingFixture(file));
     QVERIFY(recording.open(QIODevice::ReadOnly));
@@ -106,6 +111,7 @@ void TestRecordingsImporter::header()
     QCOMPARE(record.serverId, serverId);
     QCOMPARE(record.date, date);
     QCOMPARE(record.time, time);
+    QCOMPARE(record.seconds, seconds);
 }
 
 void TestRecordingsImporter::headerEndsAtTheBeginLine()
