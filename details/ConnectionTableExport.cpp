@@ -77,6 +77,32 @@ QString cell(const QString &text)
     return QStringLiteral("<TD>") + escaped(text) + QStringLiteral("</TD>");
 }
 
+// The print folders this run made; a browser reads a page after the click, so they go only when the program ends.
+QStringList &madePrintFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
+void removePrintFolders()
+{
+    for (const QString &folder : std::as_const(madePrintFolders())) {
+        if (!QDir(folder).removeRecursively())
+            Logging::LogWarn(QStringLiteral("Could not remove the print folder ") + folder);
+    }
+    madePrintFolders().clear();
+}
+
+void removePrintFoldersAtTheEnd(const QString &folder)
+{
+    static bool connected = false;
+    if (!connected && QCoreApplication::instance()) {
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &removePrintFolders);
+        connected = true;
+    }
+    madePrintFolders() << folder;
+}
+
 // The folder of this run's print pages: made once, mode 0700, below the temporary folder now in force.
 QString printFolder(QString *error)
 {
@@ -99,6 +125,7 @@ QString printFolder(QString *error)
         }
         made.setAutoRemove(false);
         folder = made.path();
+        removePrintFoldersAtTheEnd(folder);
     }
     return folder;
 }

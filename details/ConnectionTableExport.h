@@ -25,7 +25,8 @@ public:
     // failure leaves whatever was there before; false with the reason in error.
     static bool writeCsv(const QString &path, const QString &text, QString *error);
     // Writes the page into a new file of its own, created exclusively and readable by the user alone, in a folder
-    // of this program's own under the temporary folder; false with the reason in error.
+    // of this program's own under the temporary folder, which goes when the program ends; false with the reason in
+    // error.
     static bool writePrintPage(const QString &page, QString *path, QString *error);
 
     // Asks where to save the table and writes it there; a cancelled dialog does nothing. A file that cannot be

@@ -135,6 +135,7 @@ private slots:
     void printFailureIsReported_data();
     void printFailureIsReported();
     void currencyIsEscapedOnThePage();
+    void printFolderGoesWhenTheProgramEnds();
 };
 
 void TestConnectionTableExport::csvOfGroupedTableMatchesGolden()
@@ -422,6 +423,28 @@ void TestConnectionTableExport::currencyIsEscapedOnThePage()
                 .contains(QStringLiteral("<TD align=\"center\">Costs (&lt;€&amp;&quot;&gt;)</TD>")));
     QVERIFY(ConnectionTableExport::csvText(fixture.table, currency)
                 .contains(QStringLiteral(";\"Costs (<€&\"\">)\";")));
+}
+
+void TestConnectionTableExport::printFolderGoesWhenTheProgramEnds()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QTemporaryDir temp;
+    TempFolder tempFolder(temp.path());
+    ScriptedSeams::recordUrls();
+    ConnectionTableFixture fixture;
+    fillGroupedByUser(fixture);
+    QVERIFY(ConnectionTableExport::printTable(nullptr, fixture.table, kCurrency));
+    QVERIFY(ConnectionTableExport::printTable(nullptr, fixture.table, kCurrency));
+    const QString folder = QFileInfo(ScriptedSeams::openedUrls().first().toLocalFile()).absolutePath();
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
+
+    // The program ends as its window closes: the event loop returns.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+
+    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_MAIN(TestConnectionTableExport)
