@@ -1,4 +1,6 @@
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
+#include <QTranslator>
 #include <QtTest>
 
 #include "OptionsPartner.h"
@@ -38,6 +40,7 @@ class TestOptionsPartner : public QObject
 private slots:
     void getters_trimNameIdAndPasswordOnly();
     void comboBoxes_offerNoVpnMode();
+    void qualityBoxFitsItsLongestTextInEveryLanguage();
     void setType_data();
     void setType();
     void typedId_marksIdOfAnotherPartner_data();
@@ -84,6 +87,38 @@ void TestOptionsPartner::comboBoxes_offerNoVpnMode()
 
     editor.form().comboBoxType->clear();
     QCOMPARE(editor.getType(), 0);
+}
+
+void TestOptionsPartner::qualityBoxFitsItsLongestTextInEveryLanguage()
+{
+    PaneFixture fixture;
+    QStringList catalogues{QString()};
+    const QDir shipped(QStringLiteral(":/RYManager/Resources/translations"));
+    for (const QString &name : shipped.entryList({QStringLiteral("rymanager_*.qm")}))
+        catalogues << shipped.filePath(name);
+    QVERIFY(catalogues.size() > 7);
+
+    for (const QString &catalogue : std::as_const(catalogues)) {
+        QTranslator translator;
+        QVERIFY(catalogue.isEmpty() || translator.load(catalogue));
+        QCoreApplication::installTranslator(&translator);
+        OptionsPartner editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QComboBox *box = editor.form().comboBoxQuality;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        option.frame = true;
+        const int room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+                             .width();
+        for (int i = 0; i < box->count(); ++i) {
+            const QString text = box->itemText(i);
+            QVERIFY2(box->fontMetrics().horizontalAdvance(text) <= room,
+                     qPrintable(catalogue + QStringLiteral(": ") + text));
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 void TestOptionsPartner::setType_data()
