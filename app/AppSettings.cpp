@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "Constants.h"
+#include "DesktopHandOff.h"
 #include "Logging.h"
 #include "NativeAPI.h"
 #include "Seams.h"
@@ -413,7 +414,7 @@ void AppSettings::openDocument(const QString &nameTemplate, const QString &local
     const QString language =
         localeName.left(2).toUpper() == QLatin1String("DE") ? QStringLiteral("DE") : QStringLiteral("EN");
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(nameTemplate.arg(language));
-    Seams::openUrl(QUrl::fromLocalFile(path));
+    DesktopHandOff::open(QUrl::fromLocalFile(path));
 }
 
 void AppSettings::OpenManual()

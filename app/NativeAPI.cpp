@@ -3,9 +3,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include "ProductFiles.h"
 
@@ -113,5 +116,39 @@ QString NativeAPI::sqlServerConnectionText(const QString &host, const QString &d
     if (!database.isEmpty())
         text += QStringLiteral("DATABASE=") + odbcValue(database) + QLatin1Char(';');
     return text + QStringLiteral("TDS_Version=7.4;ClientCharset=UTF-8;");
+#endif
+}
+
+bool NativeAPI::openWithDesktop(const QUrl &url)
+{
+#ifdef Q_OS_MACOS
+    return QDesktopServices::openUrl(url);
+#else
+    // Qt counts a started xdg-open as opened, though it fails a moment later when the desktop has no program for
+    // the target. Without a desktop environment it runs that program in the foreground instead, and must outlive
+    // this call: so the shell below reports xdg-open's status when it ends within three seconds, and leaves it
+    // running otherwise.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty())
+        return QDesktopServices::openUrl(url);
+    static const QString waitBriefly = QStringLiteral("\"$1\" \"$2\" & opener=$!\n"
+                                                      "tries=0\n"
+                                                      "while kill -0 \"$opener\" 2>/dev/null; do\n"
+                                                      "  [ \"$tries\" -ge 30 ] && exit 0\n"
+                                                      "  tries=$((tries + 1)); sleep 0.1\n"
+                                                      "done\n"
+                                                      "wait \"$opener\"\n");
+    QProcess shell;
+    shell.setStandardInputFile(QProcess::nullDevice());
+    // No pipe that the program it starts would keep: this process stops reading once the shell ends.
+    shell.setStandardOutputFile(QProcess::nullDevice());
+    shell.setStandardErrorFile(QProcess::nullDevice());
+    const QString target = url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), waitBriefly, QStringLiteral("sh"), xdgOpen, target});
+    if (!shell.waitForStarted())
+        return false;
+    if (!shell.waitForFinished(10000))
+        return true;
+    return shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
 #endif
 }

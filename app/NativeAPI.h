@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <string>
 
@@ -36,4 +37,6 @@ public:
     static QString odbcValue(const QString &value);
     // The product's preference file in the user's ~/Library/Preferences.
     static QString relaymoPreferencesFile();
+    // Opens a file, folder or link with the desktop's program for it; false when no program took it.
+    static bool openWithDesktop(const QUrl &url);
 };

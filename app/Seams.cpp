@@ -1,8 +1,9 @@
 #include "Seams.h"
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QMessageBox>
+
+#include "NativeAPI.h"
 
 namespace
 {
@@ -29,7 +30,7 @@ QString chooseFile(QWidget *parent, const QString &caption, const QString &dir, 
 
 bool openWithDesktop(const QUrl &url)
 {
-    return QDesktopServices::openUrl(url);
+    return NativeAPI::openWithDesktop(url);
 }
 
 QDateTime systemClock()

@@ -31,6 +31,8 @@ QString getExistingDirectory(QWidget *parent, const QString &caption, const QStr
                              QFileDialog::Options options = QFileDialog::ShowDirsOnly);
 QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+// Hands a file, folder or link to the desktop; false when no program took it. Callers report that through
+// DesktopHandOff, which calls this.
 bool openUrl(const QUrl &url);
 // The local date and time of now.
 QDateTime currentDateTime();

@@ -3,6 +3,7 @@ list(APPEND RYM_SOURCES
     app/AppSettingsSqlPwd.cpp
     app/AppSettingsDatabase.cpp
     app/Constants.h
+    app/DesktopHandOff.cpp app/DesktopHandOff.h
     app/HourlyRate.cpp app/HourlyRate.h
     app/Logging.cpp app/Logging.h
     app/NativeAPI.cpp app/NativeAPI.h

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "ConnectionRows.h"
+#include "DesktopHandOff.h"
 #include "Logging.h"
 #include "Seams.h"
 #include "qobjecthelper.h"
@@ -289,6 +290,5 @@ bool ConnectionTableExport::printTable(QWidget *parent, const QTableWidget &tabl
         return false;
     }
     Logging::LogInfo(QStringLiteral("printing to temporary file: ") + path);
-    Seams::openUrl(QUrl::fromLocalFile(path));
-    return true;
+    return DesktopHandOff::open(QUrl::fromLocalFile(path), parent, waitCursor);
 }

@@ -33,7 +33,8 @@ public:
     // written is logged and reported. The wait cursor, when given, is lifted while a window waits for the user.
     static bool exportTable(QWidget *parent, const QTableWidget &table, const QString &currency,
                             RYWaitCursor *waitCursor = nullptr);
-    // Writes the print page and hands it to the browser; a page that cannot be written is logged and reported.
+    // Writes the print page and hands it to the browser; a page that cannot be written or that no browser opened is
+    // logged and reported.
     static bool printTable(QWidget *parent, const QTableWidget &table, const QString &currency,
                            RYWaitCursor *waitCursor = nullptr);
 };

@@ -170,7 +170,7 @@ void OptionsTab::recordGotoPath()
                  QDir::toNativeSeparators(folder));
         return;
     }
-    RecordingActions::showFolder(folder);
+    RecordingActions::showFolder(folder, this);
 }
 
 void OptionsTab::recordDelete()

@@ -13,8 +13,8 @@
 #include <QUrl>
 
 #include "AppSettings.h"
+#include "DesktopHandOff.h"
 #include "RYManager.h"
-#include "Seams.h"
 
 QUuid RecordingActions::connectionKey(const QString &uniqueId)
 {
@@ -78,9 +78,9 @@ bool RecordingActions::play(const QString &filePath)
     return process.startDetached();
 }
 
-bool RecordingActions::showFolder(const QString &dirPath)
+bool RecordingActions::showFolder(const QString &dirPath, QWidget *parent)
 {
-    return Seams::openUrl(QUrl::fromLocalFile(dirPath));
+    return DesktopHandOff::open(QUrl::fromLocalFile(dirPath), parent);
 }
 
 bool RecordingActions::removeFile(const QString &filePath, QString *error)

@@ -8,6 +8,7 @@
 #include "RecordingsImporter.h"
 
 class QTableWidgetItem;
+class QWidget;
 
 // What the detail pane does with the session recordings of a connection: find them in its copy of the recordings
 // index, play one with the product, show its folder, remove its file.
@@ -35,8 +36,8 @@ QString productProgram();
 QStringList playArguments(const QString &filePath);
 // Starts the product detached on the recording; false when it could not be started.
 bool play(const QString &filePath);
-// Opens the folder in the desktop's file manager; false when the desktop refused.
-bool showFolder(const QString &dirPath);
+// Opens the folder in the desktop's file manager; when the desktop refused, tells the user and returns false.
+bool showFolder(const QString &dirPath, QWidget *parent = nullptr);
 
 // Removes exactly this recording file; false with the reason when it is gone, is no plain file or cannot be removed.
 bool removeFile(const QString &filePath, QString *error);

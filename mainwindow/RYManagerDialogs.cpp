@@ -5,6 +5,7 @@
 
 #include "About.h"
 #include "AppSettings.h"
+#include "DesktopHandOff.h"
 #include "ExportManagerForm.h"
 #include "ImportConnectionsForm.h"
 #include "Logging.h"
@@ -33,20 +34,17 @@ void RYManager::showAbout()
 
 void RYManager::goToSupport()
 {
-    RYWaitCursor waitCursor;
     AppSettings::OpenManual();
 }
 
 void RYManager::goToWebsite()
 {
-    RYWaitCursor waitCursor;
-    Seams::openUrl(websiteUrl());
+    DesktopHandOff::open(websiteUrl(), this);
 }
 
 void RYManager::invitePartner()
 {
-    RYWaitCursor waitCursor;
-    Seams::openUrl(invitationUrl());
+    DesktopHandOff::open(invitationUrl(), this);
 }
 
 void RYManager::showOptions(bool databaseOnly)

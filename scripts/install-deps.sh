@@ -11,6 +11,8 @@ packages=(
     libcrypto++-dev
     unixodbc unixodbc-dev tdsodbc libsqliteodbc sqlite3 python3
     xvfb xdotool imagemagick libx11-dev fonts-dejavu-core
+    # Print, Goto, the manual, the invitation and the web links hand their target to xdg-open.
+    xdg-utils
 )
 
 missing=()

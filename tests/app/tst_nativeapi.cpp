@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -6,6 +8,7 @@
 #include "AppSettings.h"
 #include "NativeAPI.h"
 #include "ScriptedSeams.h"
+#include "Seams.h"
 #include "TestProfile.h"
 
 namespace
@@ -64,6 +67,8 @@ private slots:
     void sessionFolderFromNativeStores_data();
     void sessionFolderFromNativeStores();
     void currentSessionFolder();
+    void desktopOpenerTellsWhetherAProgramTookIt_data();
+    void desktopOpenerTellsWhetherAProgramTookIt();
     void documentsByLanguage_data();
     void documentsByLanguage();
     void documentsForSystemLocale();
@@ -341,6 +346,58 @@ void TestNativeAPI::currentSessionFolder()
     QCOMPARE(AppSettings::getCurrentSessionFolder(), QStringLiteral("/rec/mine"));
     AppSettings::setUseRelaymoSessionFolder(true);
     QCOMPARE(AppSettings::getCurrentSessionFolder(), QStringLiteral("/rec/product"));
+}
+
+void TestNativeAPI::desktopOpenerTellsWhetherAProgramTookIt_data()
+{
+    QTest::addColumn<QString>("xdgOpenDoes");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("runsOn");
+
+    QTest::newRow("no program for it") << "echo \"xdg-open: no method available\" >&2; exit 3" << false << false;
+    QTest::newRow("file does not exist") << "exit 2" << false << false;
+    QTest::newRow("desktop opened it") << "exit 0" << true << false;
+    QTest::newRow("viewer runs in the foreground") << "exec sleep 30" << true << true;
+}
+
+void TestNativeAPI::desktopOpenerTellsWhetherAProgramTookIt()
+{
+    QFETCH(QString, xdgOpenDoes);
+    QFETCH(bool, opened);
+    QFETCH(bool, runsOn);
+
+    TestProfile profile;
+    Seams::resetAll();
+    // A stand-in for xdg-open, first on the search path, that notes its arguments and process.
+    const QString bin = profile.home() + QStringLiteral("/bin");
+    QVERIFY(QDir().mkpath(bin));
+    QFile script(bin + QStringLiteral("/xdg-open"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1/arguments'\necho $$ > '%1/pid'\n%2\n")
+                     .arg(profile.home(), xdgOpenDoes)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8() + ':' + path);
+    const QString page = profile.home() + QStringLiteral("/print page.html");
+
+    QElapsedTimer timer;
+    timer.start();
+    const bool result = Seams::openUrl(QUrl::fromLocalFile(page));
+    const qint64 took = timer.elapsed();
+    qputenv("PATH", path);
+
+    QCOMPARE(result, opened);
+    QCOMPARE(TestProfile::readFile(profile.home() + QStringLiteral("/arguments")), page + QLatin1Char('\n'));
+    QVERIFY2(took < 10000, qPrintable(QString::number(took)));
+    const pid_t viewer = TestProfile::readFile(profile.home() + QStringLiteral("/pid")).trimmed().toInt();
+    // A viewer that xdg-open runs in the foreground goes on after the call came back.
+    QVERIFY(viewer > 0);
+    const bool running = kill(viewer, 0) == 0;
+    if (running)
+        kill(viewer, SIGTERM);
+    QCOMPARE(running, runsOn);
 }
 
 void TestNativeAPI::documentsByLanguage_data()

@@ -117,6 +117,7 @@ private slots:
     void menuListsRecordingsInTimeOrder();
     void deletingTheSecondOfTwoRecordings();
     void recordingsOfOneMinuteShowTheirSeconds();
+    void printAndGotoSayWhatNoProgramOpened();
     void deleteConnectionOverSelectionAcrossGroups_data();
     void deleteConnectionOverSelectionAcrossGroups();
     void selectAllThenDeleteEmptiesTheTable();
@@ -252,6 +253,40 @@ void TestConnectionsOutput::recordingsOfOneMinuteShowTheirSeconds()
     const QStringList titles = entryTexts(menu);
     menu->hide();
     QCOMPARE(titles.mid(1), QStringList({"Record at 09:05h", "Record at 12:23:10h", "Record at 12:23:45h"}));
+}
+
+void TestConnectionsOutput::printAndGotoSayWhatNoProgramOpened()
+{
+    PaneFixture fixture;
+    ScriptedSeams::refuseUrls();
+    ScriptedSeams::answerMessageBoxes();
+    const int anna = LaunchFixture::storePartner(QStringLiteral("Anna"), QStringLiteral("111"));
+    const int recorded = PaneFixture::storeConnection(anna, kMarch, 600, QStringLiteral("alice"));
+    const QString folder = fixture.profile.home() + QStringLiteral("/recordings");
+    writeRecording(folder, QStringLiteral("one.rys"), uniqueIdOf(recorded), QStringLiteral("09:00"));
+    QVERIFY(RecordingsImporter::FindSessionRecords(folder));
+    OptionsTab &pane = fixture.makePane();
+    showConnections(fixture, pane, anna);
+
+    QTest::mouseClick(pane.form().pushButtonPrint, Qt::LeftButton);
+    QMenu *menu = openMenu(pane, {rowOf(pane, recorded)});
+    entry(entry(menu, QStringLiteral("Record at 09:00h"))->menu(), QStringLiteral("Goto"))->trigger();
+    menu->hide();
+
+    const QList<QUrl> urls = ScriptedSeams::openedUrls();
+    QCOMPARE(urls.size(), 2);
+    const QString page = urls.first().toLocalFile();
+    // The page stays, so it can be opened by hand from where the message says it is.
+    QVERIFY(QFileInfo::exists(page));
+    QCOMPARE(urls.at(1), QUrl::fromLocalFile(folder));
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(boxes.at(i).icon, QMessageBox::Warning);
+        QVERIFY2(boxes.at(i).text.contains(QDir::toNativeSeparators(urls.at(i).toLocalFile())),
+                 qPrintable(boxes.at(i).text));
+    }
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void TestConnectionsOutput::deleteConnectionOverSelectionAcrossGroups_data()

@@ -90,6 +90,8 @@ private slots:
     void inviteOpensMailWithoutRecipient();
     void websiteOpensProductSite();
     void manualOpensDocument();
+    void handOffTheDesktopRefusesIsReported_data();
+    void handOffTheDesktopRefusesIsReported();
     void optionsMenuRunsTheDialog();
     void firstStartSetsUpSqlServer_data();
     void firstStartSetsUpSqlServer();
@@ -217,6 +219,43 @@ void TestSmallDialogs::manualOpensDocument()
     QCOMPARE(urls.size(), 1);
     QVERIFY(urls.first().isLocalFile());
     QCOMPARE(QFileInfo(urls.first().toLocalFile()).fileName(), QStringLiteral("RYManager_Manual_EN.pdf"));
+}
+
+void TestSmallDialogs::handOffTheDesktopRefusesIsReported_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("invitation") << "invite" << "mailto:";
+    QTest::newRow("web site") << "website" << "https://www.relaymo.com";
+    QTest::newRow("manual") << "manual" << "RYManager_Manual_EN.pdf";
+}
+
+void TestSmallDialogs::handOffTheDesktopRefusesIsReported()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, named);
+
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    RYManager window;
+    ScriptedSeams::refuseUrls();
+    ScriptedSeams::answerMessageBoxes();
+    if (entry == QLatin1String("invite"))
+        window.form().actionInvitePartner->trigger();
+    else if (entry == QLatin1String("website"))
+        window.form().actionWebsite->trigger();
+    else
+        window.goToSupport();
+
+    QCOMPARE(ScriptedSeams::openedUrls().size(), 1);
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, QMessageBox::Warning);
+    QVERIFY2(boxes.first().text.contains(named), qPrintable(boxes.first().text));
+    QVERIFY(TestProfile::readFile(profile.logFile()).contains(QStringLiteral("[ERROR] - The desktop could not open")));
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void TestSmallDialogs::optionsMenuRunsTheDialog()

@@ -47,6 +47,12 @@ bool recordedUrl(const QUrl &url)
     return true;
 }
 
+bool refusedUrl(const QUrl &url)
+{
+    urls << url;
+    return false;
+}
+
 QDateTime fixedClock()
 {
     return fixedNow;
@@ -94,6 +100,12 @@ void ScriptedSeams::recordUrls()
 {
     urls.clear();
     Seams::setUrlOpener(recordedUrl);
+}
+
+void ScriptedSeams::refuseUrls()
+{
+    urls.clear();
+    Seams::setUrlOpener(refusedUrl);
 }
 
 QList<QUrl> ScriptedSeams::openedUrls()

@@ -33,7 +33,9 @@ public:
     static void answerChoosers(const QStringList &answers);
     static QStringList chooserCaptions();
 
+    // URLs handed to the desktop are recorded; the desktop opens them, or with refuseUrls() opens none.
     static void recordUrls();
+    static void refuseUrls();
     static QList<QUrl> openedUrls();
 
     static void fixClock(const QDateTime &now);
