@@ -114,6 +114,7 @@ QString portableMessage(const QString &path)
                           "Relaymo if available.")
         .arg(path);
 }
+
 // Runs a command-line tool to its end and returns what it printed on its standard output.
 QString toolOutput(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
@@ -145,7 +146,9 @@ public:
     {
         server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        while (server.waitForStarted() && !server.canReadLine() && server.waitForReadyRead(30000)) {
+        if (!server.waitForStarted())
+            return QString();
+        while (!server.canReadLine() && server.waitForReadyRead(30000)) {
         }
         const QString number = QString::fromLatin1(server.readLine()).trimmed();
         return number.isEmpty() ? QString() : QLatin1Char(':') + number;
