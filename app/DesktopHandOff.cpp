@@ -1,5 +1,7 @@
 #include "DesktopHandOff.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -35,7 +37,10 @@ bool DesktopHandOff::open(const QUrl &url, QWidget *parent, RYWaitCursor *waitCu
 {
     bool opened = false;
     {
-        RYWaitCursor handingOff;
+        // A cursor needs a window system; the documents are also opened by code that runs without one.
+        std::optional<RYWaitCursor> handingOff;
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            handingOff.emplace();
         opened = Seams::openUrl(url);
     }
     if (opened)
