@@ -285,6 +285,13 @@ bool DBObjectManager::lastFailureWasLockTimeout() const
     return code == QLatin1String("1222") || code == QLatin1String("1205");
 }
 
+QString DBObjectManager::lastFailureText() const
+{
+    // The database's own words ("database or disk is full") say the reason; the driver's add only where it failed.
+    const QString reason = lastFailure.databaseText().trimmed();
+    return reason.isEmpty() ? lastFailure.text().trimmed() : reason;
+}
+
 bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
 {
     DBObjectManager *manager = current();
@@ -364,25 +371,25 @@ void DBObjectManager::beginTransaction()
         // Statements of this operation are refused from here on: without a transaction they would be kept
         // one by one, half of the operation with them.
         transactionAborted = true;
+        lastFailure = QSqlError(QString(), QStringLiteral("the database is not open"), QSqlError::ConnectionError);
         Logging::LogError(QStringLiteral("Begin Transaction failed: the database is not open."));
         return;
     }
-    QString error;
-    if (startTransaction(&error)) {
+    if (startTransaction()) {
         transactionOpen = true;
         Logging::LogDebug(QStringLiteral("Transaction successfully started."));
     } else {
         transactionAborted = true;
-        Logging::LogError(QStringLiteral("Begin Transaction failed: '%1' ").arg(error));
+        Logging::LogError(QStringLiteral("Begin Transaction failed: '%1' ").arg(lastFailure.text()));
     }
 }
 
-bool DBObjectManager::startTransaction(QString *error)
+bool DBObjectManager::startTransaction()
 {
     if (dbType != 2) {
         if (db.transaction())
             return true;
-        *error = db.lastError().text();
+        lastFailure = db.lastError();
         return false;
     }
     // Every transaction of ours writes. Taking the write lock at BEGIN makes a second user of a shared file wait
@@ -391,7 +398,7 @@ bool DBObjectManager::startTransaction(QString *error)
     QSqlQuery begin(db);
     if (begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return true;
-    *error = begin.lastError().text();
+    lastFailure = begin.lastError();
     return false;
 }
 

@@ -84,6 +84,8 @@ public:
     // Whether the last statement that failed was refused because another user held the data it needed (SQLite
     // busy or locked, a SQL Server lock timeout or deadlock): it may pass when run again.
     bool lastFailureWasLockTimeout() const;
+    // The database's text of that failure (a refused BEGIN included), for the user; empty when none is known.
+    QString lastFailureText() const;
     // How many levels of transaction (guards) are open, the failed ones included: above 0, an operation is
     // under way, and work that needs its own transaction (an import) must wait for it to end.
     int transactionDepth() const;
@@ -212,8 +214,8 @@ private:
     void completePartners(const QList<Partner *> &partners);
 
     QSqlDatabase db;
-    // Begins the database transaction of an outermost guard; false with the driver's text when refused.
-    bool startTransaction(QString *error);
+    // Begins the database transaction of an outermost guard; false when refused, the refusal kept as the last failure.
+    bool startTransaction();
     int dbType = 0;
     bool tabEditing = false;
     QObject *tabObj = nullptr;

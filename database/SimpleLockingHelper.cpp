@@ -35,6 +35,19 @@ bool sameSecond(const QDateTime &first, const QDateTime &second)
     return first.msecsTo(second) / 1000 == 0;
 }
 
+// An invalid time stands for a missing row; msecsTo would call it equal to any time.
+bool sameModification(const QDateTime &first, const QDateTime &second)
+{
+    if (!first.isValid() || !second.isValid())
+        return first.isValid() == second.isValid();
+    return sameSecond(first, second);
+}
+
+template <typename Record> QDateTime modifiedOf(const std::unique_ptr<Record> &row)
+{
+    return row ? row->DateModified : QDateTime();
+}
+
 // The row was changed since it was read: a deleted row is revived, a changed one overwritten only on Yes.
 bool confirmOverwrite(bool rowDeleted, bool &isDeleted, const QString &deletedText, const QString &changedText)
 {
@@ -48,7 +61,7 @@ bool confirmOverwrite(bool rowDeleted, bool &isDeleted, const QString &deletedTe
 }
 } // namespace
 
-bool SimpleLockingHelper::storePartner(Partner *partner)
+bool SimpleLockingHelper::storePartner(Partner *partner, QDateTime *rowModified)
 {
     if (groupDeleted(partner->PartnerGroup_ID)) {
         showBox(QMessageBox::Warning, QObject::tr("The current group was deleted by another user."), QMessageBox::Ok,
@@ -56,13 +69,15 @@ bool SimpleLockingHelper::storePartner(Partner *partner)
         partner->PartnerGroup_ID = -1;
     }
     std::unique_ptr<Partner> row(DBObjectManager::current()->getPartnerByID(partner->ID, DBObjectManager::IncludeDeleted));
+    if (rowModified)
+        *rowModified = modifiedOf(row);
     if (!row || sameSecond(partner->DateModified, row->DateModified))
         return true;
     return confirmOverwrite(row->IsDeleted, partner->IsDeleted, QObject::tr("This partner has been deleted by another user."),
                             QObject::tr("This partner has been modified. Do you want to overwrite those changes?"));
 }
 
-bool SimpleLockingHelper::storePartnerGroup(PartnerGroup *group)
+bool SimpleLockingHelper::storePartnerGroup(PartnerGroup *group, QDateTime *rowModified)
 {
     if (groupDeleted(group->ParentGroup_ID)) {
         showBox(QMessageBox::Warning, QObject::tr("The current group was deleted by another user."), QMessageBox::Ok,
@@ -70,9 +85,24 @@ bool SimpleLockingHelper::storePartnerGroup(PartnerGroup *group)
         group->ParentGroup_ID = -1;
     }
     std::unique_ptr<PartnerGroup> row(DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(group->ID));
+    if (rowModified)
+        *rowModified = modifiedOf(row);
     if (!row || sameSecond(group->DateModified, row->DateModified))
         return true;
     return confirmOverwrite(row->IsDeleted, group->IsDeleted,
                             QObject::tr("This partner group has been deleted by another user."),
                             QObject::tr("This partner group has been modified. Do you want to overwrite this changes?"));
+}
+
+bool SimpleLockingHelper::partnerRowUnchanged(int partnerId, const QDateTime &rowModified)
+{
+    std::unique_ptr<Partner> row(
+        DBObjectManager::current()->getPartnerByID(partnerId, DBObjectManager::IncludeDeleted));
+    return sameModification(modifiedOf(row), rowModified);
+}
+
+bool SimpleLockingHelper::partnerGroupRowUnchanged(int groupId, const QDateTime &rowModified)
+{
+    std::unique_ptr<PartnerGroup> row(DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(groupId));
+    return sameModification(modifiedOf(row), rowModified);
 }

@@ -46,6 +46,8 @@ const int kColumnComment = 7;
 const int kDataSpan = 1;
 const int kSummarySpan = 3;
 const int kHeaderSpan = 8;
+// The comment cell's text as stored, put back when an edit of it cannot be stored.
+const int kStoredCommentRole = Qt::UserRole + 2;
 
 // Connection times are stored as UTC whatever the column's type gives back; the table shows local time.
 QString localTimeText(const QDateTime &stored, const QLocale &locale)
@@ -122,7 +124,8 @@ struct PartnerSnapshot
     QDateTime modified;
     bool hadAddress;
     QString address;
-    QString password;
+    // Kept whole: a password that could not be read must go back to its stored text, not to an empty one.
+    StoredPassword password;
     int modeId = 1;
     int qualityId = 1;
 };
@@ -373,16 +376,46 @@ void OptionsTab::selectedItemChanged(RYTreeWidgetItem *item)
         if (item) {
             // The edits stay with the node they belong to; the user was told why they were not stored.
             connectEditSignals();
+            emit keptNode(currentItem);
             return;
         }
         // A null node announces that the tree deletes its nodes: the pane must let go of its node even though its edits
         // could not be stored.
         pendingEdits = false;
     }
+    rememberPageOfReleasedNode(item);
     currentItem = item;
     updateTabs();
+    showPageOfReleasedNode();
     fillControls();
     updateUI();
+}
+
+void OptionsTab::rememberPageOfReleasedNode(RYTreeWidgetItem *next)
+{
+    // A rebuild of the tree releases the node and then shows its successor, a new node with the same name.
+    if (!next && currentItem) {
+        releasedNodeName = currentItem->objectName();
+        releasedPage = ui.tabWidget->currentWidget();
+    } else if (next && next->objectName() != releasedNodeName) {
+        releasedNodeName.clear();
+    }
+}
+
+void OptionsTab::showPageOfReleasedNode()
+{
+    if (!currentItem || releasedNodeName.isEmpty() || currentItem->objectName() != releasedNodeName)
+        return;
+    releasedNodeName.clear();
+    // Filled once by fillControls, as for a page kept between nodes.
+    BlockSignals block(ui.tabWidget);
+    if (ui.tabWidget->indexOf(releasedPage) >= 0)
+        ui.tabWidget->setCurrentWidget(releasedPage);
+}
+
+bool OptionsTab::isEditingConnection() const
+{
+    return ui.tableWidget->isEditing();
 }
 
 void OptionsTab::storeRequest()
@@ -442,88 +475,158 @@ bool OptionsTab::store()
         pendingEdits = false;
         return true;
     }
-    RYWaitCursor waitCursor;
-    DBTransaction transaction;
     DBObjectBase *record = currentItem ? currentItem->getDBObject() : nullptr;
-    if (auto *partner = qobject_cast<Partner *>(record)) {
-        OptionsPartner *editor = ui.widgetPartner;
-        if (!editor->checkForm()) {
-            waitCursor.restore();
-            showMessage(QMessageBox::Information, tr("Please check your input."));
-            waitCursor.setWait();
-            return false;
-        }
-        if (editor->isDublicate()) {
-            waitCursor.restore();
-            showMessage(QMessageBox::Warning, tr("The Partner ID %1 is already assigned to another "
-                                                 "partner. The changes were not saved.")
-                                                  .arg(editor->getRYID()));
-            waitCursor.setWait();
-            return false;
-        }
-        if (SimpleLockingHelper::storePartner(partner) && !storePartner(partner)) {
-            waitCursor.restore();
-            showMessage(QMessageBox::Warning, tr("The partner could not be saved; another partner may hold "
-                                                 "its Partner ID. Your changes "
-                                                 "were kept."));
-            waitCursor.setWait();
-            return false;
-        }
-    } else if (auto *group = qobject_cast<PartnerGroup *>(record)) {
-        if (SimpleLockingHelper::storePartnerGroup(group) && !storePartnerGroup(group)) {
-            waitCursor.restore();
-            showMessage(QMessageBox::Warning, tr("The partner group could not be saved. Your changes were kept."));
-            waitCursor.setWait();
-            return false;
-        }
-    }
+    bool stored = true;
+    if (auto *partner = qobject_cast<Partner *>(record))
+        stored = storeEditedPartner(partner);
+    else if (auto *group = qobject_cast<PartnerGroup *>(record))
+        stored = storeEditedGroup(group);
+    if (!stored)
+        return false;
     pendingEdits = false;
     return true;
 }
 
-bool OptionsTab::storePartner(Partner *partner)
+bool OptionsTab::storeEditedPartner(Partner *partner)
 {
-    if (!partner)
-        return true;
+    OptionsPartner *editor = ui.widgetPartner;
+    if (!editor->checkForm()) {
+        showMessage(QMessageBox::Information, tr("Please check your input."));
+        return false;
+    }
+    if (editor->isDublicate()) {
+        showMessage(QMessageBox::Warning, tr("The Partner ID %1 is already assigned to another "
+                                             "partner. The changes were not saved.")
+                                              .arg(editor->getRYID()));
+        return false;
+    }
+    // Asked before the transaction; when another user changes the row while the question is open, it is asked again.
+    for (;;) {
+        QDateTime rowModified;
+        if (!SimpleLockingHelper::storePartner(partner, &rowModified))
+            return true;
+        const StoreResult result = storePartner(partner, rowModified);
+        if (result == StoreResult::RowChanged)
+            continue;
+        if (result == StoreResult::Stored)
+            return true;
+        reportRefusedStore(result, tr("The partner could not be saved: %1. Your changes were kept."));
+        return false;
+    }
+}
+
+bool OptionsTab::storeEditedGroup(PartnerGroup *group)
+{
+    for (;;) {
+        QDateTime rowModified;
+        if (!SimpleLockingHelper::storePartnerGroup(group, &rowModified))
+            return true;
+        const StoreResult result = storePartnerGroup(group, rowModified);
+        if (result == StoreResult::RowChanged)
+            continue;
+        if (result == StoreResult::Stored)
+            return true;
+        reportRefusedStore(result, tr("The partner group could not be saved: %1. Your changes were kept."));
+        return false;
+    }
+}
+
+void OptionsTab::reportRefusedStore(StoreResult result, const QString &failureText)
+{
+    DBObjectManager *manager = DBObjectManager::current();
+    if (result == StoreResult::IdTaken) {
+        showMessage(QMessageBox::Warning, tr("The partner could not be saved; another partner may hold "
+                                             "its Partner ID. Your changes "
+                                             "were kept."));
+    } else if (manager->lastFailureWasLockTimeout()) {
+        showMessage(QMessageBox::Warning,
+                    tr("The database is in use by another user; try again. Your changes were kept."));
+    } else {
+        QString reason = manager->lastFailureText().trimmed();
+        while (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+        showMessage(QMessageBox::Warning,
+                    failureText.arg(reason.isEmpty() ? tr("the database refused the change") : reason));
+    }
+}
+
+OptionsTab::StoreResult OptionsTab::storePartner(Partner *partner, const QDateTime &rowModified)
+{
     const PartnerSnapshot before(*partner);
     OptionsPartner *editor = ui.widgetPartner;
     partner->Name = editor->getName();
     partner->Notes = ui.textEditNotes->toPlainText();
     if (!partner->addressRecord)
         partner->addressRecord = new Relaymo();
-    partner->addressRecord->Password = editor->getPassword();
+    // The field shows an unreadable stored password as empty: only a password the user typed replaces it.
+    if (editor->getPassword() != partner->addressRecord->Password)
+        partner->addressRecord->Password = editor->getPassword();
     partner->addressRecord->Address = editor->getRYID();
     partner->addressRecord->M_ID = editor->getType();
     partner->addressRecord->Q_ID = editor->getQuality();
-    for (int type = Partner::FFContact; type <= Partner::FFField8; ++type) {
-        const auto field = static_cast<Partner::CustomFieldType>(type);
-        partner->setFFByType(field, editor->getFFValue(field));
-    }
     DBObjectManager *manager = DBObjectManager::current();
-    const bool stored = !manager->transactionFailed() && partner->Store(true) && !manager->transactionFailed();
-    if (!stored) {
-        // A refused store wrote nothing of its own, but the custom fields before it were written.
-        if (manager->inTransaction())
+    StoreResult result = StoreResult::Failed;
+    {
+        RYWaitCursor waitCursor;
+        DBTransaction transaction;
+        if (!transaction.succeeded())
+            result = StoreResult::Failed;
+        else if (!SimpleLockingHelper::partnerRowUnchanged(partner->ID, rowModified))
+            result = transaction.succeeded() ? StoreResult::RowChanged : StoreResult::Failed;
+        else
+            result = writePartner(partner);
+        // A refused store wrote nothing of its own, but the custom fields before it may have been written.
+        if (result != StoreResult::Stored && manager->inTransaction())
             manager->rollbackTransaction();
+    }
+    if (result != StoreResult::Stored) {
         before.restore(*partner);
         if (RYTreeWidgetItem *node = partner->sibling())
             node->updateAfterDBObjectStore();
     }
-    return stored;
+    return result;
 }
 
-bool OptionsTab::storePartnerGroup(PartnerGroup *group)
+OptionsTab::StoreResult OptionsTab::writePartner(Partner *partner)
 {
-    if (!group)
-        return true;
+    OptionsPartner *editor = ui.widgetPartner;
+    DBObjectManager *manager = DBObjectManager::current();
+    for (int type = Partner::FFContact; type <= Partner::FFField8; ++type) {
+        const auto field = static_cast<Partner::CustomFieldType>(type);
+        partner->setFFByType(field, editor->getFFValue(field));
+    }
+    if (manager->transactionFailed())
+        return StoreResult::Failed;
+    if (partner->Store(true) && !manager->transactionFailed())
+        return StoreResult::Stored;
+    // The only refusal that leaves the transaction whole is another partner holding the ID.
+    return manager->transactionFailed() ? StoreResult::Failed : StoreResult::IdTaken;
+}
+
+OptionsTab::StoreResult OptionsTab::storePartnerGroup(PartnerGroup *group, const QDateTime &rowModified)
+{
     const QString notesBefore = group->Notes;
     const QDateTime modifiedBefore = group->DateModified;
     group->Notes = ui.textEditNotes->toPlainText();
-    if (group->Store(false) && !DBObjectManager::current()->transactionFailed())
-        return true;
-    group->Notes = notesBefore;
-    group->DateModified = modifiedBefore;
-    return false;
+    DBObjectManager *manager = DBObjectManager::current();
+    StoreResult result = StoreResult::Failed;
+    {
+        RYWaitCursor waitCursor;
+        DBTransaction transaction;
+        if (!transaction.succeeded())
+            result = StoreResult::Failed;
+        else if (!SimpleLockingHelper::partnerGroupRowUnchanged(group->ID, rowModified))
+            result = transaction.succeeded() ? StoreResult::RowChanged : StoreResult::Failed;
+        else if (group->Store(false) && transaction.succeeded())
+            result = StoreResult::Stored;
+        if (result != StoreResult::Stored && manager->inTransaction())
+            manager->rollbackTransaction();
+    }
+    if (result != StoreResult::Stored) {
+        group->Notes = notesBefore;
+        group->DateModified = modifiedBefore;
+    }
+    return result;
 }
 
 void OptionsTab::currentTabChanged(int)
@@ -717,6 +820,7 @@ int OptionsTab::addRowToTable(int row, RelaymoConnection *connection)
     price->setData(Qt::UserRole, connection->ID);
     auto *comment = textItem(connection->Notes);
     comment->setData(Qt::UserRole, connection->ID);
+    comment->setData(kStoredCommentRole, connection->Notes);
     if (!readOnlyMode)
         comment->setFlags(plain | Qt::ItemIsEditable);
 
@@ -883,17 +987,28 @@ void OptionsTab::tableItemChanged(QTableWidgetItem *item)
     if (id < 1)
         return;
     std::unique_ptr<RelaymoConnection> connection(DBObjectManager::current()->getRelaymoConnectionByID(id));
-    bool stored = false;
+    const QString typed = item->text();
+    // The cell shows what is stored: the row's text, or the text it was filled with when the row is gone.
+    const QString stored = connection ? connection->Notes : item->data(kStoredCommentRole).toString();
     if (connection) {
-        connection->Notes = item->text();
-        stored = connection->Store(false);
+        connection->Notes = typed;
+        if (connection->Store(false)) {
+            BlockSignals block(ui.tableWidget);
+            item->setData(kStoredCommentRole, typed);
+            return;
+        }
     }
-    if (!stored) {
-        Logging::LogError(QStringLiteral("OptionsTab: the comment of connection %1 could not be stored").arg(id));
-        showMessage(QMessageBox::Warning, connection ? tr("The comment could not be saved.")
-                                                     : tr("The comment could not be saved: the connection was "
-                                                          "deleted by another user."));
+    Logging::LogError(QStringLiteral("OptionsTab: the comment of connection %1 could not be stored").arg(id));
+    {
+        BlockSignals block(ui.tableWidget);
+        item->setText(stored);
+        item->setData(kStoredCommentRole, stored);
     }
+    // The typed text goes with the message, so that nothing typed is lost.
+    tellUser(QMessageBox::Warning,
+             connection ? tr("The comment could not be saved.")
+                        : tr("The comment could not be saved: the connection was deleted by another user."),
+             typed);
 }
 
 void OptionsTab::selectedDateChanged(const QDate &)

@@ -40,6 +40,8 @@ public:
 
     // True while no edits wait to be stored, so that a rebuild of the tree loses nothing.
     bool canRefresh() const;
+    // True while a comment of the connections table is being typed: a refill of the table would discard it.
+    bool isEditingConnection() const;
     // Stores pending edits for whoever holds the edit latch; false when they are still pending.
     bool StoreFromAnywhere();
 
@@ -56,6 +58,8 @@ public:
 
 signals:
     void selectPartner(int partnerId);
+    // The pane stays on its node, whose edits could not be stored, instead of showing the node it was given.
+    void keptNode(RYTreeWidgetItem *node);
 
 public slots:
     void selectedItemChanged(RYTreeWidgetItem *item);
@@ -91,10 +95,25 @@ public:
     void fillControlsByTopLevelNode();
     void fillControlsByPartnerGroup(PartnerGroup *group);
     void fillControlsByPartner(Partner *partner);
+    // What one attempt to store the pane's edits in a transaction came to.
+    enum class StoreResult
+    {
+        Stored,
+        // Another user changed the row since the question about overwriting it was answered.
+        RowChanged,
+        IdTaken,
+        Failed
+    };
+
     // False when the edits could not be stored; the user was told why, and the edits stay pending.
     bool store();
-    bool storePartner(Partner *partner);
-    bool storePartnerGroup(PartnerGroup *group);
+    // The questions and checks come first, the transaction last: no box is open while the write lock is held.
+    bool storeEditedPartner(Partner *partner);
+    bool storeEditedGroup(PartnerGroup *group);
+    // One attempt inside a transaction, for the row's modification time the overwrite question was answered for; the
+    // record is put back as it was unless it was stored.
+    StoreResult storePartner(Partner *partner, const QDateTime &rowModified);
+    StoreResult storePartnerGroup(PartnerGroup *group, const QDateTime &rowModified);
     void fillRDPTab(Partner *partner);
 
     int addRowToTable(int row, RelaymoConnection *connection);
@@ -125,6 +144,10 @@ public:
     void playRecord(const QString &filePath);
 
 private:
+    StoreResult writePartner(Partner *partner);
+    void reportRefusedStore(StoreResult result, const QString &failureText);
+    void rememberPageOfReleasedNode(RYTreeWidgetItem *next);
+    void showPageOfReleasedNode();
     void disconnectEditSignals();
     void connectEditSignals();
     void removeEditMarks();
@@ -148,6 +171,9 @@ private:
     bool listedRecording(const QObject *entry, QString *filePath, QString *uniqueId);
     void tellUser(int icon, const QString &text, const QString &details = QString());
 
+    // The node released by a rebuild of the tree (by its object name) and the page it showed, for its successor.
+    QString releasedNodeName;
+    QWidget *releasedPage = nullptr;
     QMenu *contextMenu = nullptr;
     QMenu *doubleClickMenu = nullptr;
     QAction *doubleClickMenuLastAction = nullptr;

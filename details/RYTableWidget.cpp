@@ -55,6 +55,11 @@ bool RYTableWidget::isGrouped() const
     return grouped;
 }
 
+bool RYTableWidget::isEditing() const
+{
+    return state() == EditingState;
+}
+
 void RYTableWidget::sortIndicatorChanged(int column, Qt::SortOrder order)
 {
     // Every setItem of the sort would otherwise reach the pane's comment handler as an edit.

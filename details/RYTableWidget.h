@@ -19,6 +19,8 @@ public:
 
     void setGrouped(bool grouped);
     bool isGrouped() const;
+    // True while a cell's editor is open.
+    bool isEditing() const;
 
     void sortColumn(int column, Qt::SortOrder order);
     static bool itemLessThan(const SortItem &first, const SortItem &second);

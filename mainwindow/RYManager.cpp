@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -282,6 +283,7 @@ void RYManager::wireupSignals()
     connect(this, &RYManager::selectedItemChanged, ui.optionsWidget, &OptionsTab::selectedItemChanged);
     connect(this, &RYManager::storeObject, ui.optionsWidget, &OptionsTab::storeObject);
     connect(ui.optionsWidget, &OptionsTab::selectPartner, this, &RYManager::selectPartner);
+    connect(ui.optionsWidget, &OptionsTab::keptNode, this, &RYManager::showKeptNode);
     connect(filterTimer, &QTimer::timeout, this, &RYManager::filterTreeByFilterText);
     connect(selectionTimer, &QTimer::timeout, this, &RYManager::selectedTreeObjectChanges);
     connect(changePollTimer, &QTimer::timeout, this, &RYManager::refreshTimer_timeout);
@@ -397,7 +399,10 @@ bool RYManager::canRebuildTree() const
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return false;
     const ViewStateReader::State state = viewState(ui.tree);
-    return state != ViewStateReader::EditingState && state != ViewStateReader::DraggingState;
+    if (state == ViewStateReader::EditingState || state == ViewStateReader::DraggingState)
+        return false;
+    // The pane's table is filled anew with the tree: a comment being typed would be lost.
+    return !ui.optionsWidget->isEditingConnection();
 }
 
 void RYManager::postponeRefresh()
@@ -414,6 +419,9 @@ void RYManager::refreshView()
     }
     refreshRetryTimer->stop();
     RYWaitCursor waitCursor;
+    // The pane's pages leave the screen while the tree is rebuilt, and the focus would move on to the filter field,
+    // which would take what the user types next.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
 
     DBObjectManager *manager = DBObjectManager::current();
     if (manager->wasTabEditing()) {
@@ -433,7 +441,22 @@ void RYManager::refreshView()
     ui.tree->doItemsLayout();
     ui.tree->verticalScrollBar()->setValue(verticalPosition);
     ui.tree->horizontalScrollBar()->setValue(horizontalPosition);
-    treeSelectionChanged();
+    // The pane shows the restored selection at once, so that the focus can go back before any key is handled.
+    selectedTreeObjectChanges();
+    if (focused && focused->isVisible() && focused->isEnabled())
+        focused->setFocus(Qt::OtherFocusReason);
+}
+
+void RYManager::showKeptNode(RYTreeWidgetItem *node)
+{
+    // The pane kept its node because its edits could not be stored; the tree follows without telling it again.
+    {
+        BlockSignals block(ui.tree);
+        ui.tree->clearSelection();
+        ui.tree->setCurrentItem(node);
+    }
+    selectionTimer->stop();
+    updateUI();
 }
 
 void RYManager::closeEvent(QCloseEvent *event)

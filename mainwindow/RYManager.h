@@ -89,6 +89,7 @@ public slots:
     void filterTextChanged(const QString &text);
     void focusFilterEdit();
     void selectPartner(int partnerId);
+    void showKeptNode(RYTreeWidgetItem *node);
     void treeItemClicked(QTreeWidgetItem *item, int column);
     void exit();
     void selectAll();

@@ -94,6 +94,8 @@ private slots:
     void comment_byEditor_storedOnce_afterRefills();
     void comment_afterSort_storedOnMovedRow();
     void comment_connectionDeletedByOtherUser();
+    void comment_notStored_cellShowsStoredText_data();
+    void comment_notStored_cellShowsStoredText();
     void sortAndRecalculate_neverTouchComments();
 
     void calendarShortcuts();
@@ -559,6 +561,44 @@ void TestConnectionsTable::comment_connectionDeletedByOtherUser()
              QStringLiteral("The comment could not be saved: the connection was deleted by another user."));
     QCOMPARE(PaneFixture::connectionColumn(fixture.ids[0], "Notes").toString(), QStringLiteral("c0"));
     QCOMPARE(PaneFixture::connectionColumn(fixture.ids[0], "IsDeleted").toInt(), 1);
+}
+
+void TestConnectionsTable::comment_notStored_cellShowsStoredText_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("connection deleted by another user")
+        << "deleted" << "The comment could not be saved: the connection was deleted by another user.";
+    QTest::newRow("store refused by the database") << "refused" << "The comment could not be saved.";
+}
+
+void TestConnectionsTable::comment_notStored_cellShowsStoredText()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, message);
+    MarchFixture fixture;
+    OptionsTab &pane = fixture.show();
+    if (cause == QLatin1String("deleted")) {
+        MainConnection::run(QStringLiteral("UPDATE RelaymoConnection SET IsDeleted=1 WHERE ID=:id"),
+                            {{QStringLiteral(":id"), fixture.ids[0]}});
+    } else {
+        MainConnection::run(QStringLiteral("CREATE TRIGGER refuseComment BEFORE UPDATE ON RelaymoConnection BEGIN "
+                                           "SELECT RAISE(ABORT, 'connection rows are locked'); END"));
+    }
+    QTableWidget *table = pane.form().tableWidget;
+    table->editItem(fixture.commentOf(0));
+    auto *editor = table->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("too late"));
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    QTRY_COMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QCOMPARE(ScriptedSeams::shownBoxes().first().text, message);
+    QCOMPARE(fixture.commentOf(0)->text(), QStringLiteral("c0"));
+    QCOMPARE(PaneFixture::connectionColumn(fixture.ids[0], "Notes").toString(), QStringLiteral("c0"));
+    // The typed text is not lost: the message shows it.
+    QCOMPARE(ScriptedSeams::shownBoxes().first().informativeText, QStringLiteral("too late"));
 }
 
 void TestConnectionsTable::sortAndRecalculate_neverTouchComments()

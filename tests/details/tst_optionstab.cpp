@@ -1,6 +1,9 @@
 #include <memory>
 
+#include <QProcess>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -10,7 +13,9 @@
 #include "PaneFixture.h"
 #include "Relaymo.h"
 #include "QDateTimeHelper.h"
+#include "Seams.h"
 #include "SqliteFile.h"
+#include "TestProfile.h"
 #include "WindowFixture.h"
 
 namespace
@@ -56,6 +61,81 @@ QList<QStringList> remoteDesktopRows()
     return rows;
 }
 
+// A second connection to the database file, as another program on the shared file has one.
+class SharedFileUser
+{
+public:
+    explicit SharedFileUser(const QString &path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~SharedFileUser()
+    {
+        QSqlDatabase::database(kName).close();
+        QSqlDatabase::removeDatabase(kName);
+    }
+    bool exec(const QString &statement)
+    {
+        QSqlQuery query(QSqlDatabase::database(kName));
+        return query.exec(statement);
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("colleague");
+};
+
+// Answers the overwrite question with Yes; while the first one is open, a colleague's program (a process of its own
+// on the same file) renames a partner and ends.
+namespace ColleagueDuringQuestion
+{
+QString databasePath;
+int partnerId = 0;
+int questions = 0;
+QStringList said;
+std::unique_ptr<QTemporaryDir> home;
+
+int answer(QMessageBox &box)
+{
+    if (box.icon() != QMessageBox::Question)
+        return QMessageBox::Ok;
+    if (questions++ > 0)
+        return QMessageBox::Yes;
+    TestProfile::writeIni(home->filePath(QStringLiteral("Library/Logs/Relaymo Manager")),
+                          {{QStringLiteral("sqliteDatabase"), databasePath}, {QStringLiteral("firstStart"), false}});
+    QProcess worker;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home->path());
+    environment.insert(QStringLiteral("LOGNAME"), QStringLiteral("colleague"));
+    worker.setProcessEnvironment(environment);
+    worker.setWorkingDirectory(home->path());
+    worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    worker.start(QStringLiteral(RYM_SHAREDFILE_WORKER),
+                 {QStringLiteral("edit"), QStringLiteral("1"), QString::number(partnerId)});
+    if (!worker.waitForFinished(60000))
+        worker.kill();
+    said = QString::fromUtf8(worker.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QMessageBox::Yes;
+}
+
+void start(const QString &path, int editedPartnerId)
+{
+    databasePath = path;
+    partnerId = editedPartnerId;
+    questions = 0;
+    said.clear();
+    home = std::make_unique<QTemporaryDir>();
+    Seams::setMessageBoxRunner(answer);
+}
+
+QStringList finish()
+{
+    home.reset();
+    return said;
+}
+} // namespace ColleagueDuringQuestion
+
 } // namespace
 
 class TestOptionsTab : public QObject
@@ -77,7 +157,12 @@ private slots:
     void store_refused_keepsEditsAndMark_data();
     void store_refused_keepsEditsAndMark();
     void store_partnerDeletedByOtherUser_isRevived();
+    void store_questionOpen_otherProcessStores_data();
+    void store_questionOpen_otherProcessStores();
     void refresh_releasesNodeEvenWhenStoreFails();
+
+    void password_unreadableKeptUntilTyped_data();
+    void password_unreadableKeptUntilTyped();
 
     void readOnly_recordsAndStoresNothing();
     void emptyTable_disablesRateAndButtons();
@@ -304,13 +389,21 @@ void TestOptionsTab::store_duplicateId_keepsEditsAndNode()
 void TestOptionsTab::store_refused_keepsEditsAndMark_data()
 {
     QTest::addColumn<QString>("cause");
-    QTest::newRow("a statement fails") << "statement";
-    QTest::newRow("another user took the ID meanwhile") << "taken";
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a statement fails") << "statement"
+                                       << "The partner could not be saved: partner rows are locked. Your changes "
+                                          "were kept.";
+    QTest::newRow("another user took the ID meanwhile")
+        << "taken"
+        << "The partner could not be saved; another partner may hold its Partner ID. Your changes were kept.";
+    QTest::newRow("another user holds the write lock")
+        << "locked" << "The database is in use by another user; try again. Your changes were kept.";
 }
 
 void TestOptionsTab::store_refused_keepsEditsAndMark()
 {
     QFETCH(QString, cause);
+    QFETCH(QString, message);
     PaneFixture fixture;
     const int anna = TreeFixture::storePartner(QStringLiteral("Anna"), QStringLiteral("123"));
     RYTreeWidgetItem *annaNode = fixture.addPartnerNode(anna);
@@ -325,15 +418,23 @@ void TestOptionsTab::store_refused_keepsEditsAndMark()
     if (cause == QLatin1String("statement")) {
         MainConnection::run(QStringLiteral("CREATE TRIGGER refusePartner BEFORE UPDATE ON Partner BEGIN "
                                            "SELECT RAISE(ABORT, 'partner rows are locked'); END"));
-    } else {
+    } else if (cause == QLatin1String("taken")) {
         WindowFixture::asUser(QStringLiteral("colleague"),
                               []() { TreeFixture::storePartner(QStringLiteral("Zed"), QStringLiteral("999")); });
     }
     const QString modified = partnerColumn(anna, "DateModified");
+    // A connection of its own holds the file's write lock as another program would.
+    std::unique_ptr<SharedFileUser> colleague;
+    if (cause == QLatin1String("locked")) {
+        colleague = std::make_unique<SharedFileUser>(DBObjectManager::current()->getDB().databaseName());
+        QVERIFY(colleague->exec(QStringLiteral("BEGIN IMMEDIATE")));
+    }
 
     pane.storeObject();
+    colleague.reset();
     QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
     QCOMPARE(ScriptedSeams::shownBoxes().first().icon, QMessageBox::Warning);
+    QCOMPARE(ScriptedSeams::shownBoxes().first().text, message);
     QCOMPARE(titles(pane).first(), QStringLiteral("Common*"));
     QVERIFY(!pane.canRefresh());
     QCOMPARE(editor.lineEditName->text(), QStringLiteral("Anna Smith"));
@@ -368,6 +469,49 @@ void TestOptionsTab::store_partnerDeletedByOtherUser_isRevived()
     QVERIFY(pane.canRefresh());
 }
 
+void TestOptionsTab::store_questionOpen_otherProcessStores_data()
+{
+    QTest::addColumn<bool>("colleagueEditsSamePartner");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("another partner is stored while the question is open") << false << 1;
+    QTest::newRow("a change made while the question is open is asked about again") << true << 2;
+}
+
+void TestOptionsTab::store_questionOpen_otherProcessStores()
+{
+    QFETCH(bool, colleagueEditsSamePartner);
+    QFETCH(int, questions);
+    PaneFixture fixture;
+    const int anna = TreeFixture::storePartner(QStringLiteral("Anna"), QStringLiteral("123"));
+    const int bert = TreeFixture::storePartner(QStringLiteral("Bert"), QStringLiteral("456"));
+    // Read long ago, so that the colleague's change is seen whatever second it is made in.
+    MainConnection::run(QStringLiteral("UPDATE Partner SET DateModified=:m WHERE ID=:p"),
+                        {{QStringLiteral(":m"), QStringLiteral("2020-01-01T00:00:00")}, {QStringLiteral(":p"), anna}});
+    RYTreeWidgetItem *annaNode = fixture.addPartnerNode(anna);
+    OptionsTab &pane = fixture.makePane();
+    pane.show();
+    pane.selectedItemChanged(annaNode);
+    typeInto(pane.form().widgetPartner->form().lineEditName, QStringLiteral(" Smith"));
+    // Another user has changed Anna since the pane read her: the store asks whether to overwrite.
+    MainConnection::run(QStringLiteral("UPDATE Partner SET DateModified=:m WHERE ID=:p"),
+                        {{QStringLiteral(":m"), QStringLiteral("2030-01-01T00:00:00")}, {QStringLiteral(":p"), anna}});
+
+    // While the question is open, a colleague's program stores a partner in the same file.
+    ColleagueDuringQuestion::start(DBObjectManager::current()->getDB().databaseName(),
+                                   colleagueEditsSamePartner ? anna : bert);
+    pane.storeObject();
+    const QStringList colleagueSaid = ColleagueDuringQuestion::finish();
+
+    QCOMPARE(ColleagueDuringQuestion::questions, questions);
+    const int edited = colleagueEditsSamePartner ? anna : bert;
+    QCOMPARE(colleagueSaid, QStringList{QStringLiteral("stored %1 edit-%1-0").arg(edited)});
+    QCOMPARE(partnerColumn(anna, "Name"), QStringLiteral("Anna Smith"));
+    if (!colleagueEditsSamePartner)
+        QCOMPARE(partnerColumn(bert, "Name"), QStringLiteral("edit-%1-0").arg(bert));
+    QVERIFY(pane.canRefresh());
+    QVERIFY(!DBObjectManager::current()->inTransaction());
+}
+
 void TestOptionsTab::refresh_releasesNodeEvenWhenStoreFails()
 {
     PaneFixture fixture;
@@ -388,6 +532,57 @@ void TestOptionsTab::refresh_releasesNodeEvenWhenStoreFails()
     QVERIFY(pane.canRefresh());
     delete annaNode;
     QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+}
+
+void TestOptionsTab::password_unreadableKeptUntilTyped_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("edit of another field keeps the stored text") << "contact";
+    QTest::newRow("refused store and a later edit keep the stored text") << "refused";
+    QTest::newRow("typed password replaces the stored text") << "password";
+}
+
+void TestOptionsTab::password_unreadableKeptUntilTyped()
+{
+    QFETCH(QString, edit);
+    PaneFixture fixture;
+    const int anna = TreeFixture::storePartner(QStringLiteral("Anna"), QStringLiteral("123"));
+    // One hex digit changed: the text fails its check, and the partner shows an empty password.
+    QString damaged = CryptoHelper::EncryptToHex(QStringLiteral("secret"));
+    damaged[20] = damaged.at(20) == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+    MainConnection::run(QStringLiteral("UPDATE Relaymo SET Password=:p WHERE Partner_ID=:id"),
+                        {{QStringLiteral(":p"), damaged}, {QStringLiteral(":id"), anna}});
+    RYTreeWidgetItem *annaNode = fixture.addPartnerNode(anna);
+    OptionsTab &pane = fixture.makePane();
+    pane.show();
+    pane.selectedItemChanged(annaNode);
+    Ui_OptionsPartnerClass &editor = pane.form().widgetPartner->form();
+    QCOMPARE(editor.lineEditPassword->text(), QString());
+
+    if (edit == QLatin1String("refused")) {
+        MainConnection::run(QStringLiteral("CREATE TRIGGER refusePartner BEFORE UPDATE ON Partner BEGIN "
+                                           "SELECT RAISE(ABORT, 'partner rows are locked'); END"));
+        typeInto(editor.lineEditFF1, QStringLiteral("Mr"));
+        pane.storeObject();
+        QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+        MainConnection::run(QStringLiteral("DROP TRIGGER refusePartner"));
+    }
+    if (edit == QLatin1String("password"))
+        typeInto(editor.lineEditPassword, QStringLiteral("new secret"));
+    else
+        typeInto(editor.lineEditFF1, QStringLiteral(" Smith"));
+    pane.storeObject();
+
+    QVERIFY(pane.canRefresh());
+    const QString column = MainConnection::scalar(QStringLiteral("SELECT Password FROM Relaymo WHERE Partner_ID=:id"),
+                                                  {{QStringLiteral(":id"), anna}})
+                               .toString();
+    if (edit == QLatin1String("password")) {
+        QCOMPARE(CryptoHelper::DecryptFromHex(column), QStringLiteral("new secret"));
+    } else {
+        QVERIFY(!customField(anna, Partner::FFContact).isEmpty());
+        QCOMPARE(column, damaged);
+    }
 }
 
 void TestOptionsTab::readOnly_recordsAndStoresNothing()

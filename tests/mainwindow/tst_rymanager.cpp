@@ -8,12 +8,15 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "AppSettings.h"
 #include "OptionsTab.h"
 #include "RYManager.h"
+#include "RYTableWidget.h"
+#include "RelaymoConnection.h"
 #include "RYTreeWidget.h"
 #include "RYTreeWidgetItem.h"
 #include "ScriptedSeams.h"
@@ -83,6 +86,36 @@ OptionsTab *showNotesOfAnna(RYManager &window)
     return pane;
 }
 
+// Shows one page of Anna's in the pane, as a user does by choosing her node and the page's tab.
+OptionsTab *showPageOfAnna(RYManager &window, const QString &page)
+{
+    QTreeWidget *tree = window.form().tree;
+    RYTreeWidgetItem *anna = TreeDump::findNode(tree, kAnna);
+    tree->setCurrentItem(anna);
+    OptionsTab *pane = window.form().optionsWidget;
+    if (!QTest::qWaitFor([&]() { return pane->shownItem() == anna; }))
+        return nullptr;
+    pane->tabs()->setCurrentWidget(pane->findChild<QWidget *>(page));
+    return pane;
+}
+
+// A connection of the partner that began a minute ago, so that the pane's list of this month shows it.
+int storeConnectionToday(int partnerId)
+{
+    RelaymoConnection connection;
+    connection.Relaymo_ID = MainConnection::scalar(QStringLiteral("SELECT ID FROM Relaymo WHERE Partner_ID=:p"),
+                                                   {{QStringLiteral(":p"), partnerId}})
+                                .toInt();
+    connection.Start = QDateTime::currentDateTimeUtc().addSecs(-60);
+    connection.Finish = connection.Start.addSecs(30);
+    connection.WindowsUser = QStringLiteral("john");
+    connection.Notes = QStringLiteral("");
+    connection.Hash = 1;
+    if (!connection.Store(false))
+        qWarning("storing a connection failed");
+    return connection.ID;
+}
+
 void typeIntoNotes(OptionsTab *pane, const QString &text)
 {
     pane->form().textEditNotes->setFocus();
@@ -115,6 +148,11 @@ private slots:
     void refresh_keepsTheUserWhereTheyWere();
     void refresh_waitsForOpenEditor();
     void refresh_waitsForModalDialog();
+    void refresh_keepsCommentBeingTyped_data();
+    void refresh_keepsCommentBeingTyped();
+    void refresh_keepsPageAndFocus_data();
+    void refresh_keepsPageAndFocus();
+    void refusedStore_treeStaysOnThePanesPartner();
     void treeState_storedOnCloseAndRestoredPerUser();
     void showEvent_restoresGeometryOnce();
 };
@@ -426,12 +464,9 @@ void TestRYManager::refresh_tellsThePaneBeforeNodesGo()
             [&](RYTreeWidgetItem *item) { recordAliveWhenTold << (item == nullptr && !oldRecord.isNull()); });
     window.refreshView();
     QVERIFY(oldRecord.isNull());
-    QCOMPARE(recordAliveWhenTold, QList<bool>{true});
-    QVERIFY(window.form().optionsWidget->shownItem() == nullptr);
-
-    RYTreeWidgetItem *newAnna = TreeDump::findNode(tree, kAnna);
-    QTRY_COMPARE(window.form().optionsWidget->shownItem(), newAnna);
-    QCOMPARE(recordAliveWhenTold.size(), 2);
+    // Told before the nodes went, then given the rebuilt node within the same refresh.
+    QCOMPARE(recordAliveWhenTold, (QList<bool>{true, false}));
+    QCOMPARE(window.form().optionsWidget->shownItem(), TreeDump::findNode(tree, kAnna));
 }
 
 void TestRYManager::refresh_storesPaneEditsAndClearsLatch()
@@ -533,6 +568,134 @@ void TestRYManager::refresh_waitsForModalDialog()
         QCOMPARE(window.getRootItem(), rootBefore);
     }
     QTRY_VERIFY(window.getRootItem() != rootBefore);
+}
+
+void TestRYManager::refresh_keepsCommentBeingTyped_data()
+{
+    QTest::addColumn<bool>("byAnotherUser");
+    QTest::newRow("F5 while a comment is typed") << false;
+    QTest::newRow("another user's change while a comment is typed") << true;
+}
+
+void TestRYManager::refresh_keepsCommentBeingTyped()
+{
+    QFETCH(bool, byAnotherUser);
+    WindowFixture fixture;
+    const QDateTime start(QDate(2024, 5, 1), QTime(9, 0, 0));
+    ScriptedSeams::fixClock(start);
+    const TreeFixture::Ids ids = TreeFixture::build();
+    const int connection = storeConnectionToday(ids.anna);
+    fixture.readyForWindow();
+    RYManager window;
+    showAndActivate(window);
+    window.refreshTimer_timeout();
+    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_connections"));
+    QVERIFY(pane);
+    RYTableWidget *table = pane->form().tableWidget;
+    QCOMPARE(table->rowCount(), 2);
+    table->editItem(table->item(0, 7));
+    auto *editor = table->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("typed during a refresh"));
+    RYTreeWidgetItem *rootBefore = window.getRootItem();
+
+    if (byAnotherUser) {
+        ScriptedSeams::fixClock(start.addSecs(60));
+        WindowFixture::asUser(QStringLiteral("colleague"), []() {
+            TreeFixture::storePartner(QStringLiteral("Zed from elsewhere"), QStringLiteral("314159265"));
+        });
+        QSignalSpy polled(timerWithInterval(window, 3000), &QTimer::timeout);
+        QVERIFY(polled.wait(7000));
+    } else {
+        QTest::keyClick(editor, Qt::Key_F5);
+        QVERIFY(timerWithInterval(window, 250)->isActive());
+    }
+    QCOMPARE(window.getRootItem(), rootBefore);
+    QVERIFY(table->isEditing());
+    QCOMPARE(editor->text(), QStringLiteral("typed during a refresh"));
+
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(TreeRecords::column("RelaymoConnection", "Notes", connection).toString(),
+                 QStringLiteral("typed during a refresh"));
+    QTRY_VERIFY_WITH_TIMEOUT(window.getRootItem() != rootBefore, 7000);
+    QCOMPARE(pane->shownItem(), TreeDump::findNode(treeOf(window), kAnna));
+    QCOMPARE(pane->tabs()->currentWidget(), pane->form().tab_connections);
+    QCOMPARE(table->item(0, 7)->text(), QStringLiteral("typed during a refresh"));
+}
+
+void TestRYManager::refresh_keepsPageAndFocus_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("Contact field on the Common page") << "tab_partner" << "lineEditFF1";
+    QTest::newRow("notes on the Notes page") << "tab_notes" << "textEditNotes";
+}
+
+void TestRYManager::refresh_keepsPageAndFocus()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, field);
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    showAndActivate(window);
+    OptionsTab *pane = showPageOfAnna(window, page);
+    QVERIFY(pane);
+    auto *typedInto = pane->findChild<QWidget *>(field);
+    QVERIFY(typedInto);
+    QTest::mouseClick(typedInto, Qt::LeftButton);
+    QTRY_VERIFY(typedInto->hasFocus());
+    RYTreeWidgetItem *rootBefore = window.getRootItem();
+
+    QTest::keyClick(typedInto, Qt::Key_F5);
+    QVERIFY(window.getRootItem() != rootBefore);
+    QCOMPARE(pane->shownItem(), TreeDump::findNode(treeOf(window), kAnna));
+    QCOMPARE(pane->tabs()->currentWidget()->objectName(), page);
+    QCOMPARE(QApplication::focusWidget(), typedInto);
+
+    // What the user types next goes into the field, not into the filter.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Mr Smith"));
+    QCOMPARE(filterField(window)->text(), QString());
+    QVERIFY(!pane->canRefresh());
+    pane->storeObject();
+    const QString stored = field == QLatin1String("textEditNotes")
+                               ? TreeRecords::column("Partner", "Notes", ids.anna).toString()
+                               : MainConnection::scalar(QStringLiteral("SELECT Value FROM CustomField WHERE "
+                                                                       "PartnerID=:p AND Type=1"),
+                                                        {{QStringLiteral(":p"), ids.anna}})
+                                     .toString();
+    QVERIFY2(stored.contains(QStringLiteral("Mr Smith")), qPrintable(stored));
+}
+
+void TestRYManager::refusedStore_treeStaysOnThePanesPartner()
+{
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    showAndActivate(window);
+    ScriptedSeams::answerMessageBoxes();
+    QTreeWidget *tree = treeOf(window);
+    RYTreeWidgetItem *anna = TreeDump::findNode(tree, kAnna);
+    RYTreeWidgetItem *bob = TreeDump::findNode(tree, "Bob (987654321)");
+    tree->setCurrentItem(anna);
+    OptionsTab *pane = window.form().optionsWidget;
+    QTRY_COMPARE(pane->shownItem(), anna);
+    // Bob's ID typed for Anna: her edits cannot be stored.
+    QLineEdit *idField = pane->form().widgetPartner->form().lineEditRelaymoID;
+    idField->setFocus();
+    idField->selectAll();
+    QTest::keyClicks(idField, QStringLiteral("987654321"));
+
+    tree->scrollToItem(bob);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(bob).center());
+    QTRY_COMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QCOMPARE(pane->shownItem(), anna);
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{anna});
+    QCOMPARE(tree->currentItem(), anna);
+    QVERIFY(!timerWithInterval(window, 200)->isActive());
+    QCOMPARE(idField->text(), QStringLiteral("987654321"));
 }
 
 void TestRYManager::treeState_storedOnCloseAndRestoredPerUser()
