@@ -72,17 +72,38 @@ QList<int> NativeAPI::parseVersion(const QString &version)
     return result;
 }
 
+bool NativeAPI::sqlServerCarries(const QString &value)
+{
+#ifdef Q_OS_MACOS
+    Q_UNUSED(value);
+    return true;
+#else
+    // FreeTDS ends a braced value at the first "};" and has no escape for it.
+    return !value.contains(QLatin1String("};"));
+#endif
+}
+
 QString NativeAPI::odbcValue(const QString &value)
 {
     static const QRegularExpression special(QStringLiteral("[;{}=\\[\\]()?*!@,]|^\\s|\\s$"));
     if (!value.contains(special))
         return value;
+#ifdef Q_OS_MACOS
     return QLatin1Char('{') + QString(value).replace(QLatin1Char('}'), QStringLiteral("}}")) + QLatin1Char('}');
+#else
+    // FreeTDS does not undo a doubled "}": inside braces every character but the sequence "};" stands for
+    // itself, and the ";" that follows the value ends a trailing "}" correctly.
+    return QLatin1Char('{') + value + QLatin1Char('}');
+#endif
 }
 
 QString NativeAPI::sqlServerConnectionText(const QString &host, const QString &database, const QString &user,
                                            const QString &password)
 {
+    for (const QString &value : {host, database, user, password}) {
+        if (!sqlServerCarries(value))
+            return QString();
+    }
     QString text = sqlServerConnectionText(host, database);
     if (!user.isEmpty())
         text += QStringLiteral("UID=") + odbcValue(user) + QLatin1Char(';');

@@ -29,11 +29,15 @@ public:
     // The ODBC connection text for a SQL Server host ("server" or "server\\instance") and database;
     // the database field is left out when the name is empty.
     static QString sqlServerConnectionText(const QString &host, const QString &database);
-    // The same with the login: UID and PWD follow when not empty.
+    // The same with the login: UID and PWD follow when not empty. Empty when a value cannot be carried
+    // (sqlServerCarries), so that no altered login is ever sent.
     static QString sqlServerConnectionText(const QString &host, const QString &database, const QString &user,
                                            const QString &password);
+    // Whether the SQL Server driver of this system receives the value unchanged from a connection text.
+    static bool sqlServerCarries(const QString &value);
     // A value of an ODBC connection text: as it is when it holds nothing the text's syntax gives a meaning,
-    // else in braces with every "}" doubled, so that a ";" in a password cannot start another setting.
+    // else in braces, quoted as the SQL Server driver of this system reads them, so that a ";" in a password
+    // cannot start another setting.
     static QString odbcValue(const QString &value);
     // The product's preference file in the user's ~/Library/Preferences.
     static QString relaymoPreferencesFile();

@@ -18,6 +18,9 @@ bool DBObjectManager::initialized = false;
 
 namespace
 {
+const QString kUncarried = QStringLiteral("the server, database, login or password contains \"};\", which the "
+                                          "ODBC driver cannot pass on unchanged.");
+
 void showDatabaseError(const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, QObject::tr("Database Error"), text, QMessageBox::Ok);
@@ -156,8 +159,8 @@ bool DBObjectManager::initialize()
         openSQLite(label);
     }
 
-    if (!db.open()) {
-        const QString error = db.lastError().text();
+    QString error;
+    if (!openConnection(db, error)) {
         Logging::LogError(QStringLiteral("Connection to database failed. Error message: '%1' ").arg(error));
         showDatabaseError(
             QObject::tr("Connection to database failed. Please check your configuration. Error message: '%1'")
@@ -252,10 +255,27 @@ QSqlDatabase DBObjectManager::InitMicrosoftSQL(const QString &host, const QStrin
                                  : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
     // The login goes into the connection text, each value quoted: the ODBC plug-in would append user name
     // and password as they are, and a ";" in a password would end it and start another setting.
-    connection.setDatabaseName(NativeAPI::sqlServerConnectionText(host, database, user, password));
+    const QString text = NativeAPI::sqlServerConnectionText(host, database, user, password);
+    // Left without a text, the connection is never opened (openConnection) rather than log in with altered values.
+    if (text.isEmpty())
+        Logging::LogError(QStringLiteral("The SQL Server connection to %1 cannot be made: %2").arg(host, kUncarried));
+    connection.setDatabaseName(text);
     // A server that does not answer must not hang the program.
     connection.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10;SQL_ATTR_CONNECTION_TIMEOUT=30"));
     return connection;
+}
+
+bool DBObjectManager::openConnection(QSqlDatabase &connection, QString &error)
+{
+    // QODBC would take an empty text for the system's default data source.
+    if (connection.driverName() == QLatin1String("QODBC") && connection.databaseName().isEmpty()) {
+        error = kUncarried;
+        return false;
+    }
+    if (connection.open())
+        return true;
+    error = connection.lastError().text();
+    return false;
 }
 
 QPair<bool, QString> DBObjectManager::TestConnection(const QString &host, const QString &database,

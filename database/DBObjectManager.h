@@ -55,6 +55,9 @@ public:
 
     static QSqlDatabase InitMicrosoftSQL(const QString &host, const QString &database, const QString &user,
                                          const QString &password, const QString &connectionName);
+    // Opens a connection that InitMicrosoftSQL or the SQLite set-up made; when it does not open, false and the
+    // reason in error.
+    static bool openConnection(QSqlDatabase &connection, QString &error);
     static QPair<bool, QString> TestConnection(const QString &host, const QString &database, const QString &user,
                                                const QString &password, const QString &unused);
 

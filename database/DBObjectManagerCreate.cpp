@@ -33,6 +33,44 @@ QString sqlLiteral(const QString &text)
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
+// Removes what a failed creation had made, over a connection of its own: the creation's connection may have
+// been lost, which may be why it failed. What stays on the server is logged, and returned as one line each
+// for the user.
+QStringList removeFailedCreation(const sDBData &data, bool databaseCreated, bool loginCreated)
+{
+    if (!databaseCreated && !loginCreated)
+        return {};
+    std::unique_ptr<SqlServerSession> session = SqlServerSession::create(
+        data.host, QStringLiteral("master"), data.adminUser, data.adminPassword, kTempConnection);
+    const bool connected = session->open();
+    if (!connected) {
+        Logging::LogError(QStringLiteral("Could not connect to the server to remove the failed database. Error "
+                                         "message:\n%1")
+                              .arg(session->connectionError()));
+    }
+    auto removed = [&session, connected](const QString &statement, const QString &what) {
+        if (connected && session->exec(statement))
+            return true;
+        Logging::LogError(QStringLiteral("%1 could not be removed from the server after the failed creation. "
+                                         "Error message:\n%2")
+                              .arg(what, session->connectionError() + session->statementError()));
+        return false;
+    };
+    QStringList remaining;
+    if (databaseCreated &&
+        !removed(QStringLiteral("DROP DATABASE ") + sqlIdentifier(data.database),
+                 QStringLiteral("The database %1").arg(data.database)))
+        remaining << QObject::tr("The database \"%1\" could not be removed from the server and may remain there.")
+                         .arg(data.database);
+    // The login belongs to the database that failed; leaving it would block the next attempt.
+    if (loginCreated && !removed(QStringLiteral("EXEC sp_droplogin ") + sqlLiteral(data.user),
+                                 QStringLiteral("The login %1").arg(data.user)))
+        remaining << QObject::tr("The login \"%1\" could not be removed from the server and may remain there.")
+                         .arg(data.user);
+    session->close();
+    return remaining;
+}
+
 // Runs the whole script in one transaction. Every failed statement is logged; when any failed, nothing of
 // the script is kept and the result is false, so that no caller works on a file with tables missing.
 bool createSQLiteTables(const QString &path, bool withData)
@@ -194,17 +232,14 @@ QPair<bool, QString> DBObjectManager::CreateDatabaseMicrosoft(sDBData &data, QWi
     if (!run()) {
         if (transactionBegun)
             session->rollback();
-        if (databaseCreated) {
-            session->exec(QStringLiteral("USE master"));
-            session->exec(QStringLiteral("DROP DATABASE ") + sqlIdentifier(data.database));
-        }
-        // The login belongs to the database that failed; leaving it would block the next attempt.
-        if (loginCreated)
-            session->exec(QStringLiteral("EXEC sp_droplogin ") + sqlLiteral(data.user));
+        // Closed first: while it is open, the new database is in use by it and cannot be dropped.
         session->close();
+        Logging::LogError(failure);
+        const QStringList remaining = removeFailedCreation(data, databaseCreated, loginCreated);
+        if (!remaining.isEmpty())
+            failure += QStringLiteral("\n\n") + remaining.join(QLatin1Char('\n'));
         waitCursor.restore();
         waitCursor.setWait();
-        Logging::LogError(failure);
         return qMakePair(false, failure);
     }
 

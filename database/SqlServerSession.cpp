@@ -19,7 +19,7 @@ public:
 
     bool open() override
     {
-        if (!connection.isOpen() && !connection.open())
+        if (!connection.isOpen() && !DBObjectManager::openConnection(connection, openFailure))
             return false;
         query = std::make_unique<QSqlQuery>(connection);
         return true;
@@ -64,7 +64,7 @@ public:
 
     QString connectionError() const override
     {
-        return connection.lastError().text();
+        return openFailure.isEmpty() ? connection.lastError().text() : openFailure;
     }
 
     QString statementError() const override
@@ -90,6 +90,7 @@ public:
 protected:
     QSqlDatabase connection;
     std::unique_ptr<QSqlQuery> query;
+    QString openFailure;
 };
 
 // A connection of its own to a SQL Server, closed and forgotten with the session.

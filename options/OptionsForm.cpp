@@ -328,7 +328,7 @@ void OptionsForm::pushButtonOK_clicked()
         showMessage(tr("Please check your input."));
         return;
     }
-    if (!checkProtection() || !checkFolders())
+    if (!checkProtection() || !checkFolders() || !checkSqlServerValues(false))
         return;
     if (ui.comboBoxDatabaseSystem->currentIndex() == 0 && ui.radioButtonCreateNewRYMdb->isChecked()) {
         createDatabase();

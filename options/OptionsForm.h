@@ -60,6 +60,9 @@ private:
     // The SQL Server block as the user filled it, each text trimmed once (the same texts are tested,
     // used for the creation and stored).
     sDBData sqlServerFields() const;
+    // Refuses, naming the field, a value that the SQL Server driver could not pass on unchanged: among the
+    // fields a connection test sends (forTest) or those OK stores and creates a database with.
+    bool checkSqlServerValues(bool forTest);
     void createDatabase();
     bool storeOptions();
     void storeSettingsFileKeys();

@@ -8,6 +8,7 @@
 
 #include "AppSettings.h"
 #include "DBObjectManager.h"
+#include "NativeAPI.h"
 #include "Seams.h"
 #include "qobjecthelper.h"
 
@@ -111,6 +112,36 @@ sDBData OptionsForm::sqlServerFields() const
     return data;
 }
 
+bool OptionsForm::checkSqlServerValues(bool forTest)
+{
+    if (!forTest && ui.comboBoxDatabaseSystem->currentIndex() != 0)
+        return true;
+    const bool createNew = ui.radioButtonCreateNewRYMdb->isChecked();
+    QList<QPair<QLineEdit *, QLabel *>> fields = {{ui.lineEditHost, ui.labelServer}};
+    // A test in create-new mode logs the administrator in to "master"; the new login is not sent.
+    if (!forTest || !createNew) {
+        fields << qMakePair(ui.lineEditDatabase, ui.labelDatabaseSQLServer)
+               << qMakePair(ui.lineEditUserName, ui.labelUsername) << qMakePair(ui.lineEditPassword, ui.labelPassword);
+    }
+    if (createNew)
+        fields << qMakePair(ui.lineUser, ui.labelUser) << qMakePair(ui.linePasswordUser, ui.labelPasswordUser);
+    for (const auto &field : fields) {
+        if (NativeAPI::sqlServerCarries(field.first->text().trimmed()))
+            continue;
+        QString label = field.second->text().remove(QLatin1Char('&'));
+        if (label.endsWith(QLatin1Char(':')))
+            label.chop(1);
+        showMessage(tr("The SQL Server driver cannot pass on a closing brace followed by a semicolon (\"};\").\n"
+                       "Please change the field \"%1\".")
+                        .arg(label));
+        ui.tabWidget->setCurrentWidget(ui.tabGeneral);
+        field.first->setFocus();
+        field.first->selectAll();
+        return false;
+    }
+    return true;
+}
+
 void OptionsForm::showWarning(const WarningBox::sDialogProperties &properties)
 {
     WarningBox box(properties, this);
@@ -133,7 +164,7 @@ void OptionsForm::testConnection()
         data.user = fields.user;
         data.password = fields.password;
     }
-    if (!checkInput(data))
+    if (!checkInput(data) || !checkSqlServerValues(true))
         return;
 
     QPair<bool, QString> result;

@@ -17,6 +17,7 @@
 #include "NativeAPI.h"
 #include "Seams.h"
 #include "SqliteFile.h"
+#include "TdsListener.h"
 #include "TestProfile.h"
 #include "sDBData.h"
 
@@ -111,11 +112,14 @@ private slots:
     void failedCreation();
     void scriptFailureWithoutErrorIsPassedOver();
     void masterDatabaseDoesNotOpen();
+    void lostConnectionIsCleanedUpOverANewOne_data();
+    void lostConnectionIsCleanedUpOverANewOne();
     void testConnectionAgainstClosedPort();
     void connectionText_data();
     void connectionText();
     void loginReachesTheDriverManagerQuoted_data();
     void loginReachesTheDriverManagerQuoted();
+    void valueTheDriverCannotCarryIsNeverSent();
 
 private:
     // The driver manager's settings of this test: the system's drivers, and a trace of every call.
@@ -297,25 +301,24 @@ void TestSqlServerCreation::failedCreation()
     }
     QVERIFY(failedAt > 0);
     QCOMPARE(fake.events.mid(0, failedAt + 1), success.mid(0, failedAt + 1));
-    QStringList cleanup = fake.events.mid(failedAt + 1);
-    QCOMPARE(cleanup.count(QStringLiteral("ROLLBACK")), rolledBack ? 1 : 0);
-    QCOMPARE(cleanup.count(kDrop), dropped ? 1 : 0);
-    QCOMPARE(cleanup.count(kDropLogin), loginDropped ? 1 : 0);
-    QCOMPARE(cleanup.last(), QStringLiteral("CLOSE"));
-    QVERIFY(!cleanup.contains(QStringLiteral("COMMIT")));
-    cleanup.removeAll(QStringLiteral("USE master"));
+    // The clean-up runs on a connection of its own, after the creation's connection is closed.
     QStringList expectedCleanup;
     if (rolledBack)
         expectedCleanup << QStringLiteral("ROLLBACK");
-    if (dropped)
-        expectedCleanup << kDrop;
-    if (loginDropped)
-        expectedCleanup << kDropLogin;
     expectedCleanup << QStringLiteral("CLOSE");
-    QCOMPARE(cleanup, expectedCleanup);
-    const qsizetype useMaster = fake.events.indexOf(QStringLiteral("USE master"));
-    if (useMaster >= 0)
-        QVERIFY(useMaster > failedAt && useMaster < fake.events.indexOf(kDrop));
+    if (dropped || loginDropped) {
+        expectedCleanup << QStringLiteral("OPEN");
+        if (dropped)
+            expectedCleanup << kDrop;
+        if (loginDropped)
+            expectedCleanup << kDropLogin;
+        expectedCleanup << QStringLiteral("CLOSE");
+    }
+    QCOMPARE(fake.events.mid(failedAt + 1), expectedCleanup);
+    QCOMPARE(fake.sessions, dropped || loginDropped ? 2 : 1);
+    QCOMPARE(fake.sessionArguments, (QStringList{QStringLiteral("dbhost\\SQLEXPRESS"), QStringLiteral("master"),
+                                                 QStringLiteral("sa"), QStringLiteral("admin secret"),
+                                                 QStringLiteral("TempConnection")}));
 
     QVERIFY(fake.cursorWasWaitAtEveryStatement);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -368,6 +371,90 @@ void TestSqlServerCreation::masterDatabaseDoesNotOpen()
     QVERIFY(log.contains(QStringLiteral("[ERROR] - ") + failure + QLatin1Char('\n')));
 }
 
+void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne_data()
+{
+    QTest::addColumn<QStringList>("modes");
+    QTest::addColumn<QString>("failure");     // the beginning of the message
+    QTest::addColumn<QStringList>("removed"); // what the clean-up removed after the connection was lost
+    QTest::addColumn<QStringList>("remaining");
+
+    const QString grant = QStringLiteral("Could not grant database access. Error message:\n");
+    const QString databaseRemains =
+        QStringLiteral("The database \"Sales]2010's\" could not be removed from the server and may remain there.");
+    const QString loginRemains =
+        QStringLiteral("The login \"o'brien\" could not be removed from the server and may remain there.");
+    QTest::newRow("lost at the grant: removed over a new connection")
+        << QStringList{"dropon:sp_grantdbaccess"} << grant << QStringList{kDrop, kDropLogin} << QStringList();
+    QTest::newRow("lost in the script: removed over a new connection")
+        << QStringList{"dropon:CREATE TABLE Currency"} << QStringLiteral("Could not create table. Error message:\n")
+        << QStringList{kDrop, kDropLogin} << QStringList();
+    QTest::newRow("server gone after the loss: database and login named")
+        << QStringList{"dropon:sp_grantdbaccess", "gone-after-drop"} << grant << QStringList()
+        << QStringList{databaseRemains, loginRemains};
+    QTest::newRow("drop refused after the loss: the database named")
+        << QStringList{"dropon:sp_grantdbaccess", "failon:DROP DATABASE"} << grant << QStringList{kDropLogin}
+        << QStringList{databaseRemains};
+}
+
+// Against the stand-in server through the real driver: what the server received after the connection was lost.
+void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne()
+{
+    QFETCH(QStringList, modes);
+    QFETCH(QString, failure);
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, remaining);
+    if (!haveFreeTds)
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+    TdsListener server(modes);
+    QVERIFY2(server.isListening(), qPrintable(server.failure()));
+    TestProfile profile;
+    profile.initSettings();
+    Seams::setMessageBoxRunner(recordBox);
+    sDBData data = creationData(false);
+    data.host = server.host();
+
+    const QPair<bool, QString> result = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
+    QVERIFY(!result.first);
+    QVERIFY2(result.second.startsWith(failure), qPrintable(result.second));
+    if (remaining.isEmpty())
+        QVERIFY2(!result.second.contains(QLatin1String("may remain")), qPrintable(result.second));
+    else
+        QVERIFY2(result.second.endsWith(QStringLiteral("\n\n") + remaining.join(QLatin1Char('\n'))),
+                 qPrintable(result.second));
+    QVERIFY(recordedBoxes.isEmpty());
+
+    const QList<QJsonObject> events = server.events();
+    const auto lost = std::find_if(events.cbegin(), events.cend(), [](const QJsonObject &event) {
+        return event.value(QLatin1String("event")).toString() == QLatin1String("dropped");
+    });
+    QVERIFY(lost != events.cend());
+    QStringList loginsAfter;
+    QStringList removalsAfter;
+    for (auto event = lost; event != events.cend(); ++event) {
+        const QString kind = event->value(QLatin1String("event")).toString();
+        const QString text = event->value(QLatin1String("text")).toString();
+        if (kind == QLatin1String("login"))
+            loginsAfter << event->value(QLatin1String("user")).toString() + QLatin1Char('|') +
+                               event->value(QLatin1String("database")).toString();
+        else if (kind == QLatin1String("statement") &&
+                 (text.contains(QLatin1String("DROP ")) || text.contains(QLatin1String("sp_droplogin"))))
+            removalsAfter << text;
+    }
+    if (modes.contains(QStringLiteral("gone-after-drop")))
+        QCOMPARE(loginsAfter, QStringList());
+    else
+        QCOMPARE(loginsAfter, QStringList{QStringLiteral("sa|master")});
+    QCOMPARE(removalsAfter, removed);
+
+    const QString log = TestProfile::readFile(profile.logFile());
+    QVERIFY(log.contains(QStringLiteral("[ERROR] - ") + failure));
+    // What remains is logged by name.
+    QCOMPARE(log.contains(QStringLiteral("[ERROR] - The database Sales]2010's could not be removed")),
+             !remaining.filter(QRegularExpression(QStringLiteral("^The database"))).isEmpty());
+    QCOMPARE(log.contains(QStringLiteral("[ERROR] - The login o'brien could not be removed")),
+             !remaining.filter(QRegularExpression(QStringLiteral("^The login"))).isEmpty());
+}
+
 void TestSqlServerCreation::testConnectionAgainstClosedPort()
 {
     TestProfile profile;
@@ -412,9 +499,10 @@ void TestSqlServerCreation::connectionText_data()
                                << QStringLiteral("DRIVER=FreeTDS;SERVER=10.0.0.5;Port=1433;DATABASE=rymanager;") + tail;
     QTest::newRow("with port, without database") << QStringLiteral("127.0.0.1,1") << QString()
                                                  << QStringLiteral("DRIVER=FreeTDS;SERVER=127.0.0.1;Port=1;") + tail;
-    QTest::newRow("database with semicolon and brace is quoted")
+    // FreeTDS reads a braced value up to the first "};" and takes a doubled "}" as two.
+    QTest::newRow("database with semicolon and brace is braced, the brace kept single")
         << QStringLiteral("dbhost") << QStringLiteral("a;b}c")
-        << QStringLiteral("DRIVER=FreeTDS;SERVER=dbhost;DATABASE={a;b}}c};") + tail;
+        << QStringLiteral("DRIVER=FreeTDS;SERVER=dbhost;DATABASE={a;b}c};") + tail;
     QTest::newRow("server with an equals sign is quoted")
         << QStringLiteral("db=host") << QString() << QStringLiteral("DRIVER=FreeTDS;SERVER={db=host};") + tail;
 #endif
@@ -441,11 +529,11 @@ void TestSqlServerCreation::loginReachesTheDriverManagerQuoted_data()
                                                       "UID=sa;PWD=******;";
     QTest::newRow("semicolon and equals sign in the password")
         << "rymanager" << "sa" << "pa;ss=word" << "UID=sa;PWD=***;ss=word};";
-    QTest::newRow("closing brace in the password is doubled")
-        << "rymanager" << "sa" << "pa;s}s" << "UID=sa;PWD=***;s}}s};";
+    QTest::newRow("closing brace in the password stays single")
+        << "rymanager" << "sa" << "pa;s}s" << "UID=sa;PWD=***;s}s};";
     QTest::newRow("user and database with semicolons and braces")
         << "my;db}" << "o'brien;x" << "secret"
-        << "DATABASE={my;db}}};TDS_Version=7.4;ClientCharset=UTF-8;UID={o'brien;x};PWD=******;";
+        << "DATABASE={my;db}};TDS_Version=7.4;ClientCharset=UTF-8;UID={o'brien;x};PWD=******;";
 }
 
 void TestSqlServerCreation::loginReachesTheDriverManagerQuoted()
@@ -476,6 +564,27 @@ void TestSqlServerCreation::loginReachesTheDriverManagerQuoted()
     // Nothing is appended behind the quoted login that the driver could read as a setting of its own.
     QCOMPARE(text.count(QStringLiteral("PWD=")), 1);
     QCOMPARE(text.count(QStringLiteral("UID=")), 1);
+}
+
+// A stored password the driver could not carry (an older version let it be stored) fails to connect rather than
+// log in with another password.
+void TestSqlServerCreation::valueTheDriverCannotCarryIsNeverSent()
+{
+    if (!haveFreeTds)
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+    TdsListener server;
+    QVERIFY2(server.isListening(), qPrintable(server.failure()));
+    TestProfile profile;
+    profile.initSettings();
+
+    const QPair<bool, QString> result = DBObjectManager::TestConnection(
+        server.host(), QStringLiteral("rymanager"), QStringLiteral("sa"), QStringLiteral("pa};ss"), QString());
+    QVERIFY(!result.first);
+    QCOMPARE(server.logins(), QStringList());
+    QVERIFY(TestProfile::readFile(profile.logFile())
+                .contains(QStringLiteral("[ERROR] - The SQL Server connection to %1 cannot be made: the server, "
+                                         "database, login or password contains \"};\"")
+                              .arg(server.host())));
 }
 
 QTEST_MAIN(TestSqlServerCreation)

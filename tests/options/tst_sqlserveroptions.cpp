@@ -8,6 +8,7 @@
 #include "FakeSqlServerSession.h"
 #include "LocalPort.h"
 #include "OptionsFixture.h"
+#include "TdsListener.h"
 #include "WarningBox.h"
 
 using namespace OptionsFixture;
@@ -68,6 +69,10 @@ private slots:
     void connectionTestNeedsEveryField();
     void failedConnectionTestShowsWarning();
     void closedPortShowsDriverText();
+    void valuesReachTheServerUnchanged_data();
+    void valuesReachTheServerUnchanged();
+    void valueTheDriverCannotCarryIsRefused_data();
+    void valueTheDriverCannotCarryIsRefused();
     void createdDatabaseIsStored();
     void failedCreationStoresNothing();
     void creationChecksTheOtherPages();
@@ -271,6 +276,101 @@ void TestSqlServerOptions::closedPortShowsDriverText()
              qPrintable(message));
     QVERIFY(!QSqlDatabase::contains(QStringLiteral("UserTestConnection")));
     QVERIFY(DBObjectManager::current()->getDB().isOpen());
+}
+
+void TestSqlServerOptions::valuesReachTheServerUnchanged_data()
+{
+    QTest::addColumn<bool>("createNew");
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+
+    QTest::newRow("brace, semicolon and quote in the password") << false << "rym" << "rymuser" << "Pw;d}x'1";
+    QTest::newRow("password ending in a closing brace") << false << "rym" << "rymuser" << "secret}";
+    QTest::newRow("password beginning with an opening brace") << false << "rym" << "rymuser" << "{secret";
+    QTest::newRow("doubled braces in the password") << false << "rym" << "rymuser" << "a}}b{{c}}";
+    QTest::newRow("blanks, equals sign and quotes in the password") << false << "rym" << "rymuser" << "p w=\"x\" 'y'";
+    QTest::newRow("password outside Latin-1") << false << "rym" << "rymuser" << "Pässwört€\U0001F600";
+    QTest::newRow("quote, semicolon and brace in the login") << false << "rym" << "o'brien;x}" << "pw";
+    QTest::newRow("semicolon and braces in the database name") << false << "my;db}{x}" << "rymuser" << "pw";
+    QTest::newRow("administrator password with brace and semicolon") << true << "master" << "sa" << "adm;in}";
+}
+
+// Through the real driver to the stand-in server: what the server received is what was typed.
+void TestSqlServerOptions::valuesReachTheServerUnchanged()
+{
+    QFETCH(bool, createNew);
+    QFETCH(QString, database);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    TdsListener server;
+    QVERIFY2(server.isListening(), qPrintable(server.failure()));
+    Profile profile;
+    AppSettings::setUseSqlServer(true);
+    OptionsForm form(nullptr, false);
+    if (createNew) {
+        control<QRadioButton>(form, "radioButtonCreateNewRYMdb")->click();
+        fillServerFields(form, server.host(), QStringLiteral("newdb"), QStringLiteral("rymuser"),
+                         QStringLiteral("pw"));
+        edit(form, "lineUser")->setText(user);
+        edit(form, "linePasswordUser")->setText(password);
+    } else {
+        fillServerFields(form, server.host(), database, user, password);
+    }
+    control<QPushButton>(form, "buttonTestConnection")->click();
+
+    QTRY_COMPARE(server.logins(), QStringList{user + QLatin1Char('|') + password + QLatin1Char('|') + database});
+    QCOMPARE(boxTexts(), QStringList{"Connection test was successful !"});
+}
+
+void TestSqlServerOptions::valueTheDriverCannotCarryIsRefused_data()
+{
+    QTest::addColumn<bool>("createNew");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("password") << false << "lineEditPassword" << "Password";
+    QTest::newRow("login") << false << "lineEditUserName" << "Username";
+    QTest::newRow("database name") << false << "lineEditDatabase" << "Database";
+    QTest::newRow("administrator password of a new database") << true << "linePasswordUser" << "Password";
+    QTest::newRow("login of a new database") << true << "lineEditUserName" << "Username";
+}
+
+// FreeTDS ends a braced value at the first "};" and has no escape for it: such a value is refused at the test and
+// at OK, with the field named, and nothing reaches the server or the settings.
+void TestSqlServerOptions::valueTheDriverCannotCarryIsRefused()
+{
+    QFETCH(bool, createNew);
+    QFETCH(QString, field);
+    QFETCH(QString, label);
+    TdsListener server;
+    QVERIFY2(server.isListening(), qPrintable(server.failure()));
+    Profile profile({{"sqlHost", "old"}, {"sqlDatabase", "olddb"}, {"sqlUser", "olduser"}});
+    AppSettings::setUseSqlServer(true);
+    const QByteArray before = profile.iniBytes();
+    OptionsForm form(nullptr, false);
+    form.show();
+    if (createNew)
+        control<QRadioButton>(form, "radioButtonCreateNewRYMdb")->click();
+    fillServerFields(form, server.host(), QStringLiteral("rym"), QStringLiteral("rymuser"), QStringLiteral("pw"));
+    edit(form, "linePasswordUser")->setText(QStringLiteral("admin"));
+    edit(form, qPrintable(field))->setText(QStringLiteral("ab};c"));
+    const QString refusal = QStringLiteral("The SQL Server driver cannot pass on a closing brace followed by a "
+                                           "semicolon (\"};\").\nPlease change the field \"%1\".")
+                                .arg(label);
+
+    // The test of a new database logs the administrator in; only its fields are checked then.
+    const bool testSendsIt = !createNew || field == QLatin1String("linePasswordUser");
+    control<QPushButton>(form, "buttonTestConnection")->click();
+    QCOMPARE(boxTexts(), testSendsIt ? QStringList{refusal} : QStringList{"Connection test was successful !"});
+    const qsizetype shown = boxTexts().size();
+    clickOK(form);
+    QCOMPARE(boxTexts().mid(shown), QStringList{refusal});
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.focusWidget(), edit(form, qPrintable(field)));
+    QCOMPARE(server.logins(), testSendsIt ? QStringList() : QStringList{"sa|admin|master"});
+    QCOMPARE(server.statements().filter(QStringLiteral("CREATE DATABASE")), QStringList());
+    QCOMPARE(profile.iniBytes(), before);
 }
 
 void TestSqlServerOptions::createdDatabaseIsStored()

@@ -1,0 +1,160 @@
+#!/usr/bin/python3
+# A stand-in SQL Server for the tests: speaks just enough TDS 7.x for the FreeTDS ODBC driver to log in and run
+# statements, and writes what arrived as one JSON object a line, so that a test compares the values the server
+# really received (not the text handed to the driver manager). It checks no password and keeps no data.
+#
+#   faketds.py LOGFILE [MODE...]       listens on a free port of 127.0.0.1 and prints "LISTEN <port>"
+#     failon:TEXT      a statement that contains TEXT is refused with an error
+#     dropon:TEXT      the connection is dropped at a statement that contains TEXT
+#     gone-after-drop  after such a drop the server stops listening, so that no new connection gets through
+# Log lines: {"event": "login", "user", "password", "database"}, {"event": "statement", "text"},
+# {"event": "dropped", "text"}, {"event": "refused", "text"}, {"event": "close"}.
+import json, re, socket, struct, sys, threading
+
+logfile = open(sys.argv[1], 'a', buffering=1)
+modes = sys.argv[2:]
+lock = threading.Lock()
+
+
+def log(event, **values):
+    with lock:
+        logfile.write(json.dumps(dict(event=event, **values)) + '\n')
+
+
+def matching(kind, text):
+    return any(m.startswith(kind + ':') and m[len(kind) + 1:] in text for m in modes)
+
+
+def b_varchar(s):
+    return bytes([len(s)]) + s.encode('utf-16-le')
+
+
+def us_varchar(s):
+    return struct.pack('<H', len(s)) + s.encode('utf-16-le')
+
+
+def done(status=0, token=0xFD):
+    return bytes([token]) + struct.pack('<HHQ', status, 0, 0)
+
+
+def token(kind, body):
+    return bytes([kind]) + struct.pack('<H', len(body)) + body
+
+
+def error(number, message, severity=16):
+    return token(0xAA, struct.pack('<iBB', number, 1, severity) + us_varchar(message) + b_varchar('FAKE') +
+                 b_varchar('') + struct.pack('<i', 1))
+
+
+def env_change(kind, new, old):
+    return token(0xE3, bytes([kind]) + new + old)
+
+
+def packet(payload):
+    return struct.pack('>BBHHBB', 4, 1, len(payload) + 8, 0, 1, 0) + payload
+
+
+def receive(connection):
+    data = b''
+    while True:
+        header = connection.recv(8, socket.MSG_WAITALL)
+        if len(header) < 8:
+            return None, None
+        kind, status, length = struct.unpack('>BBH', header[:4])
+        body = connection.recv(length - 8, socket.MSG_WAITALL) if length > 8 else b''
+        if len(body) < length - 8:
+            return None, None
+        data += body
+        if status & 1:
+            return kind, data
+
+
+def password(scrambled):
+    return bytes((((b ^ 0xA5) << 4) & 0xF0) | ((b ^ 0xA5) >> 4) for b in scrambled).decode('utf-16-le')
+
+
+def login(connection, data):
+    def field(i):
+        offset, length = struct.unpack('<HH', data[36 + 4 * i:40 + 4 * i])
+        return data[offset:offset + 2 * length]
+    database = field(8).decode('utf-16-le')
+    log('login', user=field(1).decode('utf-16-le'), password=password(field(2)), database=database)
+    ack = token(0xAD, b'\x01' + bytes([0x74, 0, 0, 4]) + b_varchar('Fake SQL') + bytes([16, 0, 0, 0]))
+    connection.sendall(packet(env_change(1, b_varchar(database or 'master'), b_varchar('master')) + ack + done()))
+
+
+def statement_text(kind, data):
+    rest = data[struct.unpack('<I', data[:4])[0]:] if len(data) >= 4 else b''
+    if kind == 0x01:
+        return rest.decode('utf-16-le', 'replace')
+    # An RPC carries the statement among its parameters: its readable runs, at either byte alignment.
+    runs = []
+    for start in (0, 1):
+        part = rest[start:len(rest) - (len(rest) - start) % 2]
+        runs += re.findall(r"[ -~\u00a0-\u00ff]{4,}", part.decode('utf-16-le', 'replace'))
+    return ' | '.join(runs)
+
+
+def transaction(connection, data):
+    request = struct.unpack('<H', data[struct.unpack('<I', data[:4])[0]:][:2])[0]
+    if request == 5:
+        connection.sendall(packet(env_change(8, b'\x08' + struct.pack('<Q', 1), b'\x00') + done()))
+    elif request in (7, 8):
+        connection.sendall(packet(env_change(9 if request == 7 else 10, b'\x00', b'\x08' + struct.pack('<Q', 1)) +
+                                  done()))
+    else:
+        connection.sendall(packet(done()))
+
+
+def serve(connection, listener):
+    try:
+        while True:
+            kind, data = receive(connection)
+            if kind is None:
+                return
+            if kind == 0x12:
+                options = [(0, b'\x10\x00\x00\x00\x00\x00'), (1, b'\x02'), (2, b'\x00'), (3, b''), (4, b'\x00')]
+                head, values, offset = b'', b'', 5 * len(options) + 1
+                for option, value in options:
+                    head += struct.pack('>BHH', option, offset + len(values), len(value))
+                    values += value
+                connection.sendall(packet(head + b'\xFF' + values))
+            elif kind == 0x10:
+                login(connection, data)
+            elif kind == 0x0E:
+                transaction(connection, data)
+            elif kind in (0x01, 0x03):
+                text = statement_text(kind, data)
+                end = 0xFE if kind == 0x03 else 0xFD
+                if matching('dropon', text):
+                    log('dropped', text=text)
+                    if 'gone-after-drop' in modes:
+                        listener.shutdown(socket.SHUT_RDWR)
+                        listener.close()
+                    return
+                if matching('failon', text):
+                    log('refused', text=text)
+                    connection.sendall(packet(error(15025, 'Refused: ' + text[:60]) + done(2, end)))
+                    continue
+                log('statement', text=text)
+                connection.sendall(packet(done(0, end)))
+            else:
+                connection.sendall(packet(done(0x20 if kind == 0x06 else 0)))
+    except OSError:
+        pass
+    finally:
+        connection.close()
+        log('close')
+
+
+listener = socket.socket()
+listener.bind(('127.0.0.1', 0))
+listener.listen(5)
+print('LISTEN', listener.getsockname()[1], flush=True)
+while True:
+    try:
+        client, _ = listener.accept()
+    except OSError:
+        break
+    threading.Thread(target=serve, args=(client, listener), daemon=True).start()
+threading.Event().wait()
