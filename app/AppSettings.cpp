@@ -15,6 +15,7 @@
 #include "Seams.h"
 
 QSettings *AppSettings::settings = nullptr;
+int AppSettings::refusedWriteCount = 0;
 QDir AppSettings::profileDir = QDir(QString());
 bool AppSettings::showoptionsonstart = false;
 QString AppSettings::applicationPath;
@@ -42,6 +43,16 @@ const QString kSessionRecorderDirectory = QStringLiteral("SessionRecorderDirecto
 QSettings *openSettingsFile(const QString &path)
 {
     return new QSettings(path, QSettings::IniFormat);
+}
+
+// The settings file holds the SQL Server password, so it is made readable by its owner only; later writes
+// keep the mode of the file they replace.
+void createPrivateFile(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 } // namespace
 
@@ -89,13 +100,44 @@ QVariant AppSettings::value(const QString &key, const QVariant &defaultValue)
     return settings ? settings->value(key, defaultValue) : defaultValue;
 }
 
-void AppSettings::setValue(const QString &key, const QVariant &value)
+bool AppSettings::setValue(const QString &key, const QVariant &value)
 {
     if (!settings)
-        return;
+        return false;
+    // A settings object keeps its first error for good: after a refused write a new one judges this write.
+    if (settings->status() != QSettings::NoError) {
+        const QString path = settings->fileName();
+        delete settings;
+        settings = openSettingsFile(path);
+    }
+    createPrivateFile(settings->fileName());
+    const QVariant previous = settings->value(key);
     settings->setValue(key, value);
     // Written at once: an exit outside the event loop must not lose a setting.
     settings->sync();
+    if (settings->status() == QSettings::NoError)
+        return true;
+
+    ++refusedWriteCount;
+    Logging::LogError(QStringLiteral("AppSettings: the settings file '%1' could not be written; '%2' keeps its "
+                                     "stored value.")
+                          .arg(settings->fileName(), key));
+    // The program goes on with what the file holds.
+    if (previous.isValid())
+        settings->setValue(key, previous);
+    else
+        settings->remove(key);
+    return false;
+}
+
+int AppSettings::refusedWrites()
+{
+    return refusedWriteCount;
+}
+
+QString AppSettings::settingsFileName()
+{
+    return settings ? settings->fileName() : QString();
 }
 
 // A value that is not a number reads as the default, as an absent key does.

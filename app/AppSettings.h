@@ -27,6 +27,13 @@ public:
     // Closes the settings file and forgets every cached answer, as at program start.
     static void reset();
 
+    // How many writes the settings file has refused so far (a full disk, a file that cannot be replaced). A
+    // caller that saves several keys compares the count before and after; a refused value is not kept in
+    // memory either, so the program goes on with what the file holds.
+    static int refusedWrites();
+    // The settings file in use, as its path was given.
+    static QString settingsFileName();
+
     static bool isShowSQLConfig();
     static bool isFirstStart();
     static void setFirstStart(bool value);
@@ -108,18 +115,22 @@ public:
     // digits. A null text for a password with characters outside Latin-1.
     static QString adminPwdDigest(const QString &password);
     static QString getFFDescByType(Partner::CustomFieldType type);
+    // The caption a custom field shows while none is stored, in the language of the moment.
+    static QString defaultFFDesc(Partner::CustomFieldType type);
     // False when the caption could not be written.
     static bool setFFDescByType(Partner::CustomFieldType type, const QString &name);
     static QString getApplicationTitle(bool nameOnly = false);
 
 private:
     static QVariant value(const QString &key, const QVariant &defaultValue);
-    static void setValue(const QString &key, const QVariant &value);
+    // False when the file did not take the value (the key then keeps its stored value).
+    static bool setValue(const QString &key, const QVariant &value);
     static int intValue(const QString &key, int defaultValue);
     static bool boolValue(const QString &key, bool defaultValue);
     static void openDocument(const QString &nameTemplate, const QString &localeName);
 
     static QSettings *settings;
+    static int refusedWriteCount;
     static QDir profileDir;
     static bool showoptionsonstart;
     static QString applicationPath;

@@ -105,6 +105,11 @@ QString AppSettings::getFFDescByType(Partner::CustomFieldType type)
         caption = query.value(0).toString();
     if (!caption.isEmpty())
         return caption;
+    return defaultFFDesc(type);
+}
+
+QString AppSettings::defaultFFDesc(Partner::CustomFieldType type)
+{
     if (type < Partner::FFContact || type > Partner::FFField8)
         return QString(QLatin1String(""));
     return tr(kFieldCaptions[type - Partner::FFContact]);

@@ -1,6 +1,7 @@
 #include "Logging.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
 #include <QtDebug>
@@ -11,14 +12,16 @@
 
 bool Logging::_isConfigured = false;
 bool Logging::_isEnabled = false;
+bool Logging::_hasFailed = false;
 QString _loggingFile;
 static const QString _loggingFileName = gLogfileName;
 
-static bool openForAppend(QFile &file)
+bool Logging::openForAppend(QFile &file)
 {
     if (file.open(QIODevice::Append | QIODevice::Text))
         return true;
     qDebug() << "Could not open log file";
+    _hasFailed = true;
     return false;
 }
 
@@ -78,9 +81,27 @@ void Logging::DoLog(const QString &level, const QString &message)
                        << now.toString(QStringLiteral("HH:mm:ss")) << "][" << level << "] - " << message << '\n';
 }
 
+bool Logging::hasFailed()
+{
+    return _hasFailed;
+}
+
+bool Logging::canWriteIn(const QString &folder)
+{
+    QFile file(QDir(folder).filePath(_loggingFileName));
+    const bool existed = file.exists();
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        return false;
+    file.close();
+    if (!existed)
+        file.remove();
+    return true;
+}
+
 void Logging::reset()
 {
     _isConfigured = false;
     _isEnabled = false;
+    _hasFailed = false;
     _loggingFile.clear();
 }

@@ -79,6 +79,18 @@ void Startup::checkPortableRelaymo()
     Logging::LogWarn(QStringLiteral("Could not find Relaymo Portable in path %1").arg(path));
 }
 
+void Startup::reportUnusableLog()
+{
+    if (!Logging::hasFailed())
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Relaymo Manager"),
+                    QObject::tr("The log file cannot be written:\n%1\nRelaymo Manager keeps no log until another "
+                                "logging folder is chosen in the options.")
+                        .arg(QDir::toNativeSeparators(_loggingFile)),
+                    QMessageBox::Ok);
+    Seams::execMessageBox(box);
+}
+
 int Startup::run(int &argc, char **argv)
 {
     AppSettings::Init();
@@ -98,6 +110,7 @@ int Startup::run(int &argc, char **argv)
     QTranslator programTranslator;
     QTranslator qtTranslator;
     installTranslations(app, programTranslator, qtTranslator, QLocale::system().name());
+    reportUnusableLog();
 
     if (AppSettings::isManagerPortable())
         checkPortableRelaymo();

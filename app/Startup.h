@@ -21,6 +21,8 @@ public:
                                     QTranslator &qtTranslator, const QString &localeName);
     // A portable copy expects the portable product in "../Relaymo/" and says so when it is not there.
     static void checkPortableRelaymo();
+    // A log file that could not be opened at the start is said once, instead of every line being lost unseen.
+    static void reportUnusableLog();
     // The last steps of the start: the main window, the login when the database asks for one, the window
     // shown and the event loop. A login that is not accepted ends the start with -1, and the window is
     // destroyed without ever having been shown.

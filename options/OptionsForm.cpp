@@ -1,5 +1,7 @@
 #include "OptionsForm.h"
 
+#include <utility>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QDoubleValidator>
@@ -7,6 +9,7 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QUrl>
 
@@ -29,12 +32,27 @@ namespace
 {
 // The digest of the administrator password is an MD5 digest.
 const int kDigestLength = 16;
+// The highest hourly rate, as the connections pane's rate field takes it.
+const double kHighestRate = 999.99;
 
-QLineEdit *freeField(Ui_OptionsFormClass &ui, int type)
+QLineEdit *freeField(const Ui_OptionsFormClass &ui, int type)
 {
     QLineEdit *const fields[] = {ui.lineEditFF1, ui.lineEditFF2, ui.lineEditFF3, ui.lineEditFF4,
                                  ui.lineEditFF5, ui.lineEditFF6, ui.lineEditFF7, ui.lineEditFF8};
     return fields[type - 1];
+}
+
+// A rate as the importer reads it (the system locale, then the C locale), written plainly with at most two
+// decimals and from 0 to 999.99, as the connections pane takes it: "9e99" would reprice every connection.
+bool acceptableRate(const QString &text)
+{
+    bool read = false;
+    const double rate = Qt4Compat::toDouble(text, &read);
+    if (!read || rate < 0.0 || rate > kHighestRate)
+        return false;
+    const QString localePoint = QRegularExpression::escape(QLocale::system().decimalPoint());
+    const QRegularExpression plain(QStringLiteral("^\\d*(?:(?:\\.|%1)\\d{0,2})?$").arg(localePoint));
+    return plain.match(text).hasMatch();
 }
 
 // Whether a database file can be made or opened at this path: its folder must exist and take files.
@@ -121,9 +139,11 @@ void OptionsForm::initialize()
     connect(ui.toolButtonDeleteCurrency, &QToolButton::clicked, this, &OptionsForm::toolButtonDeleteCurrency_clicked);
     connect(ui.comboBoxCurrency, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &OptionsForm::comboBoxCurrencySelectionChanged);
-    connect(ui.checkBoxProtectManager, &QCheckBox::stateChanged, this, &OptionsForm::updateUI);
+    // Toggled, not stateChanged: a check box clicked by the mouse publishes no state change made while its
+    // click is handled, so a refused password would leave the box and its button out of step.
+    connect(ui.checkBoxProtectManager, &QCheckBox::toggled, this, &OptionsForm::updateUI);
     connect(ui.pushButtonSetPwd, &QPushButton::clicked, this, &OptionsForm::pushButtonSetPwd_clicked);
-    connect(ui.checkBoxProtectManager, &QCheckBox::stateChanged, this, &OptionsForm::protectManagerStateChanged);
+    connect(ui.checkBoxProtectManager, &QCheckBox::toggled, this, &OptionsForm::protectManagerStateChanged);
     connect(ui.checkRelaymoRecordPath, &QCheckBox::clicked, this, qOverload<>(&OptionsForm::setSessionPath));
     connect(ui.comboBoxDatabaseSystem, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &OptionsForm::setDatabaseUse);
@@ -204,8 +224,10 @@ void OptionsForm::fillControls()
     if (currencyIndex < 0)
         ui.comboBoxCurrency->setEditText(standardCurrency);
 
-    for (int type = Partner::FFContact; type <= Partner::FFField8; ++type)
-        freeField(ui, type)->setText(AppSettings::getFFDescByType(static_cast<Partner::CustomFieldType>(type)));
+    for (int type = Partner::FFContact; type <= Partner::FFField8; ++type) {
+        shownCaptions << AppSettings::getFFDescByType(static_cast<Partner::CustomFieldType>(type));
+        freeField(ui, type)->setText(shownCaptions.last());
+    }
 
     ui.lineEditMinConTime->setText(QString::number(AppSettings::getMinSecForConnectionImport()));
     ui.lineEditInterruptionTime->setText(QString::number(AppSettings::getMergeDistanceMin()));
@@ -216,7 +238,8 @@ void OptionsForm::fillControls()
     ui.lineEditLoggingFolder->setText(shownLoggingFolder);
 
     ui.comboBoxType->setCurrentIndex(ui.comboBoxType->findData(AppSettings::getStandardMode()));
-    ui.checkBoxProtectManager->setChecked(AppSettings::getUseLogin());
+    shownProtection = AppSettings::getUseLogin();
+    ui.checkBoxProtectManager->setChecked(shownProtection);
     ui.comboBoxQuality->setCurrentIndex(ui.comboBoxQuality->findData(AppSettings::getStandardQuality()));
 
     qDeleteAll(modes);
@@ -261,14 +284,13 @@ bool OptionsForm::checkForm()
     // locale, never with digit grouping. Negative values make no sense for any of them.
     bool minTimeOk = false;
     const int minTime = Qt4Compat::toInt(ui.lineEditMinConTime->text().trimmed(), &minTimeOk);
-    bool rateOk = false;
-    const double rate = Qt4Compat::toDouble(ui.lineEditStandardRate->text().trimmed(), &rateOk);
     const QString merge = ui.lineEditInterruptionTime->text().trimmed();
     bool mergeOk = true;
     int mergeMinutes = 0;
     if (!merge.isEmpty())
         mergeMinutes = Qt4Compat::toInt(merge, &mergeOk);
-    return minTimeOk && minTime >= 0 && rateOk && rate >= 0 && mergeOk && mergeMinutes >= 0;
+    return minTimeOk && minTime >= 0 && acceptableRate(ui.lineEditStandardRate->text().trimmed()) && mergeOk &&
+           mergeMinutes >= 0;
 }
 
 void OptionsForm::showMessage(const QString &text)
@@ -302,15 +324,26 @@ bool OptionsForm::checkFolders()
             return false;
         }
     }
-    if (databaseOnly)
-        return true;
+    return databaseOnly || checkLoggingFolder();
+}
+
+bool OptionsForm::checkLoggingFolder()
+{
     const QString logging = ui.lineEditLoggingFolder->text().trimmed();
-    if (logging != shownLoggingFolder.trimmed() && !logging.isEmpty() && !QFileInfo(logging).isDir()) {
-        showMessage(tr("The logging folder does not exist:\n%1").arg(logging));
-        ui.tabWidget->setCurrentWidget(ui.tabLogging);
-        return false;
-    }
-    return true;
+    const bool active = ui.checkBoxActivateLogging->isChecked();
+    QString problem;
+    if ((active || logging != shownLoggingFolder.trimmed()) && !logging.isEmpty() && !QFileInfo(logging).isDir())
+        problem = tr("The logging folder does not exist:\n%1").arg(logging);
+    // An active log in a folder it cannot be written to would be lost without a word.
+    else if (active && !Logging::canWriteIn(logging.isEmpty() ? AppSettings::getProfileDir().path() : logging))
+        problem = tr("The log file cannot be written in this folder:\n%1\nPlease choose a folder that you may write "
+                     "to.")
+                      .arg(logging);
+    if (problem.isEmpty())
+        return true;
+    showMessage(problem);
+    ui.tabWidget->setCurrentWidget(ui.tabLogging);
+    return false;
 }
 
 void OptionsForm::pushButtonOK_clicked()
@@ -348,55 +381,106 @@ void OptionsForm::pushButtonCancel_clicked()
 
 bool OptionsForm::store()
 {
-    if (!databaseOnly && !storeOptions()) {
-        QMessageBox box(QMessageBox::Warning, messageTitle(),
-                        tr("The options could not be saved; nothing was changed. Please see the log file."),
-                        QMessageBox::Ok, this);
-        Seams::execMessageBox(box);
+    // The settings file first: a database that cannot be opened must not keep the user from mending its
+    // path or server, and nothing is repriced at a rate the file does not hold.
+    if (!storeSettingsFile()) {
+        showFailure(tr("The settings file cannot be written:\n%1\nThe options were not saved and no price was "
+                       "recalculated. Please check the free disk space and try again.")
+                        .arg(QDir::toNativeSeparators(AppSettings::settingsFileName())));
         return false;
     }
+    if (databaseOnly || storeDatabaseOptions())
+        return true;
+    showFailure(tr("The hourly rate, the names of the free fields and the password protection are kept in the "
+                   "database, which could not store them: these were not changed. The other options were saved. "
+                   "Please see the log file."));
+    return false;
+}
+
+void OptionsForm::showFailure(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, messageTitle(), text, QMessageBox::Ok, this);
+    Seams::execMessageBox(box);
+}
+
+bool OptionsForm::storeSettingsFile()
+{
+    const int refused = AppSettings::refusedWrites();
     storeSettingsFileKeys();
-    return true;
+    if (!databaseOnly) {
+        AppSettings::setStandardCurrency(ui.comboBoxCurrency->currentText().trimmed());
+        // The lists come from the database; without it they are empty and the stored choice stays.
+        if (ui.comboBoxType->currentIndex() >= 0)
+            AppSettings::setStandardMode(ui.comboBoxType->currentData().toInt());
+        if (ui.comboBoxQuality->currentIndex() >= 0)
+            AppSettings::setStandardQuality(ui.comboBoxQuality->currentData().toInt());
+        AppSettings::setLoggingActivated(ui.checkBoxActivateLogging->isChecked());
+        AppSettings::setLoggingPath(ui.lineEditLoggingFolder->text().trimmed());
+        AppSettings::setMinSecForConnectionImport(Qt4Compat::toInt(ui.lineEditMinConTime->text().trimmed()));
+        AppSettings::setMergeDistanceMin(Qt4Compat::toInt(ui.lineEditInterruptionTime->text().trimmed()));
+        // A changed rate is written with its repricing, once the database can take it.
+        const QString rate = ui.lineEditStandardRate->text().trimmed();
+        if (rate == AppSettings::getStandardRate())
+            AppSettings::setStandardRate(rate);
+    }
+    return AppSettings::refusedWrites() == refused;
+}
+
+// What a caption field asks to store: nothing when left as shown; an empty text, which shows the translated
+// default, when set to that default, so that it goes on following the language.
+QString OptionsForm::captionToStore(int type) const
+{
+    const QString text = freeField(ui, type)->text();
+    if (text == shownCaptions.at(type - Partner::FFContact))
+        return QString();
+    return text == AppSettings::defaultFFDesc(static_cast<Partner::CustomFieldType>(type)) ? QStringLiteral("")
+                                                                                            : text;
 }
 
 // The rows in the database, the rate and the repricing at that rate in one transaction: when any of it
-// fails, all of it is undone, the rate included, and no other option is written.
-bool OptionsForm::storeOptions()
+// fails, all of it is undone, the rate included. Only what the user changed is written, so that an OK
+// neither undoes another user's change nor ties a caption to the language of the moment.
+bool OptionsForm::storeDatabaseOptions()
 {
     const QString rate = ui.lineEditStandardRate->text().trimmed();
     const QString previousRate = AppSettings::getStandardRate();
     const bool rateChanged = rate != previousRate;
+    const bool protect = ui.checkBoxProtectManager->isChecked();
+    QList<int> captions;
+    for (int type = Partner::FFContact; type <= Partner::FFField8; ++type) {
+        if (!captionToStore(type).isNull())
+            captions << type;
+    }
+    if (!rateChanged && protect == shownProtection && captions.isEmpty())
+        return true;
+
     bool stored = false;
     {
         DBTransaction transaction;
-        if (rateChanged)
+        stored = transaction.succeeded();
+        if (stored && protect != shownProtection)
+            stored = AppSettings::setUseLogin(protect);
+        for (int type : std::as_const(captions)) {
+            stored = stored && AppSettings::setFFDescByType(static_cast<Partner::CustomFieldType>(type),
+                                                            captionToStore(type));
+        }
+        // The repricing reads the rate from the settings file: it runs only once the file holds it.
+        if (stored && rateChanged) {
+            const int refused = AppSettings::refusedWrites();
             AppSettings::setStandardRate(rate);
-        stored = AppSettings::setUseLogin(ui.checkBoxProtectManager->isChecked());
-        for (int type = Partner::FFContact; stored && type <= Partner::FFField8; ++type)
-            stored = AppSettings::setFFDescByType(static_cast<Partner::CustomFieldType>(type),
-                                                  freeField(ui, type)->text());
-        if (stored && rateChanged)
-            RelaymoConnection::recalculatePrice();
+            stored = AppSettings::refusedWrites() == refused && RelaymoConnection::recalculatePrice();
+        }
         stored = stored && transaction.succeeded();
         if (!stored)
             DBObjectManager::current()->rollbackTransaction();
     }
     if (!stored) {
-        if (rateChanged)
+        if (AppSettings::getStandardRate() != previousRate)
             AppSettings::setStandardRate(previousRate);
-        Logging::LogError(QStringLiteral("OptionsForm: the options were not stored; the database refused them."));
-        return false;
+        Logging::LogError(QStringLiteral("OptionsForm: the options kept in the database were not stored; the "
+                                         "database refused them."));
     }
-
-    AppSettings::setStandardRate(rate);
-    AppSettings::setStandardCurrency(ui.comboBoxCurrency->currentText().trimmed());
-    AppSettings::setStandardMode(ui.comboBoxType->currentData().toInt());
-    AppSettings::setStandardQuality(ui.comboBoxQuality->currentData().toInt());
-    AppSettings::setLoggingActivated(ui.checkBoxActivateLogging->isChecked());
-    AppSettings::setLoggingPath(ui.lineEditLoggingFolder->text().trimmed());
-    AppSettings::setMinSecForConnectionImport(Qt4Compat::toInt(ui.lineEditMinConTime->text().trimmed()));
-    AppSettings::setMergeDistanceMin(Qt4Compat::toInt(ui.lineEditInterruptionTime->text().trimmed()));
-    return true;
+    return stored;
 }
 
 void OptionsForm::storeSettingsFileKeys()

@@ -48,7 +48,8 @@ private slots:
 private:
     void initialize();
     void fillControls();
-    // Writes the settings; false (and nothing of the options kept) when the database refused them.
+    // Writes the settings file, then what is kept in the database; false (and says which were not kept) when
+    // either refused them.
     bool store();
     bool checkForm();
     bool checkInput(sDBData data);
@@ -64,13 +65,20 @@ private:
     // fields a connection test sends (forTest) or those OK stores and creates a database with.
     bool checkSqlServerValues(bool forTest);
     void createDatabase();
-    bool storeOptions();
+    // False when the settings file refused a value.
+    bool storeSettingsFile();
     void storeSettingsFileKeys();
+    // False when the database refused the options kept there; then none of them is changed.
+    bool storeDatabaseOptions();
+    // A null text when the caption field is left as shown.
+    QString captionToStore(int type) const;
     // Checks made before anything is written; each says what is wrong.
     bool checkProtection();
     bool checkFolders();
+    bool checkLoggingFolder();
     void showWarning(const WarningBox::sDialogProperties &properties);
     void showMessage(const QString &text);
+    void showFailure(const QString &text);
     bool usingSqlServer() const;
     QString messageTitle() const;
 
@@ -82,6 +90,8 @@ private:
     QString shownSQLite;
     QString shownLoggingFolder;
     QString shownSqlPwd;
+    QStringList shownCaptions;
+    bool shownProtection = false;
     // The stored SQL Server password could not be decrypted and shows as empty.
     bool storedSqlPwdUnreadable = false;
 };

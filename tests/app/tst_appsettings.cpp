@@ -2,7 +2,12 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "AppSettings.h"
+#include "DBObjectManager.h"
+#include "ManagerScope.h"
+#include "MountedTmpfs.h"
 #include "TestProfile.h"
 
 namespace
@@ -72,6 +77,14 @@ QVariant readIni(const QString &file, const QString &key)
 {
     return QSettings(file, QSettings::IniFormat).value(key);
 }
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    return status.st_mode & 0777;
+}
 } // namespace
 
 class TestAppSettings : public QObject
@@ -96,6 +109,8 @@ private slots:
     void setterWritesToDiskAtOnce_data();
     void setterWritesToDiskAtOnce();
     void unknownKeysSurviveWrites();
+    void settingsFileReadableByItsOwnerOnly();
+    void refusedWriteKeepsTheStoredValue();
     void appVersionEndsWithBlank();
 };
 
@@ -410,6 +425,61 @@ void TestAppSettings::unknownKeysSurviveWrites()
     QCOMPARE(readIni(file, QStringLiteral("Other/nested")).toString(), QStringLiteral("also kept"));
     QCOMPARE(readIni(file, QStringLiteral("currency")).toString(), QStringLiteral("USD"));
     QCOMPARE(readIni(file, QStringLiteral("standardRate")).toString(), QStringLiteral("40"));
+}
+
+// The file holds the SQL Server password; the database file is shared by several users and keeps the usual mode.
+void TestAppSettings::settingsFileReadableByItsOwnerOnly()
+{
+    const mode_t previousMask = ::umask(022);
+    TestProfile profile;
+    profile.initSettings();
+    const QString file = iniIn(profile.profileDir());
+    QVERIFY(!QFileInfo::exists(file));
+    AppSettings::setFirstStart(false);
+    const mode_t created = modeOf(file);
+    AppSettings::setSqlPwd(QStringLiteral("secret"));
+    const mode_t rewritten = modeOf(file);
+    mode_t database = 0;
+    {
+        ManagerScope scope;
+        DBObjectManager::current();
+        database = modeOf(AppSettings::getSQLiteDatabase());
+    }
+    ::umask(previousMask);
+
+    QCOMPARE(created, mode_t(0600));
+    QCOMPARE(rewritten, mode_t(0600));
+    QCOMPARE(database, mode_t(0644));
+}
+
+// A full disk under the profile: the write is reported, and the program goes on with what the file holds.
+void TestAppSettings::refusedWriteKeepsTheStoredValue()
+{
+    TestProfile profile;
+    QVERIFY(QDir().mkpath(profile.profileDir()));
+    MountedTmpfs disk(profile.profileDir(), "size=64k");
+    if (!disk.isMounted())
+        QSKIP("no filesystem can be mounted here (needs root)");
+    TestProfile::writeIni(profile.profileDir(), {{"standardRate", "10"}});
+    profile.initSettings();
+    const QString file = iniIn(profile.profileDir());
+    const QString before = TestProfile::readFile(file);
+    const int refused = AppSettings::refusedWrites();
+    disk.fill();
+
+    AppSettings::setStandardRate(QStringLiteral("40"));
+    AppSettings::setSqlHost(QStringLiteral("db01"));
+    QCOMPARE(AppSettings::refusedWrites(), refused + 2);
+    QCOMPARE(TestProfile::readFile(file), before);
+    QCOMPARE(AppSettings::getStandardRate(), QStringLiteral("10"));
+    QCOMPARE(AppSettings::getSqlHost(), QString());
+
+    // With room again, the next write is judged on its own.
+    QVERIFY(QFile::remove(profile.profileDir() + QStringLiteral("/filler")));
+    AppSettings::setStandardRate(QStringLiteral("50"));
+    QCOMPARE(AppSettings::refusedWrites(), refused + 2);
+    QCOMPARE(readIni(file, QStringLiteral("standardRate")).toString(), QStringLiteral("50"));
+    QVERIFY(!readIni(file, QStringLiteral("sqlHost")).isValid());
 }
 
 void TestAppSettings::appVersionEndsWithBlank()

@@ -1,8 +1,14 @@
 #include <QtTest>
 
+#include <memory>
+
+#include <sys/mount.h>
+
 #include "AppSettings.h"
 #include "Logging.h"
+#include "MountedTmpfs.h"
 #include "ScriptedSeams.h"
+#include "Startup.h"
 #include "TestProfile.h"
 
 namespace
@@ -36,6 +42,9 @@ private slots:
     void loggingOffWritesNothingButRotates();
     void missingFolderIsNotCreated();
     void configurationIsReadOnce();
+    void canWriteIn_data();
+    void canWriteIn();
+    void unopenableLogReportedOnceAtStart();
 };
 
 void TestLogging::rotationAtStart_data()
@@ -220,6 +229,73 @@ void TestLogging::configurationIsReadOnce()
     const QStringList lines = TestProfile::readFile(profile.logFile()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.at(1).endsWith(QStringLiteral("[INFO] - two")));
+}
+
+void TestLogging::canWriteIn_data()
+{
+    QTest::addColumn<QString>("folder"); // below the test's home
+    QTest::addColumn<QString>("existingLog");
+    QTest::addColumn<bool>("writable");
+
+    QTest::newRow("empty folder, no file left behind") << "logs" << QString() << true;
+    QTest::newRow("existing log untouched") << "logs" << "kept\n" << true;
+    QTest::newRow("missing folder") << "no/such/folder" << QString() << false;
+    QTest::newRow("log name taken by a folder") << "logs" << "<folder>" << false;
+    QTest::newRow("read-only filesystem") << "readonly" << QString() << false;
+}
+
+void TestLogging::canWriteIn()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, existingLog);
+    QFETCH(bool, writable);
+
+    TestProfile profile;
+    const QString path = profile.home() + QLatin1Char('/') + folder;
+    const QString log = path + QStringLiteral("/rymanager.log");
+    std::unique_ptr<MountedTmpfs> readOnly;
+    if (folder == QLatin1String("readonly")) {
+        QVERIFY(QDir().mkpath(path));
+        readOnly = std::make_unique<MountedTmpfs>(path, "size=64k", MS_RDONLY);
+        if (!readOnly->isMounted())
+            QSKIP("no filesystem can be mounted here (needs root)");
+    } else if (folder == QLatin1String("logs")) {
+        QVERIFY(QDir().mkpath(path));
+    }
+    if (existingLog == QLatin1String("<folder>"))
+        QVERIFY(QDir().mkpath(log));
+    else if (!existingLog.isNull())
+        writeFileOfSize(log, 5, 'k');
+
+    QCOMPARE(Logging::canWriteIn(path), writable);
+    if (existingLog.isNull())
+        QVERIFY(!QFileInfo::exists(log));
+    else if (existingLog != QLatin1String("<folder>"))
+        QCOMPARE(TestProfile::readFile(log), QStringLiteral("kkkkk"));
+}
+
+void TestLogging::unopenableLogReportedOnceAtStart()
+{
+    TestProfile profile;
+    const QString folder = profile.home() + QStringLiteral("/logs");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/rymanager.log")));
+    TestProfile::writeIni(profile.profileDir(), {{"loggingPath", folder}});
+    profile.initSettings();
+    ScriptedSeams::answerMessageBoxes();
+
+    for (int line = 0; line < 3; ++line)
+        QTest::ignoreMessage(QtDebugMsg, "Could not open log file");
+    Logging::LogBegin();
+    Logging::LogInfo(QStringLiteral("lost"));
+    Logging::LogWarn(QStringLiteral("lost too"));
+    Startup::reportUnusableLog();
+
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QCOMPARE(ScriptedSeams::shownBoxes().first().icon, QMessageBox::Warning);
+    QCOMPARE(ScriptedSeams::shownBoxes().first().text,
+             QStringLiteral("The log file cannot be written:\n%1/rymanager.log\nRelaymo Manager keeps no log until "
+                            "another logging folder is chosen in the options.")
+                 .arg(folder));
 }
 
 QTEST_MAIN(TestLogging)

@@ -12,8 +12,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTranslator>
+
+#include <memory>
 
 #include "AppSettings.h"
+#include "MountedTmpfs.h"
 #include "OptionsFixture.h"
 #include "SetAdminPwdForm.h"
 
@@ -22,6 +26,10 @@ using namespace OptionsFixture;
 namespace
 {
 const QString kCheckInput = QStringLiteral("Please check your input.");
+const QString kDatabaseOptionsNotStored =
+    QStringLiteral("The hourly rate, the names of the free fields and the password protection are kept in the "
+                   "database, which could not store them: these were not changed. The other options were saved. "
+                   "Please see the log file.");
 
 // The admin-password dialog as a user fills it: the password typed twice, then OK.
 QString typedAdminPassword;
@@ -59,16 +67,23 @@ private slots:
     void numbersAccepted();
     void changedRateRepricesConnections_data();
     void changedRateRepricesConnections();
-    void failedRepricingStoresNothing();
+    void failedRepricingChangesNoDatabaseOption();
     void readOnlyDatabaseStoresNothing();
     void protectionNeedsStoredPassword();
     void protectionWithPassword();
     void protectionWhenPasswordNotStored();
+    void cancelledPasswordPutsProtectionBack();
+    void settingsFileKeysStoredWithoutDatabase_data();
+    void settingsFileKeysStoredWithoutDatabase();
+    void settingsFileThatCannotBeWritten();
+    void unchangedCaptionsFollowTheLanguage();
     void currencies();
     void sqliteFileKeptAsStored_data();
     void sqliteFileKeptAsStored();
     void unusableFoldersRefused_data();
     void unusableFoldersRefused();
+    void unwritableLoggingFolder_data();
+    void unwritableLoggingFolder();
     void buttonsOpenChoosersAndFolders();
     void cancelStoresNothing();
     void databaseOnlyWithEmptyProfile();
@@ -317,7 +332,8 @@ void TestOptionsForm::storesEveryOption()
     QCOMPARE(profile.ini("loggingPath").toString(), profile.profile.home());
     QCOMPARE(profile.ini("useSqlServer").toString(), QStringLiteral("false"));
     QCOMPARE(AppSettings::getFFDescByType(Partner::FFCompany), QStringLiteral("Firm"));
-    QCOMPARE(userSetting(QStringLiteral("Manager.UseLogin")).toString(), QStringLiteral("false"));
+    // The protection, left as it was, is not written: another user may have changed it meanwhile.
+    QVERIFY(!userSetting(QStringLiteral("Manager.UseLogin")).isValid());
     // Nothing is asked or shown on the way.
     QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
 }
@@ -349,6 +365,16 @@ void TestOptionsForm::numbersRefused_data()
                                   << "1,000";
     QTest::newRow("rate decimal comma in en_US") << "lineEditStandardRate"
                                                  << "12,5";
+    QTest::newRow("rate 9e99 would reprice with a huge rate") << "lineEditStandardRate"
+                                                              << "9e99";
+    QTest::newRow("rate 99999 above the highest rate") << "lineEditStandardRate"
+                                                       << "99999";
+    QTest::newRow("rate 1000 above the highest rate") << "lineEditStandardRate"
+                                                      << "1000";
+    QTest::newRow("rate with three decimals") << "lineEditStandardRate"
+                                              << "1.234";
+    QTest::newRow("rate in exponent notation within the range") << "lineEditStandardRate"
+                                                                << "1e2";
     QTest::newRow("merge word") << "lineEditInterruptionTime"
                                 << "ten";
     QTest::newRow("merge negative") << "lineEditInterruptionTime"
@@ -404,6 +430,10 @@ void TestOptionsForm::numbersAccepted_data()
                                             << "1"
                                             << "1"
                                             << "99.99" << 1 << 1;
+    QTest::newRow("highest rate the field holds") << "999.9"
+                                                  << "1"
+                                                  << "1"
+                                                  << "999.9" << 1 << 1;
 }
 
 void TestOptionsForm::numbersAccepted()
@@ -456,7 +486,7 @@ void TestOptionsForm::changedRateRepricesConnections()
     QCOMPARE(price(connections.at(1)), expected);
 }
 
-void TestOptionsForm::failedRepricingStoresNothing()
+void TestOptionsForm::failedRepricingChangesNoDatabaseOption()
 {
     Profile profile({{"standardRate", "10"}, {"currency", "EUR"}});
     const QList<int> connections = storeConnections({3600, 3600}, 10.0);
@@ -473,11 +503,13 @@ void TestOptionsForm::failedRepricingStoresNothing()
     edit(form, "lineEditFF1")->setText(QStringLiteral("Changed"));
     clickOK(form);
 
-    QCOMPARE(boxTexts(),
-             QStringList{QStringLiteral("The options could not be saved; nothing was changed. Please see the "
-                                        "log file.")});
+    QCOMPARE(boxTexts(), QStringList{kDatabaseOptionsNotStored});
     QVERIFY(form.isVisible());
-    QCOMPARE(profile.iniBytes(), before);
+    // The settings file's own keys are stored; the rate goes with its repricing.
+    QVERIFY(profile.iniBytes() != before);
+    QCOMPARE(profile.ini("currency").toString(), QStringLiteral("USD"));
+    QCOMPARE(profile.ini("standardRate").toString(), QStringLiteral("10"));
+    QCOMPARE(AppSettings::getStandardRate(), QStringLiteral("10"));
     QCOMPARE(price(connections.at(0)), 10.0);
     QCOMPARE(price(connections.at(1)), 10.0);
     QCOMPARE(AppSettings::getFFDescByType(Partner::FFContact), QStringLiteral("Contact"));
@@ -528,7 +560,8 @@ void TestOptionsForm::protectionNeedsStoredPassword()
     QVERIFY(!protect->isChecked());
     QVERIFY(!control<QPushButton>(form, "pushButtonSetPwd")->isEnabled());
     clickOK(form);
-    QCOMPARE(userSetting(QStringLiteral("Manager.UseLogin")).toString(), QStringLiteral("false"));
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QVERIFY(!userSetting(QStringLiteral("Manager.UseLogin")).isValid());
     // Unchecking opens nothing.
     QCOMPARE(openedDialogs.size(), 1);
 }
@@ -573,7 +606,8 @@ void TestOptionsForm::protectionWhenPasswordNotStored()
         protect->setChecked(true);
         QVERIFY(!protect->isChecked());
         clickOK(form);
-        QCOMPARE(userSetting(QStringLiteral("Manager.UseLogin")).toString(), QStringLiteral("false"));
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(!userSetting(QStringLiteral("Manager.UseLogin")).isValid());
     }
     QCOMPARE(boxTexts(), QStringList{"The administrator password could not be "
                                      "stored. Please see the log file."});
@@ -591,6 +625,30 @@ void TestOptionsForm::protectionWhenPasswordNotStored()
                                      "Please set the password before you "
                                      "protect Relaymo Manager with it."});
     QCOMPARE(profile.iniBytes(), before);
+}
+
+// Driven with the mouse: a click publishes the box's new state only once its handlers have run.
+void TestOptionsForm::cancelledPasswordPutsProtectionBack()
+{
+    Profile profile;
+    ScriptedSeams::answerDialogs(cancelDialog);
+    openedDialogs.clear();
+    OptionsForm form(nullptr, false);
+    form.show();
+    control<QTabWidget>(form, "tabWidget")->setCurrentWidget(control<QWidget>(form, "tab_2"));
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *protect = control<QCheckBox>(form, "checkBoxProtectManager");
+    auto *setPassword = control<QPushButton>(form, "pushButtonSetPwd");
+
+    for (int click = 1; click <= 2; ++click) {
+        QTest::mouseClick(protect, Qt::LeftButton);
+        QCOMPARE(openedDialogs.size(), click);
+        QVERIFY(!protect->isChecked());
+        QVERIFY(!setPassword->isEnabled());
+    }
+    clickOK(form);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QVERIFY(!userSetting(QStringLiteral("Manager.UseLogin")).isValid());
 }
 
 void TestOptionsForm::currencies()
@@ -756,6 +814,167 @@ void TestOptionsForm::cancelStoresNothing()
     QCOMPARE(form.result(), int(QDialog::Rejected));
     QCOMPARE(profile.iniBytes(), before);
     QCOMPARE(AppSettings::getFFDescByType(Partner::FFContact), QStringLiteral("Contact"));
+}
+
+void TestOptionsForm::unwritableLoggingFolder_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("activated");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("log name taken by a folder") << "log name taken" << true << true;
+    QTest::newRow("read-only filesystem") << "read-only" << true << true;
+    QTest::newRow("unwritable folder, logging off") << "log name taken" << false << false;
+}
+
+void TestOptionsForm::unwritableLoggingFolder()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, activated);
+    QFETCH(bool, refused);
+
+    Profile profile({{"standardRate", "10"}});
+    const QString folder = profile.profile.home() + QStringLiteral("/logs");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/rymanager.log")));
+    std::unique_ptr<MountedTmpfs> readOnly;
+    if (problem == QLatin1String("read-only")) {
+        QVERIFY(QDir(folder).rmdir(QStringLiteral("rymanager.log")));
+        readOnly = std::make_unique<MountedTmpfs>(folder, "size=64k", MS_RDONLY);
+        if (!readOnly->isMounted())
+            QSKIP("no filesystem can be mounted here (needs root)");
+    }
+    const QByteArray before = profile.iniBytes();
+    OptionsForm form(nullptr, false);
+    form.show();
+    control<QCheckBox>(form, "checkBoxActivateLogging")->setChecked(activated);
+    edit(form, "lineEditLoggingFolder")->setText(folder);
+    clickOK(form);
+
+    if (refused) {
+        QCOMPARE(boxTexts(), QStringList{QStringLiteral("The log file cannot be written in this folder:\n%1\nPlease "
+                                                        "choose a folder that you may write to.")
+                                             .arg(folder)});
+        QVERIFY(form.isVisible());
+        QCOMPARE(control<QTabWidget>(form, "tabWidget")->currentWidget()->objectName(), QStringLiteral("tabLogging"));
+        QCOMPARE(profile.iniBytes(), before);
+    } else {
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(profile.ini("loggingPath").toString(), folder);
+    }
+    QVERIFY(!QFileInfo(folder + QStringLiteral("/rymanager.log")).isFile());
+}
+
+// A moved database file or a mistyped server must not keep the user from mending the configuration.
+void TestOptionsForm::settingsFileKeysStoredWithoutDatabase_data()
+{
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("only settings-file keys changed") << "10" << true;
+    QTest::newRow("changed rate waits for the database") << "20" << false;
+}
+
+void TestOptionsForm::settingsFileKeysStoredWithoutDatabase()
+{
+    QFETCH(QString, rate);
+    QFETCH(bool, accepted);
+
+    TestProfile files;
+    const QString moved = files.home() + QStringLiteral("/moved/away/rymanager.db");
+    TestProfile::writeIni(files.profileDir(),
+                          {{"sqliteDatabase", moved}, {"standardRate", "10"}, {"standardMode", 3}, {"currency", "EUR"}});
+    files.initSettings();
+    ManagerScope scope;
+    DBObjectManager::current();
+    QVERIFY(!DBObjectManager::isInitialized());
+    ScriptedSeams::answerMessageBoxes();
+
+    const QString found = files.home() + QStringLiteral("/found.db");
+    OptionsForm form(nullptr, false);
+    form.show();
+    edit(form, "lineEditSQLite")->setText(found);
+    control<QComboBox>(form, "comboBoxCurrency")->setCurrentText(QStringLiteral("USD"));
+    edit(form, "lineEditStandardRate")->setText(rate);
+    clickOK(form);
+
+    const QSettings ini(files.profileDir() + QStringLiteral("/rymanager.ini"), QSettings::IniFormat);
+    QCOMPARE(ini.value("sqliteDatabase").toString(), found);
+    QCOMPARE(ini.value("currency").toString(), QStringLiteral("USD"));
+    QCOMPARE(ini.value("standardRate").toString(), QStringLiteral("10"));
+    // The connection types come from the database: without it the stored choice stays.
+    QCOMPARE(ini.value("standardMode").toInt(), 3);
+    if (accepted) {
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+    } else {
+        QVERIFY(form.isVisible());
+        QCOMPARE(boxTexts(), QStringList{kDatabaseOptionsNotStored});
+    }
+}
+
+// A full disk under the profile: nothing may be reported as saved, and nothing repriced at a rate the file
+// does not hold.
+void TestOptionsForm::settingsFileThatCannotBeWritten()
+{
+    TestProfile files;
+    QVERIFY(QDir().mkpath(files.profileDir()));
+    QVERIFY(QDir().mkpath(files.home() + QStringLiteral("/data")));
+    MountedTmpfs disk(files.profileDir(), "size=64k");
+    if (!disk.isMounted())
+        QSKIP("no filesystem can be mounted here (needs root)");
+    TestProfile::writeIni(files.profileDir(), {{"standardRate", "10"},
+                                               {"currency", "EUR"},
+                                               {"sqliteDatabase", files.home() + QStringLiteral("/data/rym.db")}});
+    files.initSettings();
+    ManagerScope scope;
+    DBObjectManager::current();
+    const QList<int> connections = storeConnections({3600}, 10.0);
+    const QString iniPath = files.profileDir() + QStringLiteral("/rymanager.ini");
+    const QByteArray before = TestProfile::readFile(iniPath).toUtf8();
+    disk.fill();
+
+    OptionsForm form(nullptr, false);
+    form.show();
+    edit(form, "lineEditStandardRate")->setText(QStringLiteral("20"));
+    control<QComboBox>(form, "comboBoxCurrency")->setCurrentText(QStringLiteral("USD"));
+    edit(form, "lineEditFF1")->setText(QStringLiteral("Changed"));
+    clickOK(form);
+
+    QCOMPARE(boxTexts(), QStringList{QStringLiteral("The settings file cannot be written:\n%1\nThe options were not "
+                                                    "saved and no price was recalculated. Please check the free disk "
+                                                    "space and try again.")
+                                         .arg(iniPath)});
+    QVERIFY(form.isVisible());
+    QCOMPARE(TestProfile::readFile(iniPath).toUtf8(), before);
+    QCOMPARE(price(connections.first()), 10.0);
+    QCOMPARE(AppSettings::getFFDescByType(Partner::FFContact), QStringLiteral("Contact"));
+    // The program goes on with what the file holds.
+    QCOMPARE(AppSettings::getStandardRate(), QStringLiteral("10"));
+    QCOMPARE(AppSettings::getStandardCurrency(), QStringLiteral("EUR"));
+}
+
+// A caption left as shown is not written, so that a colleague working in another language sees it in hers.
+void TestOptionsForm::unchangedCaptionsFollowTheLanguage()
+{
+    Profile profile;
+    AppSettings::setFFDescByType(Partner::FFField7, QStringLiteral("Contract"));
+    OptionsForm form(nullptr, false);
+    edit(form, "lineEditFF2")->setText(QStringLiteral("Firm"));
+    // Set back to its default, a caption follows the language again.
+    edit(form, "lineEditFF7")->setText(QStringLiteral("Free field 7"));
+    clickOK(form);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/RYManager/Resources/translations/rymanager_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const QString contact = AppSettings::getFFDescByType(Partner::FFContact);
+    const QString field7 = AppSettings::getFFDescByType(Partner::FFField7);
+    const QString company = AppSettings::getFFDescByType(Partner::FFCompany);
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(contact, QStringLiteral("Kontakt"));
+    QCOMPARE(field7, QStringLiteral("Freies Feld 7"));
+    QCOMPARE(company, QStringLiteral("Firm"));
 }
 
 // At a first start the dialog runs before the program's database exists; it must not create it.
