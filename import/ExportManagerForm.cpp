@@ -566,7 +566,7 @@ void ExportManagerForm::undoDatabase()
     databaseStep = DatabaseStep();
     if (step.target.isEmpty())
         return;
-    // No unprotected copy may stay behind: the rows that protect it may be the very step that failed.
+    // A copy that an export failing later had put in place goes, so that the earlier database takes its name back.
     if (step.created && QFileInfo::exists(step.target) && !QFile::remove(step.target))
         Logging::LogError(QStringLiteral("RYM Export: Could not remove the unfinished copy '%1'.").arg(step.target));
     const QString backup = step.target + QStringLiteral(".bak");
