@@ -68,7 +68,7 @@ void AppSettings::Init()
         return;
     } else if (profile == gSettingProfile_User) {
         QDir logs(NativeAPI::getSpecialFolderPath(NativeAPI::UserLogsFolder));
-        logs.mkdir(gProfileDirName);
+        logs.mkpath(gProfileDirName);
         if (!logs.cd(gProfileDirName))
             return;
         chosen = logs;

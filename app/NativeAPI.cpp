@@ -20,11 +20,11 @@ QString accountName()
     return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
 }
 
+// Only the path: a look-up creates nothing, so that a portable copy leaves the host's home as it found it. What
+// the program writes below it (the user's profile folder) is created where it is written.
 QString libraryFolder(const QString &name)
 {
-    const QString path = QDir::homePath() + QStringLiteral("/Library/") + name;
-    QDir().mkpath(path);
-    return path;
+    return QDir::homePath() + QStringLiteral("/Library/") + name;
 }
 } // namespace
 

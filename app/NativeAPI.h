@@ -8,6 +8,7 @@
 
 // The one place that knows the operating system. The program keeps the Mac folder layout below the
 // home directory (~/Library/Logs, ~/Library/Preferences) on every system, so paths and files are alike.
+// The folder paths are only looked up; none is created here.
 class NativeAPI
 {
 public:

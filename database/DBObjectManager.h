@@ -187,9 +187,8 @@ public:
     static QStringList getTableNames();
     static bool hasTableIdentity(const QString &table);
     static void BackupSQLite(const QString &path);
-    // A consistent copy of an SQLite file, made by SQLite itself (the means the backups use), so that a file
-    // another user is writing is copied whole. Fails when the target exists.
-    static bool SnapshotSQLite(const QString &source, const QString &target);
+    // SQLite's own check of a file, opened read-only (the check every backup passes); the problem when it fails.
+    static bool CheckSQLite(const QString &path, QString *problem);
 
     // Upgrade and repair of an opened database.
     bool databaseUpdate(const QString &version);

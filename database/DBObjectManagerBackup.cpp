@@ -130,7 +130,7 @@ void DBObjectManager::BackupSQLite(const QString &path)
         QFile::remove(folder.filePath(backups.at(i)));
 }
 
-bool DBObjectManager::SnapshotSQLite(const QString &source, const QString &target)
+bool DBObjectManager::CheckSQLite(const QString &path, QString *problem)
 {
-    return copyDatabase(source, target);
+    return checkCopy(path, problem);
 }

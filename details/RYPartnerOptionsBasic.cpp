@@ -32,7 +32,7 @@ void RYPartnerOptionsBasic::initializeComponents()
         fieldLabels[i]->setBuddy(fieldEdits[i]);
 
     nameLabel->setText(QStringLiteral("Name:"));
-    fieldLabels[0]->setText(QStringLiteral("Custom Field 1:"));
+    setFieldLabelTexts();
     informationGroup->setTitle(QStringLiteral("Information"));
     connectionGroup->setTitle(QStringLiteral("Connection"));
 
@@ -66,6 +66,12 @@ void RYPartnerOptionsBasic::fillFields()
         fieldLabels[i] = label;
         fieldEdits[i] = edit;
     }
+    setFieldLabelTexts();
+}
+
+void RYPartnerOptionsBasic::setFieldLabelTexts()
+{
+    fieldLabels[0]->setText(QStringLiteral("Custom Field 1:"));
 }
 
 void RYPartnerOptionsBasic::selectedObjChanged(DBObjectBase *)

@@ -18,12 +18,14 @@ class RYPartnerOptionsBasic : public QWidget
 public:
     explicit RYPartnerOptionsBasic(QWidget *parent = nullptr);
 
-    // Puts new, empty custom-field labels and edits in place of the present ones.
+    // Puts new custom-field labels, with their texts, and empty edits in place of the present ones.
     void fillFields();
     void selectedObjChanged(DBObjectBase *object);
 
 private:
     void initializeComponents();
+    // The labels' texts, the same after the construction and after every refill.
+    void setFieldLabelTexts();
 
     QVBoxLayout *mainLayout = nullptr;
     QGridLayout *connectionLayout = nullptr;

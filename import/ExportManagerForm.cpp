@@ -1,7 +1,6 @@
 #include "ExportManagerForm.h"
 
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #include <QCloseEvent>
@@ -14,7 +13,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QTemporaryFile>
 
 #include "AppSettings.h"
 #include "Constants.h"
@@ -30,6 +28,11 @@ QString ExportManagerForm::siblingOverride;
 namespace
 {
 const QString kTempConnection = QStringLiteral("TempConnection");
+const QString kSourceConnection = QStringLiteral("ExportSourceConnection");
+// Keys of the settings file, as AppSettings reads them.
+const QString kUseSqlServerKey = QStringLiteral("useSqlServer");
+const QString kSqliteDatabaseKey = QStringLiteral("sqliteDatabase");
+const QString kLoggingPathKey = QStringLiteral("loggingPath");
 const QString kAllUsers = QStringLiteral("All");
 const QString kDBVersion = QStringLiteral("Manager.DBVersion");
 const QString kUseLogin = QStringLiteral("Manager.UseLogin");
@@ -103,6 +106,70 @@ bool removeEntry(const QString &path)
     if (entry.isDir() && !entry.isSymLink())
         return QDir(path).removeRecursively();
     return QFile::remove(path);
+}
+
+// Where the copy of the database is built; it takes the database's name only once protected, filled and checked.
+QString buildingPath(const QString &database)
+{
+    const QFileInfo file(database);
+    return file.dir().filePath(QLatin1Char('.') + file.fileName() + QStringLiteral(".export"));
+}
+
+// What an export that was killed may have left: the copy being built with its journal, and the name under which
+// earlier versions made the copy before they protected it.
+void removeLeftovers(const QString &database)
+{
+    const QString building = buildingPath(database);
+    for (const QString &path :
+         {building, building + QStringLiteral("-journal"), database + QStringLiteral(".partial")}) {
+        if (!removeEntry(path))
+            Logging::LogWarn(QStringLiteral("RYM Export: Could not remove '%1' left by an earlier export.").arg(path));
+    }
+}
+
+bool logFailure(const QString &message)
+{
+    Logging::LogError(message);
+    return false;
+}
+
+// Commits what succeeded, takes back what did not.
+bool finishTransaction(QSqlDatabase &connection, bool succeeded)
+{
+    if (succeeded && !connection.commit()) {
+        Logging::LogError(QStringLiteral("RYM Export: Could not commit: %1").arg(connection.lastError().text()));
+        succeeded = false;
+    }
+    if (!succeeded)
+        connection.rollback();
+    return succeeded;
+}
+
+// The copy gets every table but the settings, of which only the database version goes with it: the others belong
+// to the users of the database in use, and the copy's protection rows are already there.
+bool copyTables(const QSqlDatabase &source, const QSqlDatabase &copy)
+{
+    for (const QString &table : DBObjectManager::getTableNames()) {
+        if (table != QLatin1String("UserSetting") && !DBObjectManager::CopyTable(source, copy, table))
+            return false;
+    }
+    QSqlQuery version(source);
+    version.prepare(QStringLiteral("SELECT UniqueID, UserName, Name, Value FROM UserSetting WHERE Name = :version"));
+    version.bindValue(QStringLiteral(":version"), kDBVersion);
+    if (!version.exec())
+        return logFailure(version.lastError().text());
+    QSqlQuery insert(copy);
+    insert.prepare(QStringLiteral("INSERT INTO UserSetting (UniqueID, UserName, Name, Value) "
+                                  "VALUES (:uniqueid, :username, :name, :value)"));
+    while (version.next()) {
+        insert.bindValue(QStringLiteral(":uniqueid"), version.value(0));
+        insert.bindValue(QStringLiteral(":username"), version.value(1));
+        insert.bindValue(QStringLiteral(":name"), version.value(2));
+        insert.bindValue(QStringLiteral(":value"), version.value(3));
+        if (!insert.exec())
+            return logFailure(insert.lastError().text());
+    }
+    return true;
 }
 } // namespace
 
@@ -311,6 +378,7 @@ bool ExportManagerForm::exportManager(QDir destination)
         undoDatabase();
         return false;
     }
+    emit progressed(QStringLiteral("settings written"));
     finishDatabase();
     return true;
 }
@@ -340,105 +408,136 @@ bool ExportManagerForm::copyBundle(const QString &source, const QDir &destinatio
 bool ExportManagerForm::exportDatabase(QDir destination)
 {
     const QString target = destination.filePath(gDatabaseFileName);
-    const QString backup = target + QStringLiteral(".bak");
-    auto fail = [](const QString &message) {
-        Logging::LogError(message);
+    const QString building = buildingPath(target);
+    removeLeftovers(target);
+    if (!buildCopy(building)) {
+        removeEntry(building);
+        return false;
+    }
+    emit progressed(QStringLiteral("database checked"));
+    return putInPlace(building, target);
+}
+
+bool ExportManagerForm::buildCopy(const QString &building)
+{
+    // The protection is committed before any data arrives: whatever state a killed export leaves the file in,
+    // it holds the login rows or no data at all.
+    if (!DBObjectManager::CreateDatabaseSQLite(building, false))
+        return logFailure(QStringLiteral("RYM Export: CreateDatabaseSQLite: Could not create database."));
+    emit progressed(QStringLiteral("database created"));
+    bool succeeded = false;
+    {
+        QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kTempConnection);
+        copy.setDatabaseName(building);
+        if (!copy.open()) {
+            Logging::LogError(QStringLiteral("RYM Export: Could not connect to tmp database"));
+        } else if (protect(copy)) {
+            emit progressed(QStringLiteral("database protected"));
+            succeeded = copyData(copy);
+        }
+        copy.close();
+    }
+    QSqlDatabase::removeDatabase(kTempConnection);
+    if (!succeeded)
+        return false;
+    emit progressed(QStringLiteral("data copied"));
+    QString problem;
+    if (!DBObjectManager::CheckSQLite(building, &problem))
+        return logFailure(QStringLiteral("RYM Export: The copy of the database fails its check: %1").arg(problem));
+    return true;
+}
+
+bool ExportManagerForm::protect(QSqlDatabase &copy)
+{
+    const QString digest = AppSettings::adminPwdDigest(ui.lineEditPassword->text());
+    auto insert = [&copy](const QString &uniqueId, const QString &name, const QVariant &value) {
+        QSqlQuery query(copy);
+        query.prepare(QStringLiteral("INSERT INTO UserSetting (UniqueID, UserName, Name, Value) "
+                                     "VALUES (:uniqueid, :username, :name, :value)"));
+        query.bindValue(QStringLiteral(":uniqueid"), uniqueId);
+        query.bindValue(QStringLiteral(":username"), kAllUsers);
+        query.bindValue(QStringLiteral(":name"), name);
+        query.bindValue(QStringLiteral(":value"), value);
+        if (query.exec())
+            return true;
+        Logging::LogError(query.lastError().text());
         return false;
     };
-    databaseStep.target = target;
+    copy.transaction();
+    const bool inserted = insert(kUseLoginID, kUseLogin, 1) && insert(kAdminPwdID, kAdminPwd, digest) &&
+                          insert(kIsReadOnlyID, kIsReadOnly, ui.readOnly->isChecked() ? 1 : 0);
+    return finishTransaction(copy, inserted);
+}
 
+bool ExportManagerForm::copyData(QSqlDatabase &copy)
+{
+    if (AppSettings::getUseSqlServer())
+        return copyDataFrom(DBObjectManager::current()->getDB(), copy);
+    const QString path = AppSettings::getSQLiteDatabase();
+    if (!QFileInfo::exists(path))
+        return logFailure(QStringLiteral("RYM Export: Source database does not exist."));
+    bool copied = false;
+    {
+        QSqlDatabase source = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kSourceConnection);
+        source.setDatabaseName(path);
+        source.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY"));
+        if (source.open()) {
+            // One read transaction over all tables: another user may be writing the shared file right now.
+            copied = source.transaction() && copyDataFrom(source, copy);
+            source.rollback();
+        } else {
+            Logging::LogError(
+                QStringLiteral("RYM Export: Could not open '%1': %2").arg(path, source.lastError().text()));
+        }
+        source.close();
+    }
+    QSqlDatabase::removeDatabase(kSourceConnection);
+    return copied;
+}
+
+bool ExportManagerForm::copyDataFrom(const QSqlDatabase &source, QSqlDatabase &copy)
+{
+    copy.transaction();
+    if (finishTransaction(copy, copyTables(source, copy)))
+        return true;
+    return logFailure(QStringLiteral("RYM Export: Could not copy database to tmp file"));
+}
+
+bool ExportManagerForm::putInPlace(const QString &building, const QString &target)
+{
+    const QString backup = target + QStringLiteral(".bak");
+    databaseStep.target = target;
+    const QFileInfo earlier(target);
+    // An empty file is no database: it neither becomes the backup nor pushes the older one out.
+    if (earlier.exists() && earlier.size() == 0 && !QFile::remove(target))
+        return failInPlace(building, QStringLiteral("RYM Export: Could not delete old database. Please delete "
+                                                    "manually, or choose a different destination."));
     if (QFileInfo::exists(target)) {
         // The older backup is only set aside until the export has succeeded, so that a failed one loses nothing.
         const QString previous = previousBackupPath(target);
         removeEntry(previous);
         if (QFileInfo::exists(backup) && !QFile::rename(backup, previous))
-            return fail(QStringLiteral("RYM Export: Could not delete old database. Please delete manually, or "
-                                       "choose a different destination."));
+            return failInPlace(building, QStringLiteral("RYM Export: Could not delete old database. Please delete "
+                                                        "manually, or choose a different destination."));
         databaseStep.backupSetAside = QFileInfo::exists(previous);
         if (!QFile::rename(target, backup))
-            return fail(QStringLiteral("RYM Export: Could not rename old database. Please delete manually, or "
-                                       "choose a different destination."));
+            return failInPlace(building, QStringLiteral("RYM Export: Could not rename old database. Please delete "
+                                                        "manually, or choose a different destination."));
         databaseStep.movedAside = true;
-        if (QFileInfo::exists(target))
-            return fail(QStringLiteral("RYM Export: Could not delete old database. Please delete manually, or "
-                                       "choose a different destination."));
     }
-
-    const bool useSqlServer = AppSettings::getUseSqlServer();
+    if (QFileInfo::exists(target) || !QFile::rename(building, target))
+        return failInPlace(building, QStringLiteral("RYM Export: Could not put the copy of the database in place "
+                                                    "as '%1'.").arg(target));
     databaseStep.created = true;
-    if (useSqlServer) {
-        if (!DBObjectManager::CreateDatabaseSQLite(target, false))
-            return fail(QStringLiteral("RYM Export: CreateDatabaseSQLite: Could not create database."));
-    } else {
-        const QString source = AppSettings::getSQLiteDatabase();
-        if (!QFileInfo::exists(source))
-            return fail(QStringLiteral("RYM Export: Source database does not exist."));
-        // A snapshot, never a raw file copy: another user may be writing the shared file right now.
-        if (!DBObjectManager::SnapshotSQLite(source, target))
-            return fail(QStringLiteral("RYM Export: Could not copy database to tmp file"));
-    }
+    emit progressed(QStringLiteral("database in place"));
+    return true;
+}
 
-    const QString digest = AppSettings::adminPwdDigest(ui.lineEditPassword->text());
-    bool succeeded = false;
-    {
-        QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kTempConnection);
-        copy.setDatabaseName(target);
-        if (!copy.open()) {
-            Logging::LogError(QStringLiteral("RYM Export: Could not connect to tmp database"));
-        } else {
-            copy.transaction();
-            bool tablesCopied = true;
-            if (useSqlServer) {
-                const QSqlDatabase &source = DBObjectManager::current()->getDB();
-                for (const QString &table : DBObjectManager::getTableNames()) {
-                    if (!DBObjectManager::CopyTable(source, copy, table)) {
-                        tablesCopied = false;
-                        break;
-                    }
-                }
-            }
-            if (tablesCopied) {
-                QSqlQuery clear(copy);
-                clear.prepare(QStringLiteral("DELETE FROM UserSetting WHERE Name IS NULL OR Name <> :version"));
-                clear.bindValue(QStringLiteral(":version"), kDBVersion);
-                const bool cleared = clear.exec();
-
-                auto insert = [&copy](const QString &uniqueId, const QString &name, const QString &placeholder,
-                                      const QVariant &value) {
-                    auto query = std::make_unique<QSqlQuery>(copy);
-                    query->prepare(QStringLiteral("INSERT INTO UserSetting (UniqueID, UserName, Name, Value) "
-                                                  "VALUES (:uniqueid, :username, :name, %1)")
-                                       .arg(placeholder));
-                    query->bindValue(QStringLiteral(":uniqueid"), uniqueId);
-                    query->bindValue(QStringLiteral(":username"), kAllUsers);
-                    query->bindValue(QStringLiteral(":name"), name);
-                    query->bindValue(placeholder, value);
-                    query->exec();
-                    return query;
-                };
-                const auto useLogin = insert(kUseLoginID, kUseLogin, QStringLiteral(":uselogin"), 1);
-                const auto adminPwd = insert(kAdminPwdID, kAdminPwd, QStringLiteral(":digest"), digest);
-                const auto readOnly =
-                    insert(kIsReadOnlyID, kIsReadOnly, QStringLiteral(":readonly"), ui.readOnly->isChecked() ? 1 : 0);
-
-                succeeded = cleared && !useLogin->lastError().isValid() && !adminPwd->lastError().isValid() &&
-                            !readOnly->lastError().isValid();
-                for (const QSqlQuery *query : {&clear, useLogin.get(), readOnly.get(), adminPwd.get()}) {
-                    if (query->lastError().isValid())
-                        Logging::LogError(query->lastError().text());
-                }
-            }
-            if (succeeded && !copy.commit()) {
-                Logging::LogError(QStringLiteral("RYM Export: Could not commit: %1").arg(copy.lastError().text()));
-                succeeded = false;
-            }
-            if (!succeeded)
-                copy.rollback();
-            copy.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(kTempConnection);
-    return succeeded;
+bool ExportManagerForm::failInPlace(const QString &building, const QString &message)
+{
+    Logging::LogError(message);
+    removeEntry(building);
+    return false;
 }
 
 bool ExportManagerForm::exportSettings(QDir destination)
@@ -448,6 +547,11 @@ bool ExportManagerForm::exportSettings(QDir destination)
     settings.setValue(gSettingProfile, gSettingProfile_Local);
     settings.setValue(gFirstStart, false);
     settings.setValue(gManagerPortable, true);
+    // A settings file already in the destination may name another database, a server or a log folder elsewhere;
+    // the copy opens its own file and writes nothing outside its folder.
+    settings.setValue(kUseSqlServerKey, false);
+    settings.setValue(kSqliteDatabaseKey, gDatabaseFileName);
+    settings.remove(kLoggingPathKey);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         Logging::LogError(QStringLiteral("RYM Export: Could not write the settings file '%1'.").arg(path));
@@ -462,7 +566,7 @@ void ExportManagerForm::undoDatabase()
     databaseStep = DatabaseStep();
     if (step.target.isEmpty())
         return;
-    // No unprotected copy may stay behind: the rows that protect it may be the very step that failed.
+    // A copy that an export failing later had put in place goes, so that the earlier database takes its name back.
     if (step.created && QFileInfo::exists(step.target) && !QFile::remove(step.target))
         Logging::LogError(QStringLiteral("RYM Export: Could not remove the unfinished copy '%1'.").arg(step.target));
     const QString backup = step.target + QStringLiteral(".bak");

@@ -8,6 +8,7 @@
 #include "ui_ExportManagerForm.h"
 
 class QCloseEvent;
+class QSqlDatabase;
 class QShowEvent;
 
 // Writes a portable copy of the manager into a folder: the program's bundle, the sibling tool, a copy of the
@@ -26,6 +27,11 @@ public:
     static void setProgramLocations(const QString &applicationBundle, const QString &siblingTool);
     static QString applicationBundlePath();
     static QString siblingToolPath();
+
+signals:
+    // Each step of an export as it is done ("database protected", "database in place", ...), for a caller that
+    // follows the export.
+    void progressed(const QString &step);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -46,6 +52,14 @@ private:
     QString refusalOf(const QString &destination) const;
     bool exportManager(QDir destination);
     bool exportDatabase(QDir destination);
+    // Builds the protected, filled and checked copy of the database in use at the given path.
+    bool buildCopy(const QString &building);
+    bool protect(QSqlDatabase &copy);
+    bool copyData(QSqlDatabase &copy);
+    bool copyDataFrom(const QSqlDatabase &source, QSqlDatabase &copy);
+    // Gives the built copy the database's name; an earlier database of the destination becomes the backup.
+    bool putInPlace(const QString &building, const QString &target);
+    bool failInPlace(const QString &building, const QString &message);
     bool exportSettings(QDir destination);
     bool copyBundle(const QString &source, const QDir &destination, const QString &name);
     // Takes back what a failed export did to the database file of the destination.

@@ -97,7 +97,9 @@ void TestNativeAPI::specialFolders()
 {
     TestProfile profile;
     QCOMPARE(NativeAPI::getSpecialFolderPath(NativeAPI::UserLogsFolder), profile.home() + "/Library/Logs");
-    QVERIFY(QFileInfo(profile.home() + "/Library/Logs").isDir());
+    QVERIFY(NativeAPI::relaymoPreferencesFile().startsWith(profile.home() + "/Library/Preferences/"));
+    // A look-up writes nothing into the home folder.
+    QVERIFY(!QFileInfo::exists(profile.home() + "/Library"));
     QCOMPARE(NativeAPI::getSpecialFolderPath(NativeAPI::ApplicationsFolder), QStringLiteral("/Applications"));
     QVERIFY(NativeAPI::LockMutex());
 }

@@ -52,6 +52,7 @@ class TestRYPartnerOptions : public QObject
 private slots:
     void basicFormLayout();
     void fillingTheFieldsLeavesNoWidgetWithoutOwner();
+    void fillingTheFieldsKeepsTheFirstLabelText();
     void optionsWidgetIsEmpty();
 };
 
@@ -91,10 +92,19 @@ void TestRYPartnerOptions::fillingTheFieldsLeavesNoWidgetWithoutOwner()
     QCOMPARE(topLevelWidgets(), before);
     QCOMPARE(QApplication::allWidgets().size(), widgets);
     auto *information = qobject_cast<QGroupBox *>(form->layout()->itemAt(1)->widget());
-    QCOMPARE(informationRows(information),
-             QStringList({"Name:|", "|", "|", "|", "|", "|", "|", "|", "|"}));
     form->selectedObjChanged(nullptr);
     QCOMPARE(informationRows(information).size(), 9);
+}
+
+void TestRYPartnerOptions::fillingTheFieldsKeepsTheFirstLabelText()
+{
+    QWidget parent;
+    auto *form = new RYPartnerOptionsBasic(&parent);
+    auto *information = qobject_cast<QGroupBox *>(form->layout()->itemAt(1)->widget());
+    const QStringList constructed = informationRows(information);
+    form->fillFields();
+    QCOMPARE(informationRows(information), constructed);
+    QCOMPARE(informationRows(information).at(1), QStringLiteral("Custom Field 1:|"));
 }
 
 void TestRYPartnerOptions::optionsWidgetIsEmpty()

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include "AppSettings.h"
 #include "DBObjectManager.h"
@@ -154,6 +155,36 @@ QStringList entries(const QString &folder)
     return names;
 }
 
+// Whether a file, read alone as SQLite reads a file that was renamed away from its journal, holds the exported
+// data without the copy's login: the partner rows of the source, but not the protection rows or still a settings
+// row of the source.
+bool isUnprotectedCopy(const QString &path)
+{
+    QTemporaryDir scratch;
+    const QString alone = scratch.filePath(QStringLiteral("alone.db"));
+    if (!QFile::copy(path, alone))
+        return false;
+    SqliteFile file(alone);
+    if (file.scalar(QStringLiteral("SELECT count(*) FROM Partner")).toInt() == 0)
+        return false;
+    auto setting = [&file](const QString &name) {
+        return file.scalar(QStringLiteral("SELECT Value FROM UserSetting WHERE Name = '%1'").arg(name)).toString();
+    };
+    return setting(QStringLiteral("Manager.UseLogin")) != QLatin1String("1") ||
+           setting(QStringLiteral("Manager.AdminPwd")) != kSecretDigest ||
+           !setting(QStringLiteral("ExportManagerForm.Height")).isEmpty();
+}
+
+// Every file below a folder, hidden ones included.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
 QStringList expectedSettings(const QString &readOnly)
 {
     return {QStringLiteral("Manager.AdminPwd=") + kSecretDigest +
@@ -180,6 +211,7 @@ private slots:
     void unusualDestinationPaths_data();
     void unusualDestinationPaths();
     void earlierDatabaseBecomesTheBackup();
+    void emptyEarlierDatabaseIsNoBackup();
     void refusedDestinationsStayUntouched_data();
     void refusedDestinationsStayUntouched();
     void passwordOutsideLatin1IsRefused();
@@ -187,9 +219,12 @@ private slots:
     void failedStepsAreReportedAndLeaveNoUnprotectedCopy_data();
     void failedStepsAreReportedAndLeaveNoUnprotectedCopy();
     void lockedSourceDatabaseFails();
+    void killedExportLeavesNoUnprotectedCopy_data();
+    void killedExportLeavesNoUnprotectedCopy();
     void sqlServerSourceIsCopiedTableByTable();
     void failedTableCopyLeavesNoCopy();
     void defaultLocationsAreTheRunningBundle();
+    void exportedCopyStartsPortableAndProtected_data();
     void exportedCopyStartsPortableAndProtected();
     void geometryIsKeptAcrossDialogs();
 };
@@ -329,10 +364,12 @@ void TestExportManagerForm::exportWritesAPortableCopy()
         QVERIFY2(ExportFixture::sourceRows(table) == source.value(table), qPrintable(table));
 
     QSettings ini(target + QStringLiteral("/rymanager.ini"), QSettings::IniFormat);
-    QCOMPARE(ini.allKeys().size(), 3);
+    QCOMPARE(ini.allKeys().size(), 5);
     QCOMPARE(ini.value(QStringLiteral("profileDir")).toString(), QStringLiteral("LOCAL"));
     QCOMPARE(ini.value(QStringLiteral("firstStart")).toString(), QStringLiteral("false"));
     QCOMPARE(ini.value(QStringLiteral("ManagerPortable")).toString(), QStringLiteral("true"));
+    QCOMPARE(ini.value(QStringLiteral("useSqlServer")).toString(), QStringLiteral("false"));
+    QCOMPARE(ini.value(QStringLiteral("sqliteDatabase")).toString(), QStringLiteral("rymanager.db"));
 
     QCOMPARE(ExportFixture::snapshot(target + QStringLiteral("/RYManager.app")),
              ExportFixture::snapshot(fixture.bundle));
@@ -422,6 +459,19 @@ void TestExportManagerForm::earlierDatabaseBecomesTheBackup()
     QVERIFY(!QFileInfo::exists(target + QStringLiteral("/RYManager.app/old-file")));
     QCOMPARE(entries(target),
              QStringList({"RYManager.app", "Transvera.app", "rymanager.db", "rymanager.db.bak", "rymanager.ini"}));
+}
+
+void TestExportManagerForm::emptyEarlierDatabaseIsNoBackup()
+{
+    ExportFixture fixture;
+    const QString target = fixture.profile.home() + QStringLiteral("/Export");
+    ExportFixture::writeFile(target + QStringLiteral("/rymanager.db"), QByteArray());
+    ExportFixture::writeFile(target + QStringLiteral("/rymanager.db.bak"), "export before that");
+    Form form;
+    form.fill(target);
+    QVERIFY(form.pressOk().last().startsWith(kSuccessStart));
+    QCOMPARE(ExportFixture::readBytes(target + QStringLiteral("/rymanager.db.bak")), QByteArray("export before that"));
+    QCOMPARE(userSettings(target + QStringLiteral("/rymanager.db")), expectedSettings(QStringLiteral("1")));
 }
 
 void TestExportManagerForm::refusedDestinationsStayUntouched_data()
@@ -526,8 +576,8 @@ void TestExportManagerForm::failedStepsAreReportedAndLeaveNoUnprotectedCopy_data
     QTest::newRow("bundle missing") << "bundle" << "RYM Export: Could not find";
     QTest::newRow("sibling tool missing") << "sibling" << "RYM Export: Could not find";
     QTest::newRow("settings file not writable") << "settings" << "RYM Export: Could not write the settings file";
-    QTest::newRow("settings rows refused") << "rows" << "refused by the test";
-    QTest::newRow("destination not writable") << "unwritable" << "RYM Export: Could not copy database to tmp file";
+    QTest::newRow("table copy refused") << "table" << "CopyTable failed";
+    QTest::newRow("destination not writable") << "unwritable" << "RYM Export: CreateDatabaseSQLite: Could not create";
 }
 
 // Each failure is followed by "Export not successful!", never by the success message, and the destination is left
@@ -549,10 +599,9 @@ void TestExportManagerForm::failedStepsAreReportedAndLeaveNoUnprotectedCopy()
         ExportManagerForm::setProgramLocations(fixture.bundle, fixture.sibling + QStringLiteral("-gone"));
     else if (failure == QLatin1String("settings"))
         QVERIFY(QDir().mkpath(target + QStringLiteral("/rymanager.ini")));
-    else if (failure == QLatin1String("rows"))
-        MainConnection::run(QStringLiteral("CREATE TRIGGER refuseDigest BEFORE INSERT ON UserSetting WHEN "
-                                           "NEW.Name = 'Manager.AdminPwd' BEGIN SELECT RAISE(ABORT, "
-                                           "'refused by the test'); END"));
+    else if (failure == QLatin1String("table"))
+        // A column the copy's schema lacks: the table copy fails after the copy was protected.
+        MainConnection::run(QStringLiteral("ALTER TABLE Currency ADD COLUMN Extra TEXT"));
     else if (failure == QLatin1String("unwritable"))
         target = QDir(QStringLiteral("/proc/self")).canonicalPath(); // not even the superuser creates files there
 
@@ -563,6 +612,8 @@ void TestExportManagerForm::failedStepsAreReportedAndLeaveNoUnprotectedCopy()
     QCOMPARE(form.pressOk(), QStringList({kNotSuccessful}));
     QVERIFY(form.dialog.result() != QDialog::Accepted);
     QVERIFY2(fixture.log().contains(logged), qPrintable(fixture.log()));
+    // An export is no backup, and its log says so.
+    QVERIFY2(!fixture.log().contains(QStringLiteral("Backup of the database failed")), qPrintable(fixture.log()));
     if (unwritable)
         return;
     QMap<QString, QByteArray> after = ExportFixture::snapshot(target);
@@ -585,8 +636,75 @@ void TestExportManagerForm::lockedSourceDatabaseFails()
     form.fill(target);
     QCOMPARE(form.pressOk(), QStringList({kNotSuccessful}));
     QVERIFY(fixture.log().contains(QStringLiteral("RYM Export: Could not copy database to tmp file")));
+    QVERIFY2(!fixture.log().contains(QStringLiteral("Backup of the database failed")), qPrintable(fixture.log()));
     QVERIFY(!QFileInfo::exists(target + QStringLiteral("/rymanager.db")));
+    QCOMPARE(entries(target), QStringList());
     other.exec(QStringLiteral("ROLLBACK"));
+}
+
+void TestExportManagerForm::killedExportLeavesNoUnprotectedCopy_data()
+{
+    QTest::addColumn<QString>("step");
+    for (const char *step : {"database created", "database protected", "data copied", "database checked",
+                             "database in place", "settings written"})
+        QTest::newRow(qPrintable(QStringLiteral("killed after: ") + QLatin1String(step))) << QString::fromLatin1(step);
+}
+
+// A real export process is killed right after it reported a step: whatever it left in the destination, no file
+// there holds the data without the copy's login, and the next export clears what the killed one left.
+void TestExportManagerForm::killedExportLeavesNoUnprotectedCopy()
+{
+    QFETCH(QString, step);
+    ExportFixture fixture;
+    const QString target = fixture.profile.home() + QStringLiteral("/Export");
+
+    QProcess worker;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), fixture.profile.home());
+    environment.insert(QStringLiteral("LOGNAME"), QStringLiteral("testuser"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    worker.setProcessEnvironment(environment);
+    worker.setWorkingDirectory(fixture.profile.workDir());
+    worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    worker.start(QStringLiteral(RYM_EXPORT_WORKER), {target, fixture.bundle, fixture.sibling});
+    QVERIFY2(worker.waitForStarted(), qPrintable(worker.errorString()));
+    QStringList said;
+    bool killed = false;
+    while (!killed && (worker.canReadLine() || worker.waitForReadyRead(60000))) {
+        while (!killed && worker.canReadLine()) {
+            const QString line = QString::fromUtf8(worker.readLine()).trimmed();
+            said << line;
+            if (line == QStringLiteral("step ") + step) {
+                worker.kill();
+                killed = true;
+            } else if (line.startsWith(QLatin1String("step "))) {
+                worker.write("go\n");
+            }
+        }
+    }
+    if (!worker.waitForFinished(60000))
+        worker.kill();
+    QVERIFY2(killed, qPrintable(QStringLiteral("the export ended before it reported '%1'; it said: %2")
+                                    .arg(step, said.join(QStringLiteral(" | ")))));
+    QCOMPARE(worker.exitStatus(), QProcess::CrashExit);
+
+    for (const QString &file : filesBelow(target))
+        QVERIFY2(!isUnprotectedCopy(file), qPrintable(file + QStringLiteral(" is an unprotected copy")));
+
+    // An unprotected copy that an earlier version left under its passing name goes too.
+    QVERIFY(QFile::copy(AppSettings::getSQLiteDatabase(), target + QStringLiteral("/rymanager.db.partial")));
+    Form form;
+    form.fill(target);
+    const QStringList boxes = form.pressOk();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(kSuccessStart), qPrintable(boxes.first()));
+    QCOMPARE(userSettings(target + QStringLiteral("/rymanager.db")), expectedSettings(QStringLiteral("1")));
+    const QStringList expected = {"RYManager.app", "Transvera.app", "rymanager.db", "rymanager.db.bak",
+                                  "rymanager.ini"};
+    for (const QString &entry : entries(target))
+        QVERIFY2(expected.contains(entry), qPrintable(entry + QStringLiteral(" is left over")));
+    for (const QString &file : filesBelow(target))
+        QVERIFY2(!isUnprotectedCopy(file), qPrintable(file + QStringLiteral(" is an unprotected copy")));
 }
 
 void TestExportManagerForm::sqlServerSourceIsCopiedTableByTable()
@@ -634,14 +752,36 @@ void TestExportManagerForm::defaultLocationsAreTheRunningBundle()
     QVERIFY(QFileInfo(QStringLiteral(RYM_BUNDLE "/Contents/MacOS/Transvera.app")).isDir());
 }
 
+void TestExportManagerForm::exportedCopyStartsPortableAndProtected_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("earlierSettings");
+
+    QTest::newRow("read-only") << true << QString();
+    QTest::newRow("read and write writes nothing outside") << false << QString();
+    QTest::newRow("earlier settings naming another database file")
+        << true << "[General]\nsqliteDatabase=ELSEWHERE/other.db\nloggingPath=ELSEWHERE\n";
+    QTest::newRow("earlier settings naming a server")
+        << true << "[General]\nuseSqlServer=true\nsqlHost=127.0.0.1,1\nsqlDatabase=other\nsqlUser=sa\n";
+}
+
 // The copy is started as a program of its own, from its own folder, in a fresh home: the start that the program
-// runs (with the login answered through the seams) must find the copy's settings, ask for the password, run
-// read-only and portable, keep no backup and write nothing outside the copy's folder.
+// runs (with the login answered through the seams) must find the copy's settings, open the copy's own database,
+// ask for the password, run portable, keep no backup and write nothing outside the copy's folder.
 void TestExportManagerForm::exportedCopyStartsPortableAndProtected()
 {
+    QFETCH(bool, readOnly);
+    QFETCH(QString, earlierSettings);
     ExportFixture fixture;
     const QString stick = fixture.profile.home() + QStringLiteral("/stick");
     const QString target = stick + QStringLiteral("/Export");
+    // Another database without a login, and a folder, that an earlier settings file of the destination names.
+    const QString elsewhere = fixture.profile.home() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QFile::copy(AppSettings::getSQLiteDatabase(), elsewhere + QStringLiteral("/other.db")));
+    if (!earlierSettings.isEmpty())
+        ExportFixture::writeFile(target + QStringLiteral("/rymanager.ini"),
+                                 QString(earlierSettings).replace(QStringLiteral("ELSEWHERE"), elsewhere).toUtf8());
     // The portable product where the success message asks for it.
     QVERIFY(QDir().mkpath(stick + QStringLiteral("/Relaymo")));
     QProcess copyStandIn;
@@ -657,14 +797,15 @@ void TestExportManagerForm::exportedCopyStartsPortableAndProtected()
     ExportManagerForm::setProgramLocations(helperBundle, helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app"));
     {
         Form form;
-        form.fill(target);
-        QCOMPARE(form.pressOk().size(), 1);
+        form.fill(target, QStringLiteral("secret"), readOnly);
+        QVERIFY(form.pressOk().last().startsWith(kSuccessStart));
     }
 
     const QString freshHome = fixture.profile.home() + QStringLiteral("/other-user");
     QVERIFY(QDir().mkpath(freshHome));
     const QMap<QString, QByteArray> outsideBefore = ExportFixture::snapshot(freshHome);
     const QMap<QString, QByteArray> stickBefore = ExportFixture::snapshot(stick + QStringLiteral("/Relaymo"));
+    const QMap<QString, QByteArray> elsewhereBefore = ExportFixture::snapshot(elsewhere);
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -680,9 +821,9 @@ void TestExportManagerForm::exportedCopyStartsPortableAndProtected()
     const QString output = QString::fromUtf8(program.readAllStandardOutput());
     QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
              qPrintable(output + QString::fromUtf8(program.readAllStandardError())));
-    QCOMPARE(output, QStringLiteral("LOGIN\n"
-                                    "BOX Relaymo Manager Portable (Read-Only): Login failed! Please try again.\n"
-                                    "TITLE Relaymo Manager Portable (Read-Only)\n"));
+    const QString title = readOnly ? QStringLiteral("Relaymo Manager Portable (Read-Only)")
+                                   : QStringLiteral("Relaymo Manager Portable");
+    QCOMPARE(output, QStringLiteral("LOGIN\nBOX %1: Login failed! Please try again.\nTITLE %1\n").arg(title));
 
     // No dated backup: a portable copy keeps none.
     const QStringList entries = QDir(target).entryList(QDir::Files | QDir::Hidden);
@@ -691,6 +832,7 @@ void TestExportManagerForm::exportedCopyStartsPortableAndProtected()
     QVERIFY(entries.contains(QStringLiteral("rymanager.log")));
     QCOMPARE(ExportFixture::snapshot(freshHome), outsideBefore);
     QCOMPARE(ExportFixture::snapshot(stick + QStringLiteral("/Relaymo")), stickBefore);
+    QCOMPARE(ExportFixture::snapshot(elsewhere), elsewhereBefore);
 }
 
 void TestExportManagerForm::geometryIsKeptAcrossDialogs()
