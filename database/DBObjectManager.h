@@ -66,9 +66,10 @@ public:
     static int lastInsertID(QSqlQuery &query);
     // Transactions nest: only the outermost begin starts one and only the matching end commits it; inner
     // calls join it. A failure anywhere rolls back the whole, and every level reports it until the
-    // outermost end.
+    // outermost end. An end is true when the work of the transaction stands: an inner end while nothing
+    // failed, the outermost when its COMMIT was accepted.
     void beginTransaction();
-    void endTransaction();
+    bool endTransaction();
     // Rolls back the whole transaction, whatever level asks; the levels still open report it as failed.
     void rollbackTransaction();
     // True while the database has a transaction of ours open (begun and neither committed nor rolled back).
@@ -84,6 +85,10 @@ public:
     // Whether the last statement that failed was refused because another user held the data it needed (SQLite
     // busy or locked, a SQL Server lock timeout or deadlock): it may pass when run again.
     bool lastFailureWasLockTimeout() const;
+    // Whether the last failure came from the database itself (full, I/O error, read-only, busy or locked, lost
+    // connection, damaged file) rather than from the values a statement carried (a constraint, a value the column
+    // cannot take) or from a refusal of the program's own: work refused so may pass unchanged when run again.
+    bool lastFailureWasTheDatabase() const;
     // How many levels of transaction (guards) are open, the failed ones included: above 0, an operation is
     // under way, and work that needs its own transaction (an import) must wait for it to end.
     int transactionDepth() const;
@@ -214,6 +219,8 @@ private:
     QSqlDatabase db;
     // Begins the database transaction of an outermost guard; false with the driver's text when refused.
     bool startTransaction(QString *error);
+    // Commits the transaction of the outermost guard; false with the failure kept in lastFailure when refused.
+    bool commitTransaction();
     int dbType = 0;
     bool tabEditing = false;
     QObject *tabObj = nullptr;

@@ -377,7 +377,7 @@ bool OptionsForm::storeOptions()
                                                   freeField(ui, type)->text());
         if (stored && rateChanged)
             RelaymoConnection::recalculatePrice();
-        stored = stored && transaction.succeeded();
+        stored = stored && transaction.commit();
         if (!stored)
             DBObjectManager::current()->rollbackTransaction();
     }
