@@ -312,6 +312,25 @@ QString DBObjectManager::lastFailureText() const
     return reason.isEmpty() ? lastFailure.text().trimmed() : reason;
 }
 
+bool DBObjectManager::lastFailureWasTheDatabase() const
+{
+    if (!lastFailure.isValid())
+        return false;
+    // The error type does not tell (SQLite reports every failed step as a connection error); the code does. A
+    // failure without one (a lost connection) cannot have come from the values.
+    bool numeric = false;
+    const int code = lastFailure.nativeErrorCode().toInt(&numeric);
+    if (!numeric)
+        return true;
+    // SQLite (primary code): constraint, type mismatch, too big, bind out of range. SQL Server: unique key or index,
+    // constraint, NULL refused, text too long, date or number out of range, conversion failed.
+    static const QSet<int> sqliteValueCodes{19, 20, 18, 25};
+    static const QSet<int> serverValueCodes{2627, 2601, 547, 515, 8152, 2628, 242, 241, 8115, 220, 245, 8114};
+    if (dbType == 2)
+        return !sqliteValueCodes.contains(code & 0xff);
+    return !serverValueCodes.contains(code);
+}
+
 bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
 {
     DBObjectManager *manager = current();
@@ -324,6 +343,8 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
     // A query made while the connection was closed holds no statement: running it would run nothing.
     if (query.lastQuery().isEmpty()) {
         Logging::LogError(tag + QStringLiteral(": no statement to run: the database connection is not open."));
+        manager->lastFailure =
+            QSqlError(QStringLiteral("the database connection is not open"), QString(), QSqlError::ConnectionError);
         if (manager->transactionLevels > 0)
             manager->rollbackTransaction();
         return false;
@@ -422,28 +443,53 @@ bool DBObjectManager::startTransaction()
     return false;
 }
 
-void DBObjectManager::endTransaction()
+bool DBObjectManager::commitTransaction()
+{
+    if (dbType != 2) {
+        if (db.commit())
+            return true;
+        lastFailure = db.lastError();
+        return false;
+    }
+    // Run as a statement of its own, as BEGIN is: the driver's commit would hide SQLite's error code, which tells a
+    // full disk or another user's lock from the rest.
+    QSqlQuery commit(db);
+    if (commit.exec(QStringLiteral("COMMIT")))
+        return true;
+    lastFailure = commit.lastError();
+    return false;
+}
+
+bool DBObjectManager::endTransaction()
 {
     if (transactionLevels == 0)
-        return;
+        return false;
     if (--transactionLevels > 0)
-        return;
+        return transactionOpen && !transactionAborted;
     transactionQueries.clear();
     // The operation ends here even when its connection was lost on the way; otherwise every later
     // statement would be refused as part of it.
     const bool wasOpen = transactionOpen;
+    const bool aborted = transactionAborted;
     transactionOpen = false;
     transactionAborted = false;
-    if (!db.isOpen() || !wasOpen)
-        return;
-    if (db.commit()) {
-        Logging::LogDebug(QStringLiteral("Transaction successfully commited."));
-        return;
+    if (!wasOpen || aborted)
+        return false;
+    if (!db.isOpen()) {
+        lastFailure = QSqlError(QStringLiteral("the database connection was lost"), QString(),
+                                QSqlError::ConnectionError);
+        Logging::LogError(QStringLiteral("Commit Transaction failed: the database is not open."));
+        return false;
     }
-    Logging::LogError(QStringLiteral("Commit Transaction failed: '%1' ").arg(db.lastError().text()));
-    // A refused COMMIT leaves the transaction open, and the next operation's statements would join it.
+    if (commitTransaction()) {
+        Logging::LogDebug(QStringLiteral("Transaction successfully commited."));
+        return true;
+    }
+    Logging::LogError(QStringLiteral("Commit Transaction failed: '%1' ").arg(lastFailure.text()));
+    // A refused COMMIT may leave the transaction open, and the next operation's statements would join it.
     if (!db.rollback())
         Logging::LogError(QStringLiteral("Rollback Transaction failed: '%1' ").arg(db.lastError().text()));
+    return false;
 }
 
 void DBObjectManager::rollbackTransaction()

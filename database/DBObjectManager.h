@@ -69,9 +69,10 @@ public:
     static int lastInsertID(QSqlQuery &query);
     // Transactions nest: only the outermost begin starts one and only the matching end commits it; inner
     // calls join it. A failure anywhere rolls back the whole, and every level reports it until the
-    // outermost end.
+    // outermost end. An end is true when the work of the transaction stands: an inner end while nothing
+    // failed, the outermost when its COMMIT was accepted.
     void beginTransaction();
-    void endTransaction();
+    bool endTransaction();
     // Rolls back the whole transaction, whatever level asks; the levels still open report it as failed.
     void rollbackTransaction();
     // True while the database has a transaction of ours open (begun and neither committed nor rolled back).
@@ -89,6 +90,10 @@ public:
     bool lastFailureWasLockTimeout() const;
     // The database's text of that failure (a refused BEGIN included), for the user; empty when none is known.
     QString lastFailureText() const;
+    // Whether the last failure came from the database itself (full, I/O error, read-only, busy or locked, lost
+    // connection, damaged file) rather than from the values a statement carried (a constraint, a value the column
+    // cannot take) or from a refusal of the program's own: work refused so may pass unchanged when run again.
+    bool lastFailureWasTheDatabase() const;
     // How many levels of transaction (guards) are open, the failed ones included: above 0, an operation is
     // under way, and work that needs its own transaction (an import) must wait for it to end.
     int transactionDepth() const;
@@ -218,6 +223,8 @@ private:
     QSqlDatabase db;
     // Begins the database transaction of an outermost guard; false when refused, the refusal kept as the last failure.
     bool startTransaction();
+    // Commits the transaction of the outermost guard; false with the failure kept in lastFailure when refused.
+    bool commitTransaction();
     int dbType = 0;
     bool tabEditing = false;
     QObject *tabObj = nullptr;

@@ -9,11 +9,20 @@ DBTransaction::DBTransaction()
 
 DBTransaction::~DBTransaction()
 {
-    DBObjectManager::current()->endTransaction();
+    if (!ended)
+        DBObjectManager::current()->endTransaction();
 }
 
 bool DBTransaction::succeeded() const
 {
     const DBObjectManager *manager = DBObjectManager::current();
     return manager->inTransaction() && !manager->transactionFailed();
+}
+
+bool DBTransaction::commit()
+{
+    if (ended)
+        return false;
+    ended = true;
+    return DBObjectManager::current()->endTransaction();
 }

@@ -75,7 +75,7 @@ bool FormHelper::writeUserSetting(const QString &name, const QString &userName, 
     insert.bindValue(QStringLiteral(":user"), userName);
     insert.bindValue(QStringLiteral(":name"), name);
     insert.bindValue(QStringLiteral(":value"), value.toString());
-    return DBObjectManager::ExecQueryAndRetry(insert, kTag) && transaction.succeeded();
+    return DBObjectManager::ExecQueryAndRetry(insert, kTag) && transaction.commit();
 }
 
 bool FormHelper::isAbsent(const QVariant &value)

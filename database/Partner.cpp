@@ -348,7 +348,7 @@ bool Partner::Store(bool emitStored)
             ChangeLog::WriteLog();
         if (!succeeded && transaction.succeeded())
             DBObjectManager::current()->rollbackTransaction();
-        succeeded = succeeded && transaction.succeeded();
+        succeeded = succeeded && transaction.commit();
     }
     if (!succeeded) {
         // Rows inserted by the rolled-back transaction are gone: the record must insert them again next time.

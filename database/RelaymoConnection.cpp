@@ -134,5 +134,5 @@ bool RelaymoConnection::recalculatePrice()
         succeeded = connection->Store(false);
     }
     qDeleteAll(connections);
-    return succeeded && transaction.succeeded();
+    return succeeded && transaction.commit();
 }

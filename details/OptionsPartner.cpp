@@ -302,7 +302,7 @@ bool OptionsPartner::restorePartner(Partner *found)
         RYManager *window = RYManager::current();
         if (stored && window && found->PartnerGroup_ID > 0)
             window->undeleteGroupRecursive(found->PartnerGroup_ID);
-        stored = stored && transaction.succeeded();
+        stored = stored && transaction.commit();
         if (!stored && manager->inTransaction())
             manager->rollbackTransaction();
     }

@@ -575,6 +575,8 @@ OptionsTab::StoreResult OptionsTab::storePartner(Partner *partner, const QDateTi
             result = transaction.succeeded() ? StoreResult::RowChanged : StoreResult::Failed;
         else
             result = writePartner(partner);
+        if (result == StoreResult::Stored && !transaction.commit())
+            result = StoreResult::Failed;
         // A refused store wrote nothing of its own, but the custom fields before it may have been written.
         if (result != StoreResult::Stored && manager->inTransaction())
             manager->rollbackTransaction();
@@ -617,7 +619,7 @@ OptionsTab::StoreResult OptionsTab::storePartnerGroup(PartnerGroup *group, const
             result = StoreResult::Failed;
         else if (!SimpleLockingHelper::partnerGroupRowUnchanged(group->ID, rowModified))
             result = transaction.succeeded() ? StoreResult::RowChanged : StoreResult::Failed;
-        else if (group->Store(false) && transaction.succeeded())
+        else if (group->Store(false) && transaction.commit())
             result = StoreResult::Stored;
         if (result != StoreResult::Stored && manager->inTransaction())
             manager->rollbackTransaction();
@@ -930,6 +932,7 @@ OptionsTab::Recalculation OptionsTab::recalculatePrice()
                     failed = true;
             }
         }
+        failed = failed || !transaction.commit();
         // Nothing of a failed run is kept: the rows show the prices that are stored.
         if (failed && manager->inTransaction())
             manager->rollbackTransaction();

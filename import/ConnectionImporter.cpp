@@ -32,6 +32,7 @@ namespace
 {
 
 using LogLine = ConnectionImporter::LogLine;
+using LastLine = ConnectionImporter::LastLine;
 using StoredKey = DBObjectManager::StoredConnectionKey;
 
 const QString kLinePattern = QStringLiteral(
@@ -414,8 +415,8 @@ struct PendingLine
 class ImportRun
 {
 public:
-    explicit ImportRun(const QSet<qint64> &setAside)
-        : minSeconds(AppSettings::getMinSecForConnectionImport()),
+    ImportRun(const QSet<qint64> &setAside, LastLine lastLine)
+        : lastLine(lastLine), minSeconds(AppSettings::getMinSecForConnectionImport()),
           mergeWindowSecs(static_cast<qint64>(AppSettings::getMergeDistanceMin()) * 60),
           rate(RelaymoConnection::standardRate()), setAside(setAside), keys(failed), uniqueIds(failed),
           candidates(failed), addresses(failed)
@@ -430,8 +431,10 @@ public:
         TextLineReader::Line line;
         while (!broken() && reader.readLine(line)) {
             // A last line without its line end may be half written: it is read again by the next run.
-            if (!line.terminated)
+            if (!line.terminated && lastLine == LastLine::WaitForLineEnd) {
+                lastLineLeft = true;
                 break;
+            }
             stoppedAt = line.end;
             if (setAside.contains(line.begin))
                 continue;
@@ -460,8 +463,10 @@ public:
     }
 
     int count = 0;
-    // The end of the last complete line read.
+    // The end of the last line read.
     qint64 stoppedAt = 0;
+    // Whether a last line without line end was left for a later run.
+    bool lastLineLeft = false;
     // The line whose store failed, when the run broke off there; its begin is -1 otherwise.
     qint64 failedLineBegin = -1;
     QString failedLineText;
@@ -548,8 +553,9 @@ private:
                               QStringLiteral("' will not be imported because connection time is under minimum"));
             return;
         }
-        // A line waiting for another user's lock is not to blame: the run fails as a whole and is tried again.
-        if (!storeLine(line, key) && !DBObjectManager::current()->lastFailureWasLockTimeout()) {
+        // A line is not to blame when the database itself failed (full, I/O error, another user's lock, a lost
+        // connection): the run fails as a whole, and the next one reads the same lines again.
+        if (!storeLine(line, key) && !DBObjectManager::current()->lastFailureWasTheDatabase()) {
             failedLineBegin = pending.begin;
             failedLineText = pending.text;
         }
@@ -619,6 +625,7 @@ private:
         candidates.move(earlierId, address, previousFinish, earlier->Finish);
     }
 
+    const LastLine lastLine;
     const int minSeconds;
     const qint64 mergeWindowSecs;
     const double rate;
@@ -642,12 +649,14 @@ struct RunResult
     RunStatus status = RunStatus::Failed;
     int count = 0;
     qint64 stoppedAt = 0;
+    bool lastLineLeft = false;
 };
 
 // Imports the file from the byte offset `from` (0 or the end of a line that an earlier run read) in one
-// transaction. A line whose store fails is set aside, logged with its text, and the run is repeated without it, so
-// that one line the database refuses does not keep every other line out for good.
-RunResult runImport(QFile &file, qint64 from)
+// transaction. A line whose store fails for its own values is set aside, logged with its text, and the run is
+// repeated without it, so that one line the database refuses does not keep every other line out for good. When
+// the database itself fails, nothing is set aside: the run fails whole and the next one reads the same lines.
+RunResult runImport(QFile &file, qint64 from, LastLine lastLine)
 {
     RunResult result;
     result.stoppedAt = from;
@@ -670,7 +679,7 @@ RunResult runImport(QFile &file, qint64 from)
     const auto endBulkWrite = qScopeGuard([manager]() { manager->endBulkWrite(); });
     QSet<qint64> setAside;
     for (;;) {
-        ImportRun run(setAside);
+        ImportRun run(setAside, lastLine);
         bool stored = false;
         {
             DBTransaction transaction;
@@ -682,14 +691,17 @@ RunResult runImport(QFile &file, qint64 from)
             }
             TextLineReader reader(file, from);
             run.readAll(reader, from);
-            stored = !run.broken() && transaction.succeeded();
-            if (!stored)
+            const bool whole = !run.broken();
+            if (!whole)
                 manager->rollbackTransaction();
+            // A refused COMMIT keeps nothing of the run either: no line is to blame then.
+            stored = whole && transaction.commit();
         }
         if (stored) {
             result.status = RunStatus::Done;
             result.count = run.count;
             result.stoppedAt = run.stoppedAt;
+            result.lastLineLeft = run.lastLineLeft;
             return result;
         }
         if (run.failedLineBegin < 0 || setAside.size() >= ConnectionImporter::MaxSetAsideLines)
@@ -739,6 +751,11 @@ ConnectionImporter::ConnectionImporter(QObject *parent)
 
 void ConnectionImporter::initialize()
 {
+    findLog(LastLine::Read);
+}
+
+int ConnectionImporter::findLog(LastLine lastLine)
+{
     const QDir folder = AppSettings::getRelaymoAppDirectory();
     const QString wanted = gRelaymoConnectionLogName.toLower();
     for (const QFileInfo &entry : folder.entryInfoList()) {
@@ -748,42 +765,46 @@ void ConnectionImporter::initialize()
         lastModified = entry.lastModified();
         resumePoint = ResumePoint();
         int count = 0;
-        if (!importLog(&count))
+        if (!importLog(lastLine, &count))
             lastModified = QDateTime(); // read again at the next tick
-        return;
+        return count;
     }
     Logging::LogWarn(QStringLiteral("ConnectionImporter: 'Connections.txt' not found"));
+    return 0;
 }
 
 bool ConnectionImporter::import()
 {
-    if (!QFile::exists(logFilePath)) {
-        initialize();
-        return false;
-    }
+    // A log that appears while the program runs is being written by the product.
+    if (!QFile::exists(logFilePath))
+        return findLog(LastLine::WaitForLineEnd) > 0;
     const QDateTime modified = QFileInfo(logFilePath).lastModified();
-    if (!(modified > lastModified))
-        return false;
-    const QDateTime previous = lastModified;
-    lastModified = modified;
     int count = 0;
-    // A run that could not read the file or store its lines is tried again at the next tick, not only after
-    // the product writes its next line.
-    if (!importLog(&count))
-        lastModified = previous;
+    if (modified > lastModified) {
+        const QDateTime previous = lastModified;
+        lastModified = modified;
+        // A run that could not read the file or store its lines is tried again at the next tick, not only after
+        // the product writes its next line.
+        if (!importLog(LastLine::WaitForLineEnd, &count))
+            lastModified = previous;
+    } else if (lastLineLeft) {
+        // Unchanged for a whole tick, the last line is complete although no line end follows it.
+        importLog(LastLine::Read, &count);
+    }
     return count > 0;
 }
 
-bool ConnectionImporter::importLog(int *count)
+bool ConnectionImporter::importLog(LastLine lastLine, int *count)
 {
     const qint64 from = canResume(resumePoint) ? resumePoint.offset : 0;
     QFile file(logFilePath);
-    const RunResult result = runImport(file, from);
+    const RunResult result = runImport(file, from, lastLine);
     file.close();
     *count = result.count;
     if (result.status != RunStatus::Done)
         return false;
     resumePoint = resumePointAt(result.stoppedAt);
+    lastLineLeft = result.lastLineLeft;
     return true;
 }
 
@@ -808,7 +829,7 @@ ConnectionImporter::ResumePoint ConnectionImporter::resumePointAt(qint64 offset)
 
 int ConnectionImporter::importConnections(QFile &file)
 {
-    const RunResult result = runImport(file, 0);
+    const RunResult result = runImport(file, 0, LastLine::Read);
     file.close();
     switch (result.status) {
     case RunStatus::Done:

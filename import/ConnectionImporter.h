@@ -35,16 +35,25 @@ public:
     // Lines whose store failed that one run sets aside, each costing a repetition of the run, before it gives up.
     static constexpr int MaxSetAsideLines = 20;
 
+    // What a run does with a last line that has no line end: the product may still be writing the log it
+    // grows, so the timer waits for the line end while the log changes; any other file is read to its last byte.
+    enum class LastLine
+    {
+        WaitForLineEnd,
+        Read
+    };
+
     explicit ConnectionImporter(QObject *parent = nullptr);
 
-    // Finds the log in the product's folder, remembers it and imports it once.
+    // Finds the log in the product's folder, remembers it and imports it once, to its last byte.
     void initialize();
-    // Imports the log again when it changed since the last run; true when this call stored at least one line.
+    // Imports the log again when it changed since the last run, or when it did not change since a run that left
+    // its last line for want of a line end; true when this call stored at least one line, also when it found the
+    // log for the first time.
     bool import();
 
-    // The whole import of one file: the number of lines stored, ImportUnreadable when the file cannot be opened,
-    // ImportFailed when the run could not be stored (nothing of it is kept then). A last line without a line end
-    // is left alone: its writer may still be writing it.
+    // The whole import of one file, to its last byte: the number of lines stored, ImportUnreadable when the file
+    // cannot be opened, ImportFailed when the run could not be stored (nothing of it is kept then).
     static int importConnections(QFile &file);
     // The hours from start to finish times the standard rate.
     static double calculatePrice(QDateTime start, QDateTime finish);
@@ -72,7 +81,7 @@ public:
     static int linesPerChunk();
 
 private:
-    // Where the last successful run over the log stopped (the end of its last complete line), with what is needed
+    // Where the last successful run over the log stopped (the end of the last line it read), with what is needed
     // to tell that the log only grew since: a digest of the bytes before that point, and the database and
     // minimum duration the run worked with (a lowered minimum makes dropped lines importable).
     struct ResumePoint
@@ -83,12 +92,16 @@ private:
         int minSeconds = 0;
     };
 
+    // Looks for the log in the product's folder and imports it when found; the number of lines stored.
+    int findLog(LastLine lastLine);
     // Imports the log, from the resume point when it only grew; false when the run did not complete.
-    bool importLog(int *count);
+    bool importLog(LastLine lastLine, int *count);
     bool canResume(const ResumePoint &point) const;
     ResumePoint resumePointAt(qint64 offset) const;
 
     QString logFilePath;
     QDateTime lastModified;
     ResumePoint resumePoint;
+    // The last run left a last line without line end; it is read once the log stays unchanged for a tick.
+    bool lastLineLeft = false;
 };

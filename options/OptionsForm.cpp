@@ -470,7 +470,7 @@ bool OptionsForm::storeDatabaseOptions()
             AppSettings::setStandardRate(rate);
             stored = AppSettings::refusedWrites() == refused && RelaymoConnection::recalculatePrice();
         }
-        stored = stored && transaction.succeeded();
+        stored = stored && transaction.commit();
         if (!stored)
             DBObjectManager::current()->rollbackTransaction();
     }

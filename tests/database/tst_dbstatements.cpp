@@ -7,6 +7,7 @@
 
 #include "DBObjectManager.h"
 #include "DBTransaction.h"
+#include "MainConnection.h"
 #include "ManagerScope.h"
 #include "ScriptedSeams.h"
 #include "TestProfile.h"
@@ -82,6 +83,8 @@ private slots:
     void nestedGuardsShareOneTransaction_data();
     void nestedGuardsShareOneTransaction();
     void explicitRollbackFailsEveryOpenGuard();
+    void refusedCommitIsReportedByTheGuard_data();
+    void refusedCommitIsReportedByTheGuard();
 };
 
 void TestDBStatements::retryRebindsEveryValueByName_data()
@@ -571,6 +574,52 @@ void TestDBStatements::explicitRollbackFailsEveryOpenGuard()
     QCOMPARE(settingCount(QStringLiteral("undone")), 0);
     QVERIFY(insertSetting(QStringLiteral("{00000000-0000-0000-0000-0000000000f2}"), QStringLiteral("later")));
     QCOMPARE(settingCount(QStringLiteral("later")), 1);
+}
+
+void TestDBStatements::refusedCommitIsReportedByTheGuard_data()
+{
+    QTest::addColumn<bool>("nested");
+    QTest::newRow("one guard") << false;
+    QTest::newRow("inner guard joins, the outer one's commit is refused") << true;
+}
+
+void TestDBStatements::refusedCommitIsReportedByTheGuard()
+{
+    QFETCH(bool, nested);
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    DBObjectManager *manager = DBObjectManager::current();
+    MainConnection::refuseCommitsAfterInsertsInto(QStringLiteral("UserSetting"));
+    const LogMark mark(profile);
+    {
+        DBTransaction outer;
+        if (nested) {
+            DBTransaction inner;
+            QVERIFY(insertSetting(QStringLiteral("{00000000-0000-0000-0000-0000000000c1}"), QStringLiteral("lost")));
+            // Only the outermost guard commits: the inner one says how the transaction stands.
+            QVERIFY(inner.commit());
+            QCOMPARE(manager->transactionDepth(), 1);
+        } else {
+            QVERIFY(insertSetting(QStringLiteral("{00000000-0000-0000-0000-0000000000c1}"), QStringLiteral("lost")));
+        }
+        // Every statement passed; the refusal comes with the COMMIT.
+        QVERIFY(outer.succeeded());
+        QVERIFY(!outer.commit());
+        QVERIFY(!manager->inTransaction());
+        QCOMPARE(manager->transactionDepth(), 0);
+    }
+    QCOMPARE(settingCount(QStringLiteral("lost")), 0);
+    QVERIFY(mark.added().contains(QStringLiteral("Commit Transaction failed")));
+
+    // The refused transaction is over: the next one is a transaction of its own.
+    MainConnection::run(QStringLiteral("DROP TRIGGER refuseCommitOfUserSetting"));
+    {
+        DBTransaction next;
+        QVERIFY(insertSetting(QStringLiteral("{00000000-0000-0000-0000-0000000000c2}"), QStringLiteral("next")));
+        QVERIFY(next.commit());
+    }
+    QCOMPARE(settingCount(QStringLiteral("next")), 1);
 }
 
 QTEST_MAIN(TestDBStatements)

@@ -170,6 +170,8 @@ private slots:
     void storedPartnerReloadsFieldForField();
     void duplicateRelaymoIdIsRefusedWithoutWriting_data();
     void duplicateRelaymoIdIsRefusedWithoutWriting();
+    void refusedCommitFailsTheStore_data();
+    void refusedCommitFailsTheStore();
     void storeWithTrueRenamesTheNodeAndEmits();
     void newPartnerGetsAnAddressRecord();
     void groupBelowOneIsStoredAsNull_data();
@@ -310,6 +312,36 @@ void TestPartner::duplicateRelaymoIdIsRefusedWithoutWriting()
     QCOMPARE(RecordFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE Name='Impostor'")).toInt(), 0);
     QCOMPARE(RecordFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM Relaymo WHERE Address='123456789'")).toInt(),
              1);
+}
+
+void TestPartner::refusedCommitFailsTheStore_data()
+{
+    QTest::addColumn<bool>("isNew");
+    QTest::newRow("new partner") << true;
+    QTest::newRow("edited partner") << false;
+}
+
+void TestPartner::refusedCommitFailsTheStore()
+{
+    QFETCH(bool, isNew);
+    RecordFixture fixture;
+    std::unique_ptr<Partner> partner =
+        isNew ? std::make_unique<Partner>() : storedPartner(QStringLiteral("Smith"), QStringLiteral("555"));
+    if (isNew)
+        partner->addressRecord = new Relaymo();
+    partner->Name = QStringLiteral("Edited");
+    partner->addressRecord->Address = QStringLiteral("123456789");
+    const int idBefore = partner->ID;
+    // The change marker is written with every store: its COMMIT is refused.
+    RecordFixture::refuseCommitsAfterInsertsInto(QStringLiteral("ChangeLog"));
+
+    QVERIFY(!partner->Store(false));
+
+    QCOMPARE(partner->ID, idBefore);
+    QCOMPARE(RecordFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE Name='Edited'")).toInt(), 0);
+    QCOMPARE(RecordFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM Relaymo WHERE Address='123456789'")).toInt(),
+             0);
+    QVERIFY(fixture.log().contains(QLatin1String("Commit Transaction failed")));
 }
 
 void TestPartner::storeWithTrueRenamesTheNodeAndEmits()

@@ -7,6 +7,7 @@
 #include "DBTransaction.h"
 #include "ImportFixture.h"
 #include "RelaymoConnection.h"
+#include "SmallDisk.h"
 
 namespace
 {
@@ -127,6 +128,8 @@ private slots:
     void idHeldByALiveAndADeletedPartnerGoesToTheLiveOne();
     void changedRelaymoIdDoesNotBringBackItsHistory();
     void halfWrittenLastLineWaitsForItsEnd();
+    void lastLineWithoutLineEndIsImported_data();
+    void lastLineWithoutLineEndIsImported();
     void equallyEndingConnectionsMergeIntoTheFirstStored();
     void importWaitsWhileAnotherTransactionIsOpen();
     void badInput_data();
@@ -154,6 +157,8 @@ private slots:
     void rewrittenLogIsReadWhole();
     void loweredMinimumReadsTheLogWhole();
     void failedRunKeepsItsResumePoint();
+    void fullDiskFailsTheTickWhole_data();
+    void fullDiskFailsTheTickWhole();
 };
 
 void TestConnectionImporter::logLinePattern_data()
@@ -554,9 +559,9 @@ void TestConnectionImporter::badInput_data()
     // Neither a new partner nor the partner that has no Relaymo ID yet gets the line.
     QTest::newRow("empty ID") << QStringLiteral("log-empty-id.txt") << 0 << QStringList() << 2;
     QTest::newRow("dates that are no dates") << QStringLiteral("log-invalid-dates.txt") << 0 << QStringList() << 2;
-    // The last line may still be being written: it waits for its line end.
+    // Nobody writes a file imported by hand any more: it is read to its last byte.
     QTest::newRow("last line without line end")
-        << QStringLiteral("log-no-final-line-end.txt") << 1 << QStringList{"anna"} << 2;
+        << QStringLiteral("log-no-final-line-end.txt") << 2 << QStringList{"anna", "anna"} << 2;
     QTest::newRow("CR LF line ends") << QStringLiteral("log-crlf-line-ends.txt") << 2 << QStringList{"anna", "anna"}
                                      << 2;
     QTest::newRow("CR line ends: each line is one connection")
@@ -811,22 +816,69 @@ void TestConnectionImporter::changedRelaymoIdDoesNotBringBackItsHistory()
 void TestConnectionImporter::halfWrittenLastLineWaitsForItsEnd()
 {
     ImportFixture fixture;
-    const QString log = fixture.profile.workDir() + QStringLiteral("/being-written.txt");
+    const QString log = fixture.productLog();
+    writeFile(log, QByteArray());
+    ConnectionImporter importer;
     const QString whole =
         tabbed({"111111111", "01-03-2024 08:00:00", "01-03-2024 09:00:00", "John Smith", "RemoteControl", kGuid});
     const qsizetype cut = whole.indexOf(QLatin1String("Smith"));
     // "... John " matches the pattern on its own, with the user "John".
-    writeFile(log, whole.left(cut).toUtf8());
-    QCOMPARE(importFile(log), 0);
+    writeFile(log, whole.left(cut).toUtf8(), QIODevice::Append);
+    ImportFixture::touchLater(log, 10);
+    QVERIFY(!importer.import());
     QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 0);
 
     writeFile(log, whole.mid(cut).toUtf8() + '\n', QIODevice::Append);
-    QCOMPARE(importFile(log), 1);
+    ImportFixture::touchLater(log, 20);
+    QVERIFY(importer.import());
     const QList<ImportFixture::StoredConnection> rows = ImportFixture::connections();
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0).user, QStringLiteral("John Smith"));
     QCOMPARE(rows.at(0).uniqueId, kGuid);
+    QVERIFY(!importer.import());
     QCOMPARE(importFile(log), 0);
+}
+
+void TestConnectionImporter::lastLineWithoutLineEndIsImported_data()
+{
+    QTest::addColumn<bool>("atStartUp");
+    QTest::newRow("start-up import reads the log to its last byte") << true;
+    QTest::newRow("tick reads the last line once the log stayed unchanged") << false;
+}
+
+void TestConnectionImporter::lastLineWithoutLineEndIsImported()
+{
+    QFETCH(bool, atStartUp);
+    ImportFixture fixture;
+    const QString log = fixture.productLog();
+    writeFile(log, QByteArray());
+    std::unique_ptr<ConnectionImporter> importer;
+    if (!atStartUp) {
+        importer = std::make_unique<ConnectionImporter>();
+        ImportFixture::appendLine(log, line7(1, 0, 30));
+        writeFile(log, line7(2, 60, 30).toUtf8(), QIODevice::Append);
+        ImportFixture::touchLater(log, 10);
+        // The log just changed: its last line may still be being written.
+        QVERIFY(importer->import());
+        QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 1);
+    } else {
+        ImportFixture::appendLine(log, line7(1, 0, 30));
+        writeFile(log, line7(2, 60, 30).toUtf8(), QIODevice::Append);
+        importer = std::make_unique<ConnectionImporter>();
+        QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+    }
+    QCOMPARE(importer->import(), !atStartUp);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+    QVERIFY(!importer->import());
+
+    // The product's next line follows a line end of its own; nothing is read twice.
+    writeFile(log, '\n' + line7(3, 120, 30).toUtf8() + '\n', QIODevice::Append);
+    ImportFixture::touchLater(log, 20);
+    QVERIFY(importer->import());
+    QStringList guids;
+    for (const ImportFixture::StoredConnection &row : ImportFixture::connections())
+        guids << row.uniqueId;
+    QCOMPARE(guids, (QStringList{fixtureGuid(1), fixtureGuid(2), fixtureGuid(3)}));
 }
 
 void TestConnectionImporter::equallyEndingConnectionsMergeIntoTheFirstStored()
@@ -912,9 +964,9 @@ void TestConnectionImporter::importerWithoutLogWarnsAndWaits()
     QVERIFY(!importer.import());
     QCOMPARE(fixture.log().count(QLatin1String("ConnectionImporter: 'Connections.txt' not found")), 2);
 
-    // The tick that finds the log imports it, but reports nothing new.
+    // The tick that finds the log imports it and reports what it stored.
     fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
-    QVERIFY(!importer.import());
+    QVERIFY(importer.import());
     QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
     QCOMPARE(importer.getLogFilePath(), fixture.productLog());
 }
@@ -1165,6 +1217,52 @@ void TestConnectionImporter::failedRunKeepsItsResumePoint()
     for (const ImportFixture::StoredConnection &row : ImportFixture::connections())
         users << row.uniqueId;
     QCOMPARE(users, (QStringList{fixtureGuid(1), fixtureGuid(2), fixtureGuid(3)}));
+}
+
+void TestConnectionImporter::fullDiskFailsTheTickWhole_data()
+{
+    QTest::addColumn<int>("newLines");
+    QTest::addColumn<qint64>("leave");
+    QTest::addColumn<bool>("atCommit");
+    QTest::newRow("disk full: no line of the tick is set aside") << 3 << qint64(0) << false;
+    // The run's pages stay in memory until the COMMIT, which then finds no room for them.
+    QTest::newRow("room for the journal but not for the new pages: the refused commit fails the tick")
+        << 1500 << qint64(256 * 1024) << true;
+}
+
+void TestConnectionImporter::fullDiskFailsTheTickWhole()
+{
+    QFETCH(int, newLines);
+    QFETCH(qint64, leave);
+    QFETCH(bool, atCommit);
+    SmallDisk disk(8 * 1024 * 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    ImportFixture fixture({{QStringLiteral("sqliteDatabase"), disk.path() + QStringLiteral("/rymanager.db")}});
+    const QString log = fixture.productLog();
+    writeFile(log, line7(1, 0, 30).toUtf8() + '\n');
+    ConnectionImporter importer;
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 1);
+
+    for (int i = 0; i < newLines; ++i)
+        ImportFixture::appendLine(log, line7(10 + i, 60 * (i + 1), 30));
+    ImportFixture::touchLater(log, 10);
+    QVERIFY(disk.fill(leave));
+    QVERIFY(!importer.import());
+    QVERIFY(!importer.import());
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 1);
+    const QString logged = fixture.log();
+    QVERIFY(!logged.contains(QLatin1String("set aside")));
+    QVERIFY(logged.contains(QLatin1String("nothing of this run was kept")));
+    QCOMPARE(logged.contains(QLatin1String("Commit Transaction failed")), atCommit);
+
+    // With room again, the next tick reads the same lines.
+    disk.unfill();
+    QVERIFY(importer.import());
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 1 + newLines);
+    QCOMPARE(ImportFixture::scalar(QStringLiteral("SELECT COUNT(DISTINCT UniqueID) FROM RelaymoConnection")).toInt(),
+             1 + newLines);
+    QVERIFY(!importer.import());
 }
 
 QTEST_MAIN(TestConnectionImporter)

@@ -37,7 +37,7 @@ private slots:
     void quietTickEmitsNothing();
     void editLatchHoldsTheRefreshBackButNotTheImport();
     void portableCopyScansNoRecordings();
-    void logFoundOnATickRefreshesOnlyForRecordings();
+    void logFoundOnATickRefreshes();
     void logFoundWithNewRecordingsRefreshes();
     void timerTicksByItself();
 
@@ -165,17 +165,22 @@ void TestRefreshTimer::portableCopyScansNoRecordings()
     QCOMPARE(refreshed.count(), 1);
 }
 
-void TestRefreshTimer::logFoundOnATickRefreshesOnlyForRecordings()
+void TestRefreshTimer::logFoundOnATickRefreshes()
 {
     ImportFixture fixture;
     AppSettings::setSessionFolder(recordingFolder(fixture));
     RefreshTimer timer(kInterval);
     QSignalSpy refreshed(&timer, &RefreshTimer::refresh);
+    tick(timer);
+    QCOMPARE(refreshed.count(), 0);
 
+    // A new user's first session: the product writes its log for the first time.
     fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
     tick(timer);
     QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
-    QCOMPARE(refreshed.count(), 0);
+    QCOMPARE(refreshed.count(), 1);
+    tick(timer);
+    QCOMPARE(refreshed.count(), 1);
 }
 
 void TestRefreshTimer::logFoundWithNewRecordingsRefreshes()

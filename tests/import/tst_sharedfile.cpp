@@ -1,10 +1,8 @@
-#include <csignal>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -90,6 +88,11 @@ private:
     QString makeUser(const QString &name);
     QProcess *startWorker(const QString &user, const QStringList &arguments);
     QStringList finish(QProcess *worker, int timeoutMs = 240000);
+    // The worker's reports of a stored partner that arrived since the last call.
+    static int readReports(QProcess *worker);
+    // Kills the worker, which must still be at work, by its own process ID, waits for its end and frees it; what
+    // went wrong, or an empty text.
+    static QString killRunning(QProcess *worker);
     void createDatabase();
     int connectionCount() const;
     int distinctConnectionCount() const;
@@ -234,18 +237,23 @@ void TestSharedFile::importKilledMidRunKeepsAllOrNothing()
     const int lines = 6000;
     writeLog(log, 0, lines);
     for (int attempt = 0; attempt < 3; ++attempt) {
+        // A colleague reading the file keeps the run from committing, so that the kill is sure to land in the
+        // middle of the run however fast the machine is: while it stores, or while its COMMIT waits.
+        FileCheck reader(databasePath);
+        QVERIFY(reader.db.transaction());
+        QVERIFY(reader.scalar(QStringLiteral("SELECT COUNT(*) FROM Partner")).isValid());
         QProcess *worker = startWorker(QStringLiteral("anna"), {QStringLiteral("import"), log});
         QTRY_VERIFY_WITH_TIMEOUT(worker->canReadLine(), 60000);
         QCOMPARE(worker->readLine().trimmed(), QByteArray("begin"));
-        QTest::qWait(50 + QRandomGenerator::global()->bounded(400));
-        ::kill(pid_t(worker->processId()), SIGKILL);
-        worker->waitForFinished();
-        delete worker;
+        // The journal holds the pages the run changed once it stores.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(databasePath + QStringLiteral("-journal")).size() > 0, 60000);
+        const QString killed = killRunning(worker);
+        QVERIFY2(killed.isEmpty(), qPrintable(killed));
+        reader.db.rollback();
 
         FileCheck check(databasePath);
         QCOMPARE(check.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-        const int stored = connectionCount();
-        QVERIFY2(stored == 0 || stored == lines, qPrintable(QString::number(stored)));
+        QCOMPARE(connectionCount(), 0);
     }
     // The next start imports what the killed runs did not keep, once.
     finish(startWorker(QStringLiteral("anna"), {QStringLiteral("import"), log}));
@@ -257,11 +265,12 @@ void TestSharedFile::partnerStoreKilledLeavesWholePartners()
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
         QProcess *worker = startWorker(QStringLiteral("anna"), {QStringLiteral("store"), QStringLiteral("100000")});
-        QTRY_VERIFY_WITH_TIMEOUT(worker->canReadLine(), 60000);
-        QTest::qWait(20 + QRandomGenerator::global()->bounded(300));
-        ::kill(pid_t(worker->processId()), SIGKILL);
-        worker->waitForFinished();
-        delete worker;
+        // Killed after its report of a stored partner, in the middle of the stores that follow it.
+        const int reports = 1 + attempt * 40;
+        int seen = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((seen += readReports(worker)) >= reports, 60000);
+        const QString killed = killRunning(worker);
+        QVERIFY2(killed.isEmpty(), qPrintable(killed));
 
         FileCheck check(databasePath);
         QCOMPARE(check.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
@@ -279,6 +288,35 @@ void TestSharedFile::partnerStoreKilledLeavesWholePartners()
                      .toInt(),
                  0);
     }
+}
+
+int TestSharedFile::readReports(QProcess *worker)
+{
+    int reports = 0;
+    while (worker->canReadLine()) {
+        if (worker->readLine().startsWith("stored "))
+            ++reports;
+    }
+    return reports;
+}
+
+QString TestSharedFile::killRunning(QProcess *worker)
+{
+    // A worker that already ended has no process of its own any more: there is nothing to kill, and the test would
+    // prove nothing.
+    const bool running = worker->state() == QProcess::Running && worker->processId() > 0;
+    if (running)
+        worker->kill();
+    const bool ended = worker->waitForFinished(60000);
+    const QProcess::ExitStatus status = worker->exitStatus();
+    delete worker;
+    if (!running)
+        return QStringLiteral("the worker ended before the test could kill it");
+    if (!ended)
+        return QStringLiteral("the killed worker did not end");
+    if (status != QProcess::CrashExit)
+        return QStringLiteral("the worker finished its work before the kill landed");
+    return QString();
 }
 
 QTEST_GUILESS_MAIN(TestSharedFile)

@@ -26,3 +26,13 @@ int MainConnection::rowCount(const QString &table)
 {
     return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
 }
+
+void MainConnection::refuseCommitsAfterInsertsInto(const QString &table)
+{
+    run(QStringLiteral("PRAGMA foreign_keys = ON"));
+    run(QStringLiteral("CREATE TABLE IF NOT EXISTS CommitRefusal (Missing INTEGER REFERENCES CommitRefusal(Held) "
+                       "DEFERRABLE INITIALLY DEFERRED, Held INTEGER UNIQUE)"));
+    run(QStringLiteral("CREATE TRIGGER refuseCommitOf%1 AFTER INSERT ON %1 BEGIN INSERT INTO CommitRefusal "
+                       "(Missing) VALUES (-1); END")
+            .arg(table));
+}

@@ -14,4 +14,8 @@ struct MainConnection
     // The first column of the first row, or an invalid value when there is none.
     static QVariant scalar(const QString &statement, const QVariantMap &values = {});
     static int rowCount(const QString &table);
+    // From now on each COMMIT of a transaction that inserted into the table is refused, while every statement
+    // before it passes: the insert also adds a row that breaks a deferred foreign key, which SQLite checks only at
+    // the COMMIT.
+    static void refuseCommitsAfterInsertsInto(const QString &table);
 };
