@@ -1,9 +1,12 @@
 #include "NativeAPI.h"
 
+#include <malloc.h>
 #include <pwd.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -113,5 +116,21 @@ QString NativeAPI::sqlServerConnectionText(const QString &host, const QString &d
     if (!database.isEmpty())
         text += QStringLiteral("DATABASE=") + odbcValue(database) + QLatin1Char(';');
     return text + QStringLiteral("TDS_Version=7.4;ClientCharset=UTF-8;");
+#endif
+}
+
+void NativeAPI::pinLocalTimeZone()
+{
+    const QString zoneFile = QStringLiteral("/etc/localtime");
+    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(zoneFile))
+        return;
+    qputenv("TZ", ":" + zoneFile.toLocal8Bit());
+    tzset();
+}
+
+void NativeAPI::releaseFreeMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }

@@ -36,4 +36,10 @@ public:
     static QString odbcValue(const QString &value);
     // The product's preference file in the user's ~/Library/Preferences.
     static QString relaymoPreferencesFile();
+    // Lets the C library read the local time zone once. Without TZ it looks at the system's zone file again at
+    // every conversion of a local time, and the tree converts one modification time per partner; TZ then names
+    // that same file. A TZ that is set is left as it is.
+    static void pinLocalTimeZone();
+    // Hands the memory that the process has freed back to the system (the C library keeps it otherwise).
+    static void releaseFreeMemory();
 };

@@ -70,6 +70,7 @@ void Startup::checkPortableRelaymo()
 
 int Startup::run(int &argc, char **argv)
 {
+    NativeAPI::pinLocalTimeZone();
     AppSettings::Init();
     AppSettings::ManageLogfile();
     Logging::LogBegin();
