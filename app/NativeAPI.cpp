@@ -1,10 +1,13 @@
 #include "NativeAPI.h"
 
+#include <malloc.h>
 #include <pwd.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -171,5 +174,21 @@ bool NativeAPI::openWithDesktop(const QUrl &url)
     if (!shell.waitForFinished(10000))
         return true;
     return shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+#endif
+}
+
+void NativeAPI::pinLocalTimeZone()
+{
+    const QString zoneFile = QStringLiteral("/etc/localtime");
+    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(zoneFile))
+        return;
+    qputenv("TZ", ":" + zoneFile.toLocal8Bit());
+    tzset();
+}
+
+void NativeAPI::releaseFreeMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }

@@ -44,4 +44,10 @@ public:
     static QString relaymoPreferencesFile();
     // Opens a file, folder or link with the desktop's program for it; false when no program took it.
     static bool openWithDesktop(const QUrl &url);
+    // Lets the C library read the local time zone once. Without TZ it looks at the system's zone file again at
+    // every conversion of a local time, and the tree converts one modification time per partner; TZ then names
+    // that same file. A TZ that is set is left as it is.
+    static void pinLocalTimeZone();
+    // Hands the memory that the process has freed back to the system (the C library keeps it otherwise).
+    static void releaseFreeMemory();
 };

@@ -93,6 +93,7 @@ void Startup::reportUnusableLog()
 
 int Startup::run(int &argc, char **argv)
 {
+    NativeAPI::pinLocalTimeZone();
     AppSettings::Init();
     AppSettings::ManageLogfile();
     Logging::LogBegin();

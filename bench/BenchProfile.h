@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 
 #include "AppSettings.h"
 #include "Constants.h"
+#include "Seams.h"
 
 // A settings file of its own in a temporary working directory, so that a benchmark neither reads nor
 // writes the user's profile: the database is the given file, nothing is logged, and the file is opened
@@ -45,3 +49,18 @@ private:
     QTemporaryDir folder;
     QString previousDir;
 };
+
+namespace bench
+{
+
+// Modal questions answered without a person: every dialog rejected, every message box answered OK, no folder
+// chosen.
+inline void useHeadlessSeams()
+{
+    Seams::setDialogRunner([](QDialog &) { return 0; });
+    Seams::setMessageBoxRunner([](QMessageBox &) { return int(QMessageBox::Ok); });
+    Seams::setDirectoryChooser(
+        [](QWidget *, const QString &, const QString &, QFileDialog::Options) { return QString(); });
+}
+
+} // namespace bench

@@ -49,6 +49,20 @@ struct Runs
         const size_t middle = values.size() / 2;
         return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
     }
+    // A figure made of several, run by run: the n-th runs of the parts added up.
+    static Runs sum(const std::vector<Runs> &parts)
+    {
+        Runs total;
+        for (const Runs &part : parts) {
+            total.cpu.resize(std::max(total.cpu.size(), part.cpu.size()));
+            total.wall.resize(std::max(total.wall.size(), part.wall.size()));
+            for (size_t i = 0; i < part.cpu.size(); ++i)
+                total.cpu[i] += part.cpu[i];
+            for (size_t i = 0; i < part.wall.size(); ++i)
+                total.wall[i] += part.wall[i];
+        }
+        return total;
+    }
     double cpuMedian() const
     {
         return median(cpu);

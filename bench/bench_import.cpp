@@ -240,6 +240,28 @@ int connectionCount()
                                                                                                  : -1;
 }
 
+// A figure of the process's memory from /proc/self/status, in KiB: "VmRSS" resident now, "VmHWM" its peak.
+long memoryKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Starts the peak of resident memory anew at the present figure.
+void resetMemoryPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
 bool copyOver(const QString &from, const QString &to)
 {
     QFile::remove(to);
@@ -349,6 +371,18 @@ int main(int argc, char *argv[])
         freshImportCopy();
         before = connectionCount();
     }
+    // Memory: what one first import of the whole log holds at its peak and keeps after it, measured before any
+    // other run of this process.
+    const double memoryGoal = 1.25;
+    const long residentBefore = memoryKiB("VmRSS");
+    resetMemoryPeak();
+    {
+        QFile file(log);
+        ConnectionImporter::importConnections(file);
+    }
+    const long residentPeak = memoryKiB("VmHWM");
+    const long residentAfter = memoryKiB("VmRSS");
+    freshImportCopy();
     std::printf("%s: %d connections; %s: %lld lines, %d of them to be stored; %d timed runs after one warm-up\n",
                 qPrintable(database), before, qPrintable(log), static_cast<long long>(lines.size()), expectedRows,
                 runs);
@@ -444,9 +478,14 @@ int main(int argc, char *argv[])
     print(tick);
     std::printf("(first import stored %d of %d rows the plain insert writes; a tick reads %d new lines)\n", firstStored,
                 expectedRows, tickLines);
+    std::printf("resident memory of one first import: %.1f MiB before, %.1f MiB at its peak, %.1f MiB after"
+                "   after/before %.2fx  goal %.2fx  %s\n",
+                residentBefore / 1024.0, residentPeak / 1024.0, residentAfter / 1024.0,
+                double(residentAfter) / double(residentBefore), memoryGoal,
+                residentAfter <= residentBefore * memoryGoal ? "met" : "MISSED");
     if (!sound)
         return 2;
-    int missed = 0;
+    int missed = residentAfter <= residentBefore * memoryGoal ? 0 : 1;
     for (const Figure *figure : {&first, &again, &tick}) {
         const double ratio = figure->program.median / figure->baseline.median;
         if (ratio > figure->goal) {

@@ -24,6 +24,7 @@
 
 #include "BenchProfile.h"
 #include "BenchTiming.h"
+#include "PlainBaselines.h"
 #include "CryptoHelper.h"
 #include "DBObjectManager.h"
 #include "Partner.h"
@@ -72,53 +73,6 @@ void loadTree(Tree &tree)
     manager->endPartnerPreload();
 }
 
-// Reads every value of every row, as building the records does, and gives the number of rows.
-int readAll(QSqlQuery &query)
-{
-    int rows = 0;
-    qsizetype bytes = 0;
-    while (query.next()) {
-        const QSqlRecord record = query.record();
-        for (int i = 0; i < record.count(); ++i)
-            bytes += record.value(i).toString().size();
-        ++rows;
-    }
-    if (query.lastError().isValid())
-        std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text()));
-    return bytes < 0 ? -1 : rows;
-}
-
-int plainSelect(const QString &statement, const QVariantMap &values = {})
-{
-    QSqlQuery query = DBObjectManager::current()->getNewQuery();
-    query.prepare(statement);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        query.bindValue(it.key(), it.value());
-    if (!query.exec()) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(query.lastError().text()), qPrintable(statement));
-        return -1;
-    }
-    return readAll(query);
-}
-
-struct PlainTree
-{
-    int groups = 0;
-    int partners = 0;
-    int rdpRows = 0;
-};
-
-PlainTree plainTree()
-{
-    PlainTree rows;
-    rows.groups = plainSelect(QStringLiteral("SELECT * FROM PartnerGroup WHERE IsDeleted=0"));
-    rows.partners = plainSelect(QStringLiteral("SELECT Partner.*, Relaymo.* FROM Partner LEFT JOIN Relaymo ON "
-                                               "Relaymo.Partner_ID = Partner.ID WHERE Partner.IsDeleted=0"));
-    rows.rdpRows = plainSelect(QStringLiteral("SELECT RemoteDesktop.* FROM RemoteDesktop INNER JOIN Partner ON "
-                                              "Partner.ID = RemoteDesktop.Partner_ID WHERE Partner.IsDeleted=0"));
-    return rows;
-}
-
 int monthPlain(const QList<Partner *> &partners)
 {
     QStringList ids;
@@ -131,7 +85,7 @@ int monthPlain(const QList<Partner *> &partners)
         "AND RelaymoConnection.Start <= :finish").arg(ids.join(QLatin1Char(',')));
     const QDateTime lower = QDateTime(kMonthFirst, QTime(0, 0), Qt::LocalTime).toUTC();
     const QDateTime upper = QDateTime(kMonthLast, QTime(23, 59, 59, 999), Qt::LocalTime).toUTC();
-    return plainSelect(statement, {{QStringLiteral(":start"), SqlDateTime::bindValue(lower)},
+    return bench::plainSelect(statement, {{QStringLiteral(":start"), SqlDateTime::bindValue(lower)},
                                    {QStringLiteral(":finish"), SqlDateTime::bindValue(upper)}});
 }
 
@@ -172,11 +126,11 @@ bool measure(const QString &path, bench::Report &report, Figures &figures)
         treeGroups = tree->groups.size();
         treePartners = tree->partners.size();
     };
-    PlainTree plainRows;
+    bench::TreeRows plainRows;
     const std::vector<bench::Runs> treeRuns = bench::timeTogether({
         {load, [&] { tree.reset(); CryptoHelper::forgetDecrypted(); }},
         {load, [&] { tree.reset(); }},
-        {[&] { plainRows = plainTree(); }},
+        {[&] { plainRows = bench::selectTreeRows(); }},
     });
     figures.firstLoad = treeRuns[0];
     figures.reload = treeRuns[1];

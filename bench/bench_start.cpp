@@ -1,13 +1,16 @@
-// rym_bench_start <path>: times the program's own start on a large database (see rym_bench_generate) beside
-// the same start on an empty database (the program's schema, no partners, no connections): the main window
-// from its construction (opening the database, the start-up import, the tree, the Favorites menu) until it
-// is shown and exposed, offscreen. Goal: the large database within 1.5 times the empty one.
+// rym_bench_start <path>: times the program's own start on a large database (see rym_bench_generate): the main
+// window from its construction (opening the database, the start-up import, the tree, the Favorites menu) until it
+// is shown and exposed, offscreen. What a large database adds to a start is its tree's rows and nodes, so the
+// baseline is the sum of three figures, each timed in this run: the same start on an empty database (the
+// program's schema, no partners, no connections), a plain SELECT of the tree's rows, and a plain QTreeWidget
+// filled with the same nodes. Goal: the large start within 1.25 times that sum.
 //
 // The program starts once per process, so every start is a process of its own (this program, run with
 // --start): the window meets the first-time costs of a start (fonts, the style sheet, pictures) as the
 // program does. It runs as the program does up to the window: settings, the application object, the style
 // sheet. The two databases' starts are taken in turn, one warm-up each, and timed inside the started
-// process, from just before the window's construction until it is exposed.
+// process, from just before the window's construction until it is exposed. The SELECT and the plain tree are
+// timed in this process, on the large database, after the starts.
 //
 // Both databases are copies in a home folder of the benchmark's own, which holds no connection log: the
 // start-up import finds nothing to read on either side. The window writes its tree state into the file it
@@ -20,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -30,30 +32,16 @@
 #include "AppSettings.h"
 #include "BenchProfile.h"
 #include "BenchTiming.h"
+#include "PlainBaselines.h"
 #include "DBObjectManager.h"
+#include "NativeAPI.h"
 #include "RYManager.h"
-#include "Seams.h"
 #include "Startup.h"
 
 namespace
 {
 
-const double kGoal = 1.5;
-
-int rejectDialog(QDialog &)
-{
-    return 0;
-}
-
-int acceptBox(QMessageBox &)
-{
-    return QMessageBox::Ok;
-}
-
-QString chooseNothing(QWidget *, const QString &, const QString &, QFileDialog::Options)
-{
-    return QString();
-}
+const double kGoal = 1.25;
 
 int countNodes(QTreeWidget *tree)
 {
@@ -66,11 +54,10 @@ int countNodes(QTreeWidget *tree)
 // One start in this process: prints the processor time and wall time it took, and the tree's nodes.
 int startOnce(int &argc, char **argv, const QString &database)
 {
+    NativeAPI::pinLocalTimeZone();
     QApplication app(argc, argv);
     Startup::loadStyleSheet(app);
-    Seams::setDialogRunner(rejectDialog);
-    Seams::setMessageBoxRunner(acceptBox);
-    Seams::setDirectoryChooser(chooseNothing);
+    bench::useHeadlessSeams();
     BenchProfile profile(database);
     if (!profile.isValid())
         return 1;
@@ -147,7 +134,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Could not copy %s\n", qPrintable(source));
         return 1;
     }
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    Startup::loadStyleSheet(app);
     {
         BenchProfile profile(empty);
         if (!DBObjectManager::CreateDatabaseSQLite(empty, true)) {
@@ -172,11 +160,31 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The baselines of what the large database adds: its tree's rows and nodes, on a copy of its own.
+    const QString baselineCopy = home.filePath(QStringLiteral("baseline.db"));
+    if (!QFile::copy(source, baselineCopy)) {
+        std::fprintf(stderr, "Could not copy %s\n", qPrintable(source));
+        return 1;
+    }
+    BenchProfile profile(baselineCopy);
+    bench::TreeRows rows;
+    bench::Records records;
+    records.loadAll();
+    const bench::Pictures pictures;
+    QTreeWidget plainTree;
+    int plainItems = 0;
+    const std::vector<bench::Runs> baselines = bench::timeTogether(
+        {{[&] { rows = bench::selectTreeRows(); }}, {[&] { plainItems = bench::plainFill(plainTree, records, pictures); }}});
+
     std::printf("Window shown with a tree of %d nodes on the large database, %d on the empty one; "
-                "each start a process of its own\n",
-                onLarge.nodes, onEmpty.nodes);
+                "each start a process of its own. Plain tree: %d items from %d groups and %d partners\n",
+                onLarge.nodes, onEmpty.nodes, plainItems, rows.groups, rows.partners);
     bench::Report report;
-    report.compare("start to window shown, large database", largeRuns, "the same start, empty database", emptyRuns,
-                   kGoal);
+    bench::Report::line("the same start, empty database", emptyRuns);
+    bench::Report::line("plain SELECT of the tree's rows", baselines[0]);
+    bench::Report::line("plain QTreeWidget of the same nodes", baselines[1]);
+    std::printf("\n");
+    report.compare("start to window shown, large database", largeRuns, "the three above, summed",
+                   bench::Runs::sum({emptyRuns, baselines[0], baselines[1]}), kGoal);
     return report.finish();
 }

@@ -29,6 +29,7 @@
 
 #include "BenchProfile.h"
 #include "BenchTiming.h"
+#include "PlainBaselines.h"
 #include "DBObjectManager.h"
 #include "Partner.h"
 #include "PartnerGroup.h"
@@ -44,108 +45,6 @@ namespace
 const double kGoal = 3.0;
 // A two-letter text found in about a tenth of the names and Relaymo IDs, and one found in every partner name.
 const QStringList kFilters = {QStringLiteral("12"), QStringLiteral("er")};
-
-// The records of the whole tree, loaded as the tree loads them.
-struct Records
-{
-    struct Group
-    {
-        PartnerGroup *group = nullptr;
-        QList<Group> children;
-        QList<Partner *> partners;
-    };
-    QList<Group> topLevel;
-    QList<Partner *> withoutGroup;
-    QList<Partner *> unknown;
-    QList<QObject *> all;
-
-    ~Records()
-    {
-        qDeleteAll(all);
-    }
-
-    Group load(PartnerGroup *group)
-    {
-        all << group;
-        Group node;
-        node.group = group;
-        for (PartnerGroup *child : group->getChildren())
-            node.children << load(child);
-        node.partners = group->getPartner();
-        for (Partner *partner : node.partners)
-            all << partner;
-        return node;
-    }
-
-    void loadAll()
-    {
-        // As fillTreeWidget reads them.
-        DBObjectManager *manager = DBObjectManager::current();
-        manager->beginPartnerPreload();
-        withoutGroup = manager->getPartnerWithoutGroup();
-        for (PartnerGroup *group : manager->getPartnerGroupsWithoutParent())
-            topLevel << load(group);
-        unknown = manager->getUnknownPartner();
-        manager->endPartnerPreload();
-        for (Partner *partner : withoutGroup + unknown)
-            all << partner;
-    }
-};
-
-struct Pictures
-{
-    QIcon open{QStringLiteral(":/RYManager/Resources/tree-Folder-open.png")};
-    QIcon closed{QStringLiteral(":/RYManager/Resources/tree-folder-closed.png")};
-    QIcon user{QStringLiteral(":/RYManager/Resources/tree-user.png")};
-};
-
-// A plain item keeps the partner's name and Relaymo ID for the plain filter loop.
-QTreeWidgetItem *plainPartner(Partner *partner, const Pictures &pictures)
-{
-    auto *item = new QTreeWidgetItem(QStringList{partner->getIntelliName()});
-    item->setIcon(0, pictures.user);
-    item->setData(0, Qt::UserRole, partner->Name);
-    item->setData(0, Qt::UserRole + 1, partner->addressRecord ? partner->addressRecord->Address : QString());
-    return item;
-}
-
-QTreeWidgetItem *plainGroup(const Records::Group &group, const Pictures &pictures, bool open)
-{
-    auto *item = new QTreeWidgetItem(QStringList{group.group->Name});
-    item->setIcon(0, open ? pictures.open : pictures.closed);
-    item->setData(0, Qt::UserRole, group.group->Name);
-    for (const Records::Group &child : group.children)
-        item->addChild(plainGroup(child, pictures, true));
-    for (Partner *partner : group.partners)
-        item->addChild(plainPartner(partner, pictures));
-    return item;
-}
-
-int plainFill(QTreeWidget &tree, const Records &records, const Pictures &pictures)
-{
-    tree.clear();
-    auto *root = new QTreeWidgetItem(QStringList{QStringLiteral("All partner")});
-    root->setIcon(0, pictures.open);
-    auto *unknown = new QTreeWidgetItem(QStringList{QStringLiteral("Unknown partner")});
-    unknown->setIcon(0, pictures.closed);
-    root->addChild(unknown);
-    for (Partner *partner : records.withoutGroup)
-        root->addChild(plainPartner(partner, pictures));
-    for (const Records::Group &group : records.topLevel)
-        root->addChild(plainGroup(group, pictures, false));
-    for (Partner *partner : records.unknown)
-        unknown->addChild(plainPartner(partner, pictures));
-    tree.addTopLevelItem(root);
-    // Qt's sort of the whole tree; an item's own sortChildren sorts one level only.
-    tree.sortItems(0, Qt::AscendingOrder);
-    root->setExpanded(true);
-    tree.setCurrentItem(root);
-    tree.resizeColumnToContents(0);
-    int items = 0;
-    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-        ++items;
-    return items;
-}
 
 void plainFilter(QTreeWidget &tree, const QString &filter)
 {
@@ -170,21 +69,6 @@ int countNodes(QTreeWidget *tree)
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         ++nodes;
     return nodes;
-}
-
-int rejectDialog(QDialog &)
-{
-    return 0;
-}
-
-int acceptBox(QMessageBox &)
-{
-    return QMessageBox::Ok;
-}
-
-QString chooseNothing(QWidget *, const QString &, const QString &, QFileDialog::Options)
-{
-    return QString();
 }
 
 } // namespace
@@ -213,9 +97,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     Startup::loadStyleSheet(app);
-    Seams::setDialogRunner(rejectDialog);
-    Seams::setMessageBoxRunner(acceptBox);
-    Seams::setDirectoryChooser(chooseNothing);
+    bench::useHeadlessSeams();
     BenchProfile profile(copy);
     if (!profile.isValid())
         return 1;
@@ -225,21 +107,21 @@ int main(int argc, char *argv[])
     std::printf("Tree of %d nodes\n", countNodes(tree));
 
     bench::Report report;
-    const Pictures pictures;
+    const bench::Pictures pictures;
     QTreeWidget plainTree;
     int plainItems = 0;
     const auto plainBuild = [&] {
-        Records records;
+        bench::Records records;
         records.loadAll();
-        plainItems = plainFill(plainTree, records, pictures);
+        plainItems = bench::plainFill(plainTree, records, pictures);
     };
     const std::vector<bench::Runs> fill = bench::timeTogether({{[&] { window->fillTreeWidget(); }}, {plainBuild}});
     std::printf("Plain tree of %d items\n", plainItems);
     report.compare("(a) fillTreeWidget", fill[0], "finders + plain QTreeWidget", fill[1], kGoal);
 
-    Records kept;
+    bench::Records kept;
     kept.loadAll();
-    plainFill(plainTree, kept, pictures);
+    bench::plainFill(plainTree, kept, pictures);
     const std::vector<bench::Runs> sorting = bench::timeTogether({
         {[&] { window->getRootItem()->sortChildren(0, Qt::DescendingOrder); },
          [&] { window->getRootItem()->sortChildren(0, Qt::AscendingOrder); }},
@@ -249,7 +131,7 @@ int main(int argc, char *argv[])
 
     auto *filterEdit = window->findChild<QLineEdit *>(QStringLiteral("filterEdit"));
     window->fillTreeWidget();
-    plainFill(plainTree, kept, pictures);
+    bench::plainFill(plainTree, kept, pictures);
     for (const QString &text : kFilters) {
         const std::vector<bench::Runs> filtering = bench::timeTogether({
             {[&] { window->filterTreeByFilterText(); },

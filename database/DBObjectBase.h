@@ -23,6 +23,9 @@ public:
     virtual void Delete();
     virtual void Load(QSqlQuery &query);
 
+    // A new random (version 4) identifier, as a new record gets.
+    static QUuid newUniqueId();
+
     // A record that was never stored (ID 0 or below).
     bool IsEmpty() const;
     QString getIntelliName() const;

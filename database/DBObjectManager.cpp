@@ -546,8 +546,11 @@ void DBObjectManager::endBulkWrite()
     if (db.isOpen()) {
         QSqlQuery query(db);
         query.exec(QStringLiteral("PRAGMA cache_size=") + QString::number(pageCacheBeforeBulkWrite.toLongLong()));
+        // The pages and look-ups of a long run are of no use to the next one: the memory goes back to the system.
+        query.exec(QStringLiteral("PRAGMA shrink_memory"));
     }
     pageCacheBeforeBulkWrite = QVariant();
+    NativeAPI::releaseFreeMemory();
 }
 
 int DBObjectManager::transactionDepth() const

@@ -249,7 +249,7 @@ void Partner::rdpLoadDefaults(bool clearTexts)
 {
     const sRDPData previous = rdpData;
     rdpData = sRDPData();
-    rdpData.UniqueID = QUuid::createUuid();
+    rdpData.UniqueID = newUniqueId();
     if (clearTexts)
         return;
     rdpData.mainComputer = previous.mainComputer;

@@ -141,8 +141,8 @@ void RYManager::fillTreeWidget()
 
     rootItem->setExpanded(true);
     rootItem->setSelected(true);
+    // The column follows its contents by its resize mode; a resize of our own would lay out every row once more.
     ui.tree->setCurrentItem(rootItem);
-    ui.tree->resizeColumnToContents(0);
 
     if (!filterEdit->text().trimmed().isEmpty())
         filterTreeByFilterText();

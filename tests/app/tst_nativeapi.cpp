@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <pwd.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QtTest>
@@ -46,6 +47,8 @@ class TestNativeAPI : public QObject
     Q_OBJECT
 
 private slots:
+    void pinnedZoneConvertsAsTheSystemZone();
+    void pinningKeepsAZoneThatIsSet();
     void userNameFromLogName();
     void userNameFallsBackToAccount();
     void specialFolders();
@@ -441,6 +444,55 @@ void TestNativeAPI::documentsForSystemLocale()
     const QString language = QLocale::system().name().startsWith(QLatin1String("de")) ? "DE" : "EN";
     const QString manual = QCoreApplication::applicationDirPath() + "/RYManager_Manual_" + language + ".pdf";
     QCOMPARE(ScriptedSeams::openedUrls(), QList<QUrl>{QUrl::fromLocalFile(manual)});
+}
+
+namespace
+{
+// TZ as the test found it, restored when the scope ends.
+struct ZoneVariable
+{
+    bool wasSet = qEnvironmentVariableIsSet("TZ");
+    QByteArray value = qgetenv("TZ");
+    ~ZoneVariable()
+    {
+        if (wasSet)
+            qputenv("TZ", value);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+};
+
+qint64 offsetsOfTheYear()
+{
+    qint64 sum = 0;
+    for (int month = 1; month <= 12; ++month)
+        sum = sum * 7 + QDateTime(QDate(2024, month, 15), QTime(12, 0)).offsetFromUtc();
+    return sum;
+}
+} // namespace
+
+void TestNativeAPI::pinnedZoneConvertsAsTheSystemZone()
+{
+    if (!QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        QSKIP("this system has no zone file");
+    ZoneVariable restore;
+    qunsetenv("TZ");
+    tzset();
+    const qint64 systemOffsets = offsetsOfTheYear();
+    NativeAPI::pinLocalTimeZone();
+    QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+    QCOMPARE(offsetsOfTheYear(), systemOffsets);
+}
+
+void TestNativeAPI::pinningKeepsAZoneThatIsSet()
+{
+    ZoneVariable restore;
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    NativeAPI::pinLocalTimeZone();
+    QCOMPARE(qgetenv("TZ"), QByteArray("Europe/Berlin"));
+    QCOMPARE(QDateTime(QDate(2024, 7, 1), QTime(12, 0)).offsetFromUtc(), 7200);
 }
 
 QTEST_MAIN(TestNativeAPI)

@@ -167,6 +167,7 @@ class TestPartner : public QObject
     Q_OBJECT
 
 private slots:
+    void newIdentifiersAreDistinctRandomUuids();
     void storedPartnerReloadsFieldForField();
     void duplicateRelaymoIdIsRefusedWithoutWriting_data();
     void duplicateRelaymoIdIsRefusedWithoutWriting();
@@ -653,6 +654,23 @@ void TestPartner::equalsComparesGroupAndNameIgnoringCase()
     second.PartnerGroup_ID = secondGroup;
     QCOMPARE(first.equals(&second), equal);
     QCOMPARE(first.equals(nullptr), false);
+}
+
+void TestPartner::newIdentifiersAreDistinctRandomUuids()
+{
+    QSet<QUuid> seen;
+    for (int i = 0; i < 20000; ++i) {
+        const QUuid id = DBObjectBase::newUniqueId();
+        QCOMPARE(id.version(), QUuid::Random);
+        QCOMPARE(id.variant(), QUuid::DCE);
+        seen.insert(id);
+    }
+    QCOMPARE(seen.size(), 20000);
+    const Partner first;
+    const Partner second;
+    QVERIFY(!first.UniqueID.isNull());
+    QVERIFY(first.UniqueID != second.UniqueID);
+    QVERIFY(first.rdpData.UniqueID != second.rdpData.UniqueID);
 }
 
 QTEST_MAIN(TestPartner)
