@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTextStream>
@@ -40,6 +41,16 @@ void Startup::loadStyleSheet(QApplication &app)
         return;
     }
     app.setStyleSheet(QTextStream(&file).readAll());
+}
+
+// X11 takes the window class from the application name, which Qt otherwise derives from the name the program
+// was started by; the installed command is a link "rymanager", and the desktop entry's StartupWMClass must match
+// however the program is started.
+void Startup::setDesktopIdentity(QApplication &app)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("RYManager"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("relaymo-manager"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/RYManager/Resources/rymanager-icon.png")));
 }
 
 void Startup::installTranslations(QCoreApplication &app, QTranslator &programTranslator, QTranslator &qtTranslator,
@@ -83,6 +94,7 @@ int Startup::run(int &argc, char **argv)
     Logging::LogInfo(QStringLiteral("Using Relaymo4"));
 
     QApplication app(argc, argv);
+    setDesktopIdentity(app);
     loadStyleSheet(app);
     QTranslator programTranslator;
     QTranslator qtTranslator;

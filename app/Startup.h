@@ -14,6 +14,8 @@ public:
     static int run(int &argc, char **argv);
 
     static void loadStyleSheet(QApplication &app);
+    // The names and the icon by which the desktop ties the program's windows to its desktop entry.
+    static void setDesktopIdentity(QApplication &app);
     // Installs the program's and Qt's catalogues for the language of the given locale name.
     static void installTranslations(QCoreApplication &app, QTranslator &programTranslator,
                                     QTranslator &qtTranslator, const QString &localeName);

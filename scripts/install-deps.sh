@@ -10,7 +10,7 @@ packages=(
     libqt6sql6-sqlite libqt6sql6-odbc libgl-dev
     libcrypto++-dev
     unixodbc unixodbc-dev tdsodbc libsqliteodbc sqlite3 libsqlite3-dev python3
-    xvfb xdotool imagemagick libx11-dev fonts-dejavu-core
+    xvfb x11-utils xdotool imagemagick libx11-dev fonts-dejavu-core desktop-file-utils ninja-build
 )
 
 missing=()

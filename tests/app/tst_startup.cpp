@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include "AppSettings.h"
@@ -113,6 +114,49 @@ QString portableMessage(const QString &path)
                           "Relaymo if available.")
         .arg(path);
 }
+
+// Runs a command-line tool to its end and returns what it printed on its standard output.
+QString toolOutput(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments);
+    tool.waitForFinished(30000);
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+QString desktopEntryValue(const QString &key)
+{
+    const QRegularExpression line(QStringLiteral("^%1=(.*)$").arg(key), QRegularExpression::MultilineOption);
+    return line.match(TestProfile::readFile(QStringLiteral(RYM_DESKTOP_ENTRY))).captured(1);
+}
+
+// An X server of its own on a free display, to read what the desktop sees of a window.
+class VirtualDisplay
+{
+public:
+    ~VirtualDisplay()
+    {
+        server.terminate();
+        server.waitForFinished();
+    }
+
+    // The display's name once the server accepts clients (it then writes its number), or empty.
+    QString start()
+    {
+        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!server.waitForStarted())
+            return QString();
+        while (!server.canReadLine() && server.waitForReadyRead(30000)) {
+        }
+        const QString number = QString::fromLatin1(server.readLine()).trimmed();
+        return number.isEmpty() ? QString() : QLatin1Char(':') + number;
+    }
+
+private:
+    QProcess server;
+};
 } // namespace
 
 class TestStartup : public QObject
@@ -136,6 +180,8 @@ private slots:
     void loginDecidesWhetherTheWindowIsShown_data();
     void loginDecidesWhetherTheWindowIsShown();
     void emptyDatabaseBesideBackupsEndsTheStart();
+    void installedCommandWindowMatchesDesktopEntry();
+    void desktopEntryPassesValidator();
 };
 
 void TestStartup::installTranslations_data()
@@ -491,6 +537,72 @@ void TestStartup::emptyDatabaseBesideBackupsEndsTheStart()
     QCOMPARE(QDir(profile.profileDir()).entryList({QStringLiteral("*.bak")}),
              QStringList{QFileInfo(backup).fileName()});
     QCOMPARE(bytes(backup), backupBytes);
+}
+
+// Started as installed, through the link "rymanager", the window carries the class that the desktop entry names
+// and the program's icon, so that a dock ties the window to its launcher.
+void TestStartup::installedCommandWindowMatchesDesktopEntry()
+{
+    for (const QString &tool : {QStringLiteral("Xvfb"), QStringLiteral("xdotool"), QStringLiteral("xprop")}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            QSKIP(qPrintable(tool + QStringLiteral(" is not installed; scripts/install-deps.sh installs it")));
+    }
+    VirtualDisplay display;
+    const QString displayName = display.start();
+    QVERIFY2(!displayName.isEmpty(), "Xvfb did not start");
+    TestProfile profile;
+    const QString command = profile.home() + QStringLiteral("/rymanager");
+    QVERIFY(QFile::link(QStringLiteral(RYM_PROGRAM), command));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), profile.home());
+    environment.insert(QStringLiteral("DISPLAY"), displayName);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // No session bus: the program would otherwise wait for one to be started for it.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent-bus"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(profile.workDir());
+    program.start(command, {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+
+    QString window;
+    const auto findWindow = [&] {
+        window = toolOutput(QStringLiteral("xdotool"),
+                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                             QStringLiteral("^Relaymo Manager")},
+                            environment)
+                     .section(QLatin1Char('\n'), 0, 0);
+        return !window.isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(findWindow(), 60000);
+    const QString windowClass = toolOutput(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("-notype"), QStringLiteral("WM_CLASS")},
+        environment);
+    const QString icon = toolOutput(QStringLiteral("xprop"),
+                                    {QStringLiteral("-id"), window, QStringLiteral("-notype"),
+                                     QStringLiteral("_NET_WM_ICON")},
+                                    environment);
+    program.kill();
+    program.waitForFinished();
+
+    const QString startupClass = desktopEntryValue(QStringLiteral("StartupWMClass"));
+    QVERIFY(!startupClass.isEmpty());
+    QCOMPARE(windowClass, QStringLiteral("WM_CLASS = \"rymanager\", \"%1\"\n").arg(startupClass));
+    QVERIFY2(icon.startsWith(QLatin1String("_NET_WM_ICON = \tIcon (128 x 128):")), qPrintable(icon.left(80)));
+}
+
+void TestStartup::desktopEntryPassesValidator()
+{
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty())
+        QSKIP("desktop-file-validate is not installed; scripts/install-deps.sh installs it");
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(validator, {QStringLiteral(RYM_DESKTOP_ENTRY)});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(QString::fromLocal8Bit(tool.readAll()), QString());
+    QCOMPARE(tool.exitCode(), 0);
 }
 
 QTEST_MAIN(TestStartup)

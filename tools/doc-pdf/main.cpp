@@ -8,12 +8,25 @@
 #include <QTextDocument>
 #include <cstdio>
 
+namespace
+{
+// The title is the document's first heading, so that each language's PDF carries its own.
+QString firstHeading(const QString &markdown)
+{
+    for (const QString &line : markdown.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("# ")))
+            return line.mid(2).trimmed();
+    }
+    return QString();
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        std::fprintf(stderr, "usage: rym-doc-pdf INPUT.md OUTPUT.pdf TITLE\n");
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: rym-doc-pdf INPUT.md OUTPUT.pdf\n");
         return 2;
     }
     QFile input(args.at(1));
@@ -21,13 +34,19 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot read %s\n", qPrintable(args.at(1)));
         return 1;
     }
+    const QString markdown = QString::fromUtf8(input.readAll());
+    const QString title = firstHeading(markdown);
+    if (title.isEmpty()) {
+        std::fprintf(stderr, "%s has no heading \"# \" to take the title from\n", qPrintable(args.at(1)));
+        return 1;
+    }
     QTextDocument document;
     document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    document.setMarkdown(QString::fromUtf8(input.readAll()));
-    document.setMetaInformation(QTextDocument::DocumentTitle, args.at(3));
+    document.setMarkdown(markdown);
+    document.setMetaInformation(QTextDocument::DocumentTitle, title);
 
     QPdfWriter writer(args.at(2));
-    writer.setTitle(args.at(3));
+    writer.setTitle(title);
     writer.setCreator(QStringLiteral("Relaymo Manager"));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
                                      QPageLayout::Millimeter));
