@@ -11,6 +11,7 @@
 
 #include "AppSettings.h"
 #include "Constants.h"
+#include "DBObjectManager.h"
 #include "Logging.h"
 #include "LoginForm.h"
 #include "NativeAPI.h"
@@ -123,6 +124,9 @@ int Startup::run(int &argc, char **argv)
 int Startup::runMainWindow(QApplication &app)
 {
     RYManager window;
+    // The database must be mended first; the user was told how.
+    if (DBObjectManager::isStartRefused())
+        return 1;
     if (AppSettings::getUseLogin()) {
         LoginForm login;
         if (Seams::execDialog(login) != QDialog::Accepted)

@@ -15,6 +15,7 @@
 
 DBObjectManager *DBObjectManager::inst = nullptr;
 bool DBObjectManager::initialized = false;
+bool DBObjectManager::startRefused = false;
 
 namespace
 {
@@ -104,6 +105,11 @@ bool DBObjectManager::isInitialized()
     return initialized;
 }
 
+bool DBObjectManager::isStartRefused()
+{
+    return startRefused;
+}
+
 QSqlDatabase &DBObjectManager::getDB()
 {
     return db;
@@ -128,35 +134,81 @@ QSqlQuery DBObjectManager::getNewQuery()
     return query;
 }
 
-void DBObjectManager::openSQLite(QString &label)
+bool DBObjectManager::openSQLite(QString &label)
 {
     const QString path = AppSettings::getSQLiteDatabase();
     label = path;
-    if (QFileInfo::exists(path)) {
-        if (!AppSettings::isManagerPortable())
-            BackupSQLite(path);
-    } else {
+    const QFileInfo file(path);
+    if (!file.exists()) {
         Logging::LogInfo(QStringLiteral("Database file '%1' not found.").arg(path));
         if (!CreateDatabaseSQLite(path, true))
             Logging::LogError(QStringLiteral("Could not create database."));
+    } else if (file.size() == 0) {
+        if (!openEmptySQLite(path))
+            return false;
+    } else {
+        // A damaged file is neither backed up (its copy would push out a good backup) nor mended here.
+        QString problem;
+        damaged = isDamagedSQLite(path, &problem);
+        if (damaged)
+            reportDamage(path, problem);
+        else if (!AppSettings::isManagerPortable())
+            BackupSQLite(path);
     }
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     dbType = 2;
+    return true;
+}
+
+// An empty file holds nothing: without backups it is a first start that was cut short, and the database is made
+// in its place. Beside backups it was emptied by something else; the user puts a backup back, and the empty file
+// is neither filled nor backed up, so it can never push out a good backup.
+bool DBObjectManager::openEmptySQLite(const QString &path)
+{
+    const QString backup = newestSQLiteBackup(path);
+    if (backup.isEmpty()) {
+        Logging::LogWarn(QStringLiteral("Database file '%1' is empty and has no backup beside it.").arg(path));
+        if (!CreateDatabaseSQLite(path, true))
+            Logging::LogError(QStringLiteral("Could not create database."));
+        return true;
+    }
+    Logging::LogError(
+        QStringLiteral("Database file '%1' is empty; its newest backup is '%2'. Start ended.").arg(path, backup));
+    showDatabaseError(QObject::tr("The database file '%1' is empty.\n\nThe newest backup beside it is '%2'. Put a "
+                                  "copy of it in the database file's place and start Relaymo Manager again.")
+                          .arg(path, backup));
+    startRefused = true;
+    return false;
+}
+
+void DBObjectManager::reportDamage(const QString &path, const QString &problem)
+{
+    QStringList backups;
+    for (const QString &backup : SQLiteBackups(path))
+        backups.prepend(QFileInfo(backup).fileName());
+    Logging::LogError(QStringLiteral("Database file '%1' is damaged: %2. Backups beside it: %3")
+                          .arg(path, problem, backups.join(QStringLiteral(", "))));
+    showDatabaseError(QObject::tr("The database file '%1' is damaged: %2\n\nRelaymo Manager may not show all of its "
+                                  "data, and changes may be lost. Close Relaymo Manager and put a backup in the "
+                                  "file's place. Backups beside it:\n%3")
+                          .arg(path, problem,
+                               backups.isEmpty() ? QObject::tr("none") : backups.join(QLatin1Char('\n'))));
 }
 
 bool DBObjectManager::initialize()
 {
     dbType = 0;
+    startRefused = false;
     QString label;
     if (AppSettings::getUseSqlServer()) {
         db = InitMicrosoftSQL(AppSettings::getSqlHost(), AppSettings::getSqlDatabase(), AppSettings::getSqlUser(),
                               AppSettings::getSqlPwd(), QString());
         label = AppSettings::getSqlHost() + QLatin1Char('.') + AppSettings::getSqlDatabase();
         dbType = 1;
-    } else {
-        openSQLite(label);
+    } else if (!openSQLite(label)) {
+        return false;
     }
 
     QString error;
@@ -180,7 +232,9 @@ bool DBObjectManager::initialize()
 
     if (databaseCheck()) {
         initialized = true;
-        ensureIndexes();
+        // Nothing the user did not ask for is written into a damaged file.
+        if (!damaged)
+            ensureIndexes();
         return true;
     }
     db.close();

@@ -48,6 +48,9 @@ public:
     static DBObjectManager *current();
     static void dispose();
     static bool isInitialized();
+    // True when the opening found something the user must mend before the program may go on (an emptied file
+    // beside its backups): the start ends, and the file is left as it was.
+    static bool isStartRefused();
 
     QSqlDatabase &getDB();
     QSqlQuery getNewQuery();
@@ -213,7 +216,18 @@ private:
     bool initialize();
     bool databaseCheck();
     void ensureIndexes();
-    void openSQLite(QString &label);
+    // Prepares the SQLite file (created, checked, backed up) and the main connection to it; false when the
+    // start must end.
+    bool openSQLite(QString &label);
+    static bool openEmptySQLite(const QString &path);
+    static void reportDamage(const QString &path, const QString &problem);
+    // The backups beside an SQLite file, oldest first (their names sort by date).
+    static QStringList SQLiteBackups(const QString &path);
+    // The newest of them that holds the program's schema; empty when none does.
+    static QString newestSQLiteBackup(const QString &path);
+    // True when SQLite's check finds the file damaged or no database at all, with what it found. A check that
+    // could not run (a lock held too long) is logged and finds nothing.
+    static bool isDamagedSQLite(const QString &path, QString *problem);
     // Closes and opens the main connection again, with the log lines of a lost connection.
     bool reopen();
     void reportQueryFailure(QSqlQuery &query, const QString &tag);
@@ -226,6 +240,8 @@ private:
     // Commits the transaction of the outermost guard; false with the failure kept in lastFailure when refused.
     bool commitTransaction();
     int dbType = 0;
+    // The start-up check found the SQLite file damaged.
+    bool damaged = false;
     bool tabEditing = false;
     QObject *tabObj = nullptr;
     struct PartnerPreload;
@@ -240,4 +256,5 @@ private:
 
     static DBObjectManager *inst;
     static bool initialized;
+    static bool startRefused;
 };

@@ -18,12 +18,25 @@ namespace
 const QString kBackupConnection = QStringLiteral("BackupConnection");
 const QString kCheckConnection = QStringLiteral("BackupCheckConnection");
 
-// SQLite's own quick check of an open file: one row "ok" when nothing is wrong.
-bool passesQuickCheck(const QSqlDatabase &connection, QString *problem)
+// SQLite's result codes for a file that is damaged or no database at all (the low byte of an extended code).
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+bool isDamage(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+}
+
+// SQLite's own quick check of an open file: one row "ok" when nothing is wrong. damaged tells a file found
+// damaged from a check that could not run (a lock held too long, a failed read).
+bool passesQuickCheck(const QSqlDatabase &connection, QString *problem, bool *damaged = nullptr)
 {
     QSqlQuery query(connection);
     if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
         *problem = query.lastError().text();
+        if (damaged)
+            *damaged = isDamage(query.lastError());
         return false;
     }
     if (!query.next()) {
@@ -34,18 +47,39 @@ bool passesQuickCheck(const QSqlDatabase &connection, QString *problem)
     if (first == QLatin1String("ok") && !query.next())
         return true;
     *problem = first;
+    if (damaged)
+        *damaged = true;
     return false;
 }
 
-bool checkCopy(const QString &path, QString *problem)
+// The program's schema: an empty file, or one that lost its tables, passes SQLite's check but holds no database
+// of ours, and must never stand in for one.
+bool holdsSchema(const QSqlDatabase &connection, QString *problem)
+{
+    QSqlQuery query(connection);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='Partner'")) ||
+        !query.next() || query.value(0).toInt() == 0) {
+        *problem = QStringLiteral("no table Partner");
+        return false;
+    }
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM UserSetting WHERE Name='Manager.DBVersion'")) ||
+        !query.next() || query.value(0).toInt() == 0) {
+        *problem = QStringLiteral("no database version");
+        return false;
+    }
+    return true;
+}
+
+// Opens an SQLite file read-only for one look; false with the reason when it cannot be opened or fails the look.
+bool inspectFile(const QString &path, const std::function<bool(const QSqlDatabase &)> &look, QString *problem)
 {
     bool passed = false;
     {
         QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kCheckConnection);
         connection.setDatabaseName(path);
-        connection.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY"));
         if (connection.open())
-            passed = passesQuickCheck(connection, problem);
+            passed = look(connection);
         else
             *problem = connection.lastError().text();
         connection.close();
@@ -54,10 +88,20 @@ bool checkCopy(const QString &path, QString *problem)
     return passed;
 }
 
+bool checkCopy(const QString &path, QString *problem)
+{
+    return inspectFile(
+        path,
+        [problem](const QSqlDatabase &connection) {
+            return passesQuickCheck(connection, problem) && holdsSchema(connection, problem);
+        },
+        problem);
+}
+
 // A consistent copy made by SQLite itself, so that a file another user is writing is copied whole. It is
-// made under a temporary name and takes the backup's name only once it passed SQLite's check: a failed or
-// damaged copy never stands where a good backup is expected. A database that fails its own check is not
-// copied at all. An existing file of the backup's name is never replaced.
+// made under a temporary name and takes the backup's name only once it passed SQLite's check and holds the
+// schema: a failed, damaged or empty copy never stands where a good backup is expected. A database that fails
+// its own check is not copied at all. An existing file of the backup's name is never replaced.
 bool copyDatabase(const QString &source, const QString &target)
 {
     if (QFileInfo::exists(target))
@@ -98,6 +142,22 @@ bool copyDatabase(const QString &source, const QString &target)
     }
     return copied;
 }
+
+QRegularExpression backupNamePattern(const QString &databaseName)
+{
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(databaseName) +
+                              QStringLiteral("\\.(\\d{4}-\\d{2}-\\d{2})\\.bak$"));
+}
+
+QStringList backupNames(const QDir &folder, const QRegularExpression &backupName)
+{
+    QStringList backups;
+    for (const QString &entry : folder.entryList(QDir::Files, QDir::Name)) {
+        if (backupName.match(entry).hasMatch())
+            backups << entry;
+    }
+    return backups;
+}
 } // namespace
 
 void DBObjectManager::BackupSQLite(const QString &path)
@@ -105,14 +165,8 @@ void DBObjectManager::BackupSQLite(const QString &path)
     const QFileInfo database(path);
     const QDir folder(database.absolutePath());
     const QString name = database.fileName();
-    const QRegularExpression backupName(QStringLiteral("^") + QRegularExpression::escape(name) +
-                                        QStringLiteral("\\.(\\d{4}-\\d{2}-\\d{2})\\.bak$"));
-
-    QStringList backups;
-    for (const QString &entry : folder.entryList(QDir::Files, QDir::Name)) {
-        if (backupName.match(entry).hasMatch())
-            backups << entry;
-    }
+    const QRegularExpression backupName = backupNamePattern(name);
+    const QStringList backups = backupNames(folder, backupName);
 
     const QDate today = Seams::currentDateTime().date();
     bool makeCopy = true;
@@ -128,6 +182,41 @@ void DBObjectManager::BackupSQLite(const QString &path)
     const qsizetype toDelete = backups.size() - (makeCopy ? 2 : 3);
     for (qsizetype i = 0; i < toDelete; ++i)
         QFile::remove(folder.filePath(backups.at(i)));
+}
+
+QStringList DBObjectManager::SQLiteBackups(const QString &path)
+{
+    const QFileInfo database(path);
+    const QDir folder(database.absolutePath());
+    QStringList paths;
+    for (const QString &backup : backupNames(folder, backupNamePattern(database.fileName())))
+        paths << folder.filePath(backup);
+    return paths;
+}
+
+QString DBObjectManager::newestSQLiteBackup(const QString &path)
+{
+    const QStringList backups = SQLiteBackups(path);
+    for (auto backup = backups.crbegin(); backup != backups.crend(); ++backup) {
+        QString problem;
+        const auto look = [&problem](const QSqlDatabase &connection) { return holdsSchema(connection, &problem); };
+        if (inspectFile(*backup, look, &problem))
+            return *backup;
+    }
+    return QString();
+}
+
+bool DBObjectManager::isDamagedSQLite(const QString &path, QString *problem)
+{
+    bool damaged = false;
+    const auto look = [problem, &damaged](const QSqlDatabase &connection) {
+        return passesQuickCheck(connection, problem, &damaged);
+    };
+    if (inspectFile(path, look, problem))
+        return false;
+    if (!damaged)
+        Logging::LogWarn(QStringLiteral("The database '%1' could not be checked: %2").arg(path, *problem));
+    return damaged;
 }
 
 bool DBObjectManager::CheckSQLite(const QString &path, QString *problem)

@@ -2,6 +2,8 @@
 
 #include "DBObjectManager.h"
 
+#include <cstdio>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -10,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextStream>
+#include <QUuid>
 
 #include "Logging.h"
 #include "Seams.h"
@@ -106,6 +109,25 @@ bool createSQLiteTables(const QString &path, bool withData)
     connection.close();
     return succeeded;
 }
+// Renames a database built beside its target into place. A file that appeared there meanwhile is kept; only an
+// empty one is replaced, with its permissions, so that a shared file stays open to the users it was open to.
+bool placeDatabase(const QString &building, const QString &path)
+{
+    const QFileInfo target(path);
+    bool placed = false;
+    if (!target.exists()) {
+        placed = QFile::rename(building, path);
+    } else if (target.size() == 0) {
+        // SQLite discards a journal left beside an empty file; beside the new one it would be played back
+        // and empty it again.
+        QFile::remove(path + QStringLiteral("-journal"));
+        QFile::setPermissions(building, target.permissions());
+        placed = std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) == 0;
+    }
+    if (!placed)
+        Logging::LogError(QStringLiteral("The new database could not take the name '%1'.").arg(path));
+    return placed;
+}
 } // namespace
 
 bool DBObjectManager::readScript(const QString &resource, bool skipInserts,
@@ -137,13 +159,18 @@ bool DBObjectManager::CreateDatabaseSQLite(const QString &path, bool withData)
     Logging::LogInfo(QStringLiteral("Trying to create SQLite database: %1").arg(path));
     if (!QFile::exists(QStringLiteral(":/RYManager/Resources/database.sql")))
         return false;
-    const bool existed = QFileInfo::exists(path);
-    const bool created = createSQLiteTables(path, withData);
+    if (QFileInfo(path).size() > 0) {
+        Logging::LogError(QStringLiteral("The file '%1' is not empty; no database is created over it.").arg(path));
+        return false;
+    }
+    // Built beside its target under a name of its own and renamed only when complete, so that a creation
+    // that is killed or fails leaves nothing under the database's name.
+    const QString building =
+        path + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".new");
+    const bool created = createSQLiteTables(building, withData);
     QSqlDatabase::removeDatabase(kTempConnection);
-    if (!created) {
-        // A file this call made holds nothing usable; one that was there before keeps what it held.
-        if (!existed)
-            QFile::remove(path);
+    if (!created || !placeDatabase(building, path)) {
+        QFile::remove(building);
         return false;
     }
     Logging::LogInfo(QStringLiteral("Database successfully created."));

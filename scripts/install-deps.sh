@@ -9,7 +9,7 @@ packages=(
     qt6-5compat-dev qt6-translations-l10n qt6-qpa-plugins
     libqt6sql6-sqlite libqt6sql6-odbc libgl-dev
     libcrypto++-dev
-    unixodbc unixodbc-dev tdsodbc libsqliteodbc sqlite3 python3
+    unixodbc unixodbc-dev tdsodbc libsqliteodbc sqlite3 libsqlite3-dev python3
     xvfb x11-utils xdotool imagemagick libx11-dev fonts-dejavu-core desktop-file-utils ninja-build
     # Print, Goto, the manual, the invitation and the web links hand their target to xdg-open.
     xdg-utils

@@ -179,6 +179,7 @@ private slots:
     void startMarksFirstStartBeforeTheWindow();
     void loginDecidesWhetherTheWindowIsShown_data();
     void loginDecidesWhetherTheWindowIsShown();
+    void emptyDatabaseBesideBackupsEndsTheStart();
     void installedCommandWindowMatchesDesktopEntry();
     void desktopEntryPassesValidator();
 };
@@ -501,6 +502,41 @@ void TestStartup::loginDecidesWhetherTheWindowIsShown()
     QVERIFY(!loginAnswers.windowShownDuringLogin);
     QVERIFY(guard.isActive());
     QVERIFY(!DBObjectManager::isInitialized());
+}
+
+// The opening refuses an emptied database beside its backups and names the newest: the start ends with a failure
+// status and the window is never shown, however often the program is started.
+void TestStartup::emptyDatabaseBesideBackupsEndsTheStart()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const QString path = profile.profileDir() + QStringLiteral("/rymanager.db");
+    const QString backup = path + QStringLiteral(".2010-03-08.bak");
+    QVERIFY(DBObjectManager::CreateDatabaseSQLite(backup, true));
+    const auto bytes = [](const QString &file) {
+        QFile reader(file);
+        return reader.open(QIODevice::ReadOnly) ? reader.readAll() : QByteArray();
+    };
+    const QByteArray backupBytes = bytes(backup);
+    QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    ScriptedSeams::fixClock(QDateTime(QDate(2010, 3, 14), QTime(9, 0)));
+    MainWindowWatch watch;
+    qApp->installEventFilter(&watch);
+
+    for (int start = 0; start < 3; ++start) {
+        ScriptedSeams::answerMessageBoxes();
+        QCOMPARE(Startup::runMainWindow(*qApp), 1);
+        const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.at(0).text.contains(backup), qPrintable(boxes.at(0).text));
+    }
+    qApp->removeEventFilter(&watch);
+    QCOMPARE(watch.shown, 0);
+    QCOMPARE(QFileInfo(path).size(), 0);
+    QCOMPARE(QDir(profile.profileDir()).entryList({QStringLiteral("*.bak")}),
+             QStringList{QFileInfo(backup).fileName()});
+    QCOMPARE(bytes(backup), backupBytes);
 }
 
 // Started as installed, through the link "rymanager", the window carries the class that the desktop entry names

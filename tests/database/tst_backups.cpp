@@ -12,9 +12,12 @@ namespace
 {
 const QByteArray kOldBackup = QByteArrayLiteral("an older backup");
 
-// A small SQLite database with odd values, made without the gateway.
-bool makeDatabase(const QString &path)
+// A small database of the program's schema with a table of odd values, the latter made without the gateway.
+// Without the schema it is an SQLite file that is no database of the program's.
+bool makeDatabase(const QString &path, bool withSchema = true)
 {
+    if (withSchema && !DBObjectManager::CreateDatabaseSQLite(path, true))
+        return false;
     const QString name = QStringLiteral("maker");
     bool ok = false;
     {
@@ -216,6 +219,11 @@ void TestBackups::backupRule_data()
         << db << good << today << good << QString() << "no database";
     QTest::newRow("database with a damaged page keeps the backups")
         << db << good << today << good << QString() << "damaged page";
+    // SQLite finds nothing wrong with these, but their copies hold no database of the program's.
+    QTest::newRow("empty database file is no backup and keeps the backups")
+        << db << good << today << good << QString() << "empty";
+    QTest::newRow("database without the schema is no backup and keeps the backups")
+        << db << good << today << good << QString() << "no schema";
 }
 
 void TestBackups::backupRule()
@@ -230,7 +238,9 @@ void TestBackups::backupRule()
     profile.initSettings();
     QTemporaryDir folder;
     const QString path = folder.filePath(database);
-    QVERIFY(makeDatabase(path));
+    QVERIFY(makeDatabase(path, damage != QLatin1String("no schema")));
+    if (damage == QLatin1String("empty"))
+        QVERIFY(writeBytes(path, QByteArray()));
     if (damage == QLatin1String("no database"))
         QVERIFY(writeBytes(path, QByteArray(8192, 'x')));
     if (damage == QLatin1String("damaged page"))

@@ -213,15 +213,18 @@ void TestDBCreation::createSQLite_data()
 {
     QTest::addColumn<bool>("withData");
     QTest::addColumn<QString>("existingTable"); // a table the file holds before, empty for a new file
-    QTest::newRow("without data") << false << QString();
-    QTest::newRow("with data") << true << QString();
-    QTest::newRow("file already holding a table: statements fail") << true << QStringLiteral("Currency");
+    QTest::addColumn<bool>("emptyFile");        // an empty file stands under the name before
+    QTest::newRow("without data") << false << QString() << false;
+    QTest::newRow("with data") << true << QString() << false;
+    QTest::newRow("empty file: the database takes its place and its permissions") << true << QString() << true;
+    QTest::newRow("file already holding a table is not overwritten") << true << QStringLiteral("Currency") << false;
 }
 
 void TestDBCreation::createSQLite()
 {
     QFETCH(bool, withData);
     QFETCH(QString, existingTable);
+    QFETCH(bool, emptyFile);
     TestProfile profile;
     profile.initSettings();
     const QString path = profile.workDir() + QStringLiteral("/created.db");
@@ -230,13 +233,25 @@ void TestDBCreation::createSQLite()
         QVERIFY(existing.exec(QStringLiteral("CREATE TABLE %1 (Mine TEXT)").arg(existingTable)));
         QVERIFY(existing.exec(QStringLiteral("INSERT INTO %1 VALUES ('kept')").arg(existingTable)));
     }
+    const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    if (emptyFile) {
+        QFile empty(path);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        QVERIFY(empty.setPermissions(shared));
+    }
 
     QCOMPARE(DBObjectManager::CreateDatabaseSQLite(path, withData), existingTable.isEmpty());
     QVERIFY(!QSqlDatabase::contains(QStringLiteral("TempConnection")));
+    QCOMPARE(QDir(profile.workDir()).entryList({QStringLiteral("created.db*")}, QDir::Files),
+             QStringList{QStringLiteral("created.db")});
+    if (emptyFile)
+        QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), shared);
     const QString log = TestProfile::readFile(profile.logFile());
     if (!existingTable.isEmpty()) {
         QVERIFY(!log.contains(QStringLiteral("Database successfully created.")));
-        QVERIFY(log.contains(QStringLiteral("[ERROR] - table %1 already exists").arg(existingTable)));
+        QVERIFY(log.contains(
+            QStringLiteral("[ERROR] - The file '%1' is not empty; no database is created over it.").arg(path)));
         // Nothing of the script is kept in a file that was not ours.
         SqliteFile file(path);
         QCOMPARE(file.tables(), QStringList{existingTable});
