@@ -483,10 +483,6 @@ Vælg venligst en eksisterende mappe, som du har skriveadgang til.</translation>
         <translation>Kontrollér venligst din indtastning.</translation>
     </message>
     <message>
-        <source>The options could not be saved; nothing was changed. Please see the log file.</source>
-        <translation>Indstillingerne kunne ikke gemmes; intet blev ændret. Se venligst logfilen.</translation>
-    </message>
-    <message>
         <source>Open database file</source>
         <translation>Åbn databasefil</translation>
     </message>
@@ -533,6 +529,32 @@ Vælg venligst en eksisterende mappe, som du har skriveadgang til.</translation>
     <message>
         <source>Creating database failed !</source>
         <translation>Oprettelsen af databasen mislykkedes!</translation>
+    </message>
+    <message>
+        <source>The log file cannot be written in this folder:
+%1
+Please choose a folder that you may write to.</source>
+        <translation>Logfilen kan ikke skrives i denne mappe:
+%1
+Vælg venligst en mappe, som du har skriveadgang til.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written:
+%1
+The options were not saved and no price was recalculated. Please check the free disk space and try again.</source>
+        <translation>Indstillingsfilen kan ikke skrives:
+%1
+Indstillingerne blev ikke gemt, og ingen priser blev genberegnet. Kontroller venligst den ledige diskplads, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>The hourly rate, the names of the free fields and the password protection are kept in the database, which could not store them: these were not changed. The other options were saved. Please see the log file.</source>
+        <translation>Timeprisen, navnene på de frie felter og adgangskodebeskyttelsen gemmes i databasen, som ikke kunne gemme dem: de blev ikke ændret. De øvrige indstillinger blev gemt. Se venligst logfilen.</translation>
+    </message>
+    <message>
+        <source>The SQL Server driver cannot pass on a closing brace followed by a semicolon (&quot;};&quot;).
+Please change the field &quot;%1&quot;.</source>
+        <translation>SQL Server-driveren kan ikke videregive en afsluttende krølparentes efterfulgt af et semikolon (&quot;};&quot;).
+Ret venligst feltet &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1007,10 +1029,6 @@ er blevet gendannet.</translation>
         <translation>Partneren kunne ikke gemmes; en anden partner har muligvis samme Partner-ID. Dine ændringer er bevaret.</translation>
     </message>
     <message>
-        <source>The partner group could not be saved. Your changes were kept.</source>
-        <translation>Partnergruppen kunne ikke gemmes. Dine ændringer er bevaret.</translation>
-    </message>
-    <message>
         <source>Older remote-desktop clients ignore the password and the domain given here, and some advanced settings have no effect on some client versions.</source>
         <translation>Ældre fjernskrivebordsklienter ignorerer den adgangskode og det domæne, der er angivet her, og nogle avancerede indstillinger har ingen virkning i visse klientversioner.</translation>
     </message>
@@ -1101,6 +1119,22 @@ er blevet gendannet.</translation>
     <message>
         <source>The list of connections has changed since the menu was opened. Nothing was deleted.</source>
         <translation>Listen over forbindelser er ændret, siden menuen blev åbnet. Der blev ikke slettet noget.</translation>
+    </message>
+    <message>
+        <source>The partner could not be saved: %1. Your changes were kept.</source>
+        <translation>Partneren kunne ikke gemmes: %1. Dine ændringer er bevaret.</translation>
+    </message>
+    <message>
+        <source>The partner group could not be saved: %1. Your changes were kept.</source>
+        <translation>Partnergruppen kunne ikke gemmes: %1. Dine ændringer er bevaret.</translation>
+    </message>
+    <message>
+        <source>The database is in use by another user; try again. Your changes were kept.</source>
+        <translation>Databasen bruges af en anden bruger; prøv igen. Dine ændringer er bevaret.</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>databasen afviste ændringen</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1345,44 @@ Lad ingen felter være tomme!</translation>
     <message>
         <source>Connection test was successful !</source>
         <translation>Forbindelsestesten lykkedes!</translation>
+    </message>
+    <message>
+        <source>The log file cannot be written:
+%1
+Relaymo Manager keeps no log until another logging folder is chosen in the options.</source>
+        <translation>Logfilen kan ikke skrives:
+%1
+Relaymo Manager fører ingen log, før der vælges en anden logmappe i indstillingerne.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is empty.
+
+The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database file&apos;s place and start Relaymo Manager again.</source>
+        <translation>Databasefilen &apos;%1&apos; er tom.
+
+Den nyeste sikkerhedskopi ved siden af den er &apos;%2&apos;. Læg en kopi af den på databasefilens plads, og start Relaymo Manager igen.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is damaged: %2
+
+Relaymo Manager may not show all of its data, and changes may be lost. Close Relaymo Manager and put a backup in the file&apos;s place. Backups beside it:
+%3</source>
+        <translation>Databasefilen &apos;%1&apos; er beskadiget: %2
+
+Relaymo Manager viser muligvis ikke alle dens data, og ændringer kan gå tabt. Luk Relaymo Manager, og læg en sikkerhedskopi på filens plads. Sikkerhedskopier ved siden af den:
+%3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; could not be removed from the server and may remain there.</source>
+        <translation>Databasen &quot;%1&quot; kunne ikke fjernes fra serveren og findes muligvis stadig der.</translation>
+    </message>
+    <message>
+        <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
+        <translation>Login &quot;%1&quot; kunne ikke fjernes fra serveren og findes muligvis stadig der.</translation>
     </message>
 </context>
 <context>

@@ -483,10 +483,6 @@ Bitte wählen Sie einen vorhandenen Ordner, in den Sie schreiben dürfen.</trans
         <translation>Bitte überprüfen Sie Ihre Eingabe.</translation>
     </message>
     <message>
-        <source>The options could not be saved; nothing was changed. Please see the log file.</source>
-        <translation>Die Optionen konnten nicht gespeichert werden; es wurde nichts geändert. Bitte sehen Sie in der Protokolldatei nach.</translation>
-    </message>
-    <message>
         <source>Open database file</source>
         <translation>Datenbankdatei öffnen</translation>
     </message>
@@ -533,6 +529,32 @@ Bitte wählen Sie einen vorhandenen Ordner, in den Sie schreiben dürfen.</trans
     <message>
         <source>Creating database failed !</source>
         <translation>Erstellen der Datenbank fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>The log file cannot be written in this folder:
+%1
+Please choose a folder that you may write to.</source>
+        <translation>Die Protokolldatei kann in diesem Ordner nicht geschrieben werden:
+%1
+Bitte wählen Sie einen Ordner, in den Sie schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written:
+%1
+The options were not saved and no price was recalculated. Please check the free disk space and try again.</source>
+        <translation>Die Einstellungsdatei kann nicht geschrieben werden:
+%1
+Die Optionen wurden nicht gespeichert und es wurde kein Preis neu berechnet. Bitte prüfen Sie den freien Speicherplatz und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The hourly rate, the names of the free fields and the password protection are kept in the database, which could not store them: these were not changed. The other options were saved. Please see the log file.</source>
+        <translation>Der Stundensatz, die Namen der freien Felder und der Kennwortschutz werden in der Datenbank gespeichert, die sie nicht speichern konnte: Sie wurden nicht geändert. Die übrigen Optionen wurden gespeichert. Bitte sehen Sie in der Protokolldatei nach.</translation>
+    </message>
+    <message>
+        <source>The SQL Server driver cannot pass on a closing brace followed by a semicolon (&quot;};&quot;).
+Please change the field &quot;%1&quot;.</source>
+        <translation>Der SQL-Server-Treiber kann eine schließende geschweifte Klammer mit folgendem Semikolon (&quot;};&quot;) nicht weitergeben.
+Bitte ändern Sie das Feld &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1007,10 +1029,6 @@ wurde wiederhergestellt.</translation>
         <translation>Der Partner konnte nicht gespeichert werden; möglicherweise hat ein anderer Partner dieselbe Partner-ID. Ihre Änderungen wurden beibehalten.</translation>
     </message>
     <message>
-        <source>The partner group could not be saved. Your changes were kept.</source>
-        <translation>Die Partnergruppe konnte nicht gespeichert werden. Ihre Änderungen wurden beibehalten.</translation>
-    </message>
-    <message>
         <source>Older remote-desktop clients ignore the password and the domain given here, and some advanced settings have no effect on some client versions.</source>
         <translation>Ältere Remotedesktop-Clients ignorieren das hier angegebene Passwort und die Domäne, und einige erweiterte Einstellungen wirken bei manchen Client-Versionen nicht.</translation>
     </message>
@@ -1101,6 +1119,22 @@ wurde wiederhergestellt.</translation>
     <message>
         <source>The list of connections has changed since the menu was opened. Nothing was deleted.</source>
         <translation>Die Liste der Verbindungen hat sich geändert, seit das Menü geöffnet wurde. Es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>The partner could not be saved: %1. Your changes were kept.</source>
+        <translation>Der Partner konnte nicht gespeichert werden: %1. Ihre Änderungen wurden beibehalten.</translation>
+    </message>
+    <message>
+        <source>The partner group could not be saved: %1. Your changes were kept.</source>
+        <translation>Die Partnergruppe konnte nicht gespeichert werden: %1. Ihre Änderungen wurden beibehalten.</translation>
+    </message>
+    <message>
+        <source>The database is in use by another user; try again. Your changes were kept.</source>
+        <translation>Die Datenbank wird von einem anderen Benutzer verwendet; versuchen Sie es erneut. Ihre Änderungen wurden beibehalten.</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>die Datenbank hat die Änderung abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1345,44 @@ Lassen Sie keine Felder leer!</translation>
     <message>
         <source>Connection test was successful !</source>
         <translation>Verbindungstest erfolgreich!</translation>
+    </message>
+    <message>
+        <source>The log file cannot be written:
+%1
+Relaymo Manager keeps no log until another logging folder is chosen in the options.</source>
+        <translation>Die Protokolldatei kann nicht geschrieben werden:
+%1
+Relaymo Manager führt kein Protokoll, bis in den Optionen ein anderer Protokollordner gewählt wird.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is empty.
+
+The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database file&apos;s place and start Relaymo Manager again.</source>
+        <translation>Die Datenbankdatei &apos;%1&apos; ist leer.
+
+Die neueste Sicherung daneben ist &apos;%2&apos;. Legen Sie eine Kopie davon an die Stelle der Datenbankdatei und starten Sie Relaymo Manager erneut.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is damaged: %2
+
+Relaymo Manager may not show all of its data, and changes may be lost. Close Relaymo Manager and put a backup in the file&apos;s place. Backups beside it:
+%3</source>
+        <translation>Die Datenbankdatei &apos;%1&apos; ist beschädigt: %2
+
+Relaymo Manager zeigt möglicherweise nicht alle ihre Daten an, und Änderungen können verloren gehen. Beenden Sie Relaymo Manager und legen Sie eine Sicherung an die Stelle der Datei. Sicherungen daneben:
+%3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; could not be removed from the server and may remain there.</source>
+        <translation>Die Datenbank &quot;%1&quot; konnte nicht vom Server entfernt werden und ist dort möglicherweise noch vorhanden.</translation>
+    </message>
+    <message>
+        <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
+        <translation>Die Anmeldung &quot;%1&quot; konnte nicht vom Server entfernt werden und ist dort möglicherweise noch vorhanden.</translation>
     </message>
 </context>
 <context>

@@ -483,10 +483,6 @@ Elija una carpeta existente en la que tenga permiso de escritura.</translation>
         <translation>Compruebe los datos introducidos.</translation>
     </message>
     <message>
-        <source>The options could not be saved; nothing was changed. Please see the log file.</source>
-        <translation>No se han podido guardar las opciones; no se ha modificado nada. Consulte el archivo de registro.</translation>
-    </message>
-    <message>
         <source>Open database file</source>
         <translation>Abrir archivo de base de datos</translation>
     </message>
@@ -533,6 +529,32 @@ Elija una carpeta existente en la que tenga permiso de escritura.</translation>
     <message>
         <source>Creating database failed !</source>
         <translation>¡Error al crear la base de datos!</translation>
+    </message>
+    <message>
+        <source>The log file cannot be written in this folder:
+%1
+Please choose a folder that you may write to.</source>
+        <translation>No se puede escribir el archivo de registro en esta carpeta:
+%1
+Elija una carpeta en la que pueda escribir.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written:
+%1
+The options were not saved and no price was recalculated. Please check the free disk space and try again.</source>
+        <translation>No se puede escribir el archivo de configuración:
+%1
+Las opciones no se guardaron y no se recalculó ningún precio. Compruebe el espacio libre en disco e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The hourly rate, the names of the free fields and the password protection are kept in the database, which could not store them: these were not changed. The other options were saved. Please see the log file.</source>
+        <translation>La tarifa por hora, los nombres de los campos libres y la protección por contraseña se guardan en la base de datos, que no pudo almacenarlos: no se modificaron. Las demás opciones se guardaron. Consulte el archivo de registro.</translation>
+    </message>
+    <message>
+        <source>The SQL Server driver cannot pass on a closing brace followed by a semicolon (&quot;};&quot;).
+Please change the field &quot;%1&quot;.</source>
+        <translation>El controlador de SQL Server no puede transmitir una llave de cierre seguida de un punto y coma (&quot;};&quot;).
+Cambie el campo &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1007,10 +1029,6 @@ se ha restaurado.</translation>
         <translation>No se ha podido guardar el asociado; es posible que otro asociado tenga su ID de asociado. Se han conservado sus cambios.</translation>
     </message>
     <message>
-        <source>The partner group could not be saved. Your changes were kept.</source>
-        <translation>No se ha podido guardar el grupo de asociados. Se han conservado sus cambios.</translation>
-    </message>
-    <message>
         <source>Older remote-desktop clients ignore the password and the domain given here, and some advanced settings have no effect on some client versions.</source>
         <translation>Los clientes de Escritorio remoto más antiguos ignoran la contraseña y el dominio indicados aquí, y algunos ajustes avanzados no tienen efecto en algunas versiones del cliente.</translation>
     </message>
@@ -1101,6 +1119,22 @@ se ha restaurado.</translation>
     <message>
         <source>The list of connections has changed since the menu was opened. Nothing was deleted.</source>
         <translation>La lista de conexiones ha cambiado desde que se abrió el menú. No se ha eliminado nada.</translation>
+    </message>
+    <message>
+        <source>The partner could not be saved: %1. Your changes were kept.</source>
+        <translation>No se ha podido guardar el asociado: %1. Se han conservado sus cambios.</translation>
+    </message>
+    <message>
+        <source>The partner group could not be saved: %1. Your changes were kept.</source>
+        <translation>No se ha podido guardar el grupo de asociados: %1. Se han conservado sus cambios.</translation>
+    </message>
+    <message>
+        <source>The database is in use by another user; try again. Your changes were kept.</source>
+        <translation>Otro usuario está usando la base de datos; inténtelo de nuevo. Se han conservado sus cambios.</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>la base de datos rechazó el cambio</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1345,44 @@ Don&apos;t leave any fields empty!</source>
     <message>
         <source>Connection test was successful !</source>
         <translation>¡La prueba de conexión se ha realizado correctamente!</translation>
+    </message>
+    <message>
+        <source>The log file cannot be written:
+%1
+Relaymo Manager keeps no log until another logging folder is chosen in the options.</source>
+        <translation>No se puede escribir el archivo de registro:
+%1
+Relaymo Manager no llevará ningún registro hasta que se elija otra carpeta de registro en las opciones.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is empty.
+
+The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database file&apos;s place and start Relaymo Manager again.</source>
+        <translation>El archivo de base de datos &apos;%1&apos; está vacío.
+
+La copia de seguridad más reciente junto a él es &apos;%2&apos;. Ponga una copia de ella en el lugar del archivo de base de datos e inicie Relaymo Manager de nuevo.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is damaged: %2
+
+Relaymo Manager may not show all of its data, and changes may be lost. Close Relaymo Manager and put a backup in the file&apos;s place. Backups beside it:
+%3</source>
+        <translation>El archivo de base de datos &apos;%1&apos; está dañado: %2
+
+Es posible que Relaymo Manager no muestre todos sus datos y que se pierdan cambios. Cierre Relaymo Manager y ponga una copia de seguridad en el lugar del archivo. Copias de seguridad junto a él:
+%3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; could not be removed from the server and may remain there.</source>
+        <translation>No se pudo eliminar la base de datos &quot;%1&quot; del servidor; es posible que siga allí.</translation>
+    </message>
+    <message>
+        <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
+        <translation>No se pudo eliminar el inicio de sesión &quot;%1&quot; del servidor; es posible que siga allí.</translation>
     </message>
 </context>
 <context>

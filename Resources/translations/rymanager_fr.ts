@@ -483,10 +483,6 @@ Veuillez choisir un dossier existant dans lequel vous avez le droit d&apos;écri
         <translation>Veuillez vérifier votre saisie.</translation>
     </message>
     <message>
-        <source>The options could not be saved; nothing was changed. Please see the log file.</source>
-        <translation>Les options n&apos;ont pas pu être enregistrées ; rien n&apos;a été modifié. Veuillez consulter le fichier journal.</translation>
-    </message>
-    <message>
         <source>Open database file</source>
         <translation>Ouvrir le fichier de base de données</translation>
     </message>
@@ -533,6 +529,32 @@ Veuillez choisir un dossier existant dans lequel vous avez le droit d&apos;écri
     <message>
         <source>Creating database failed !</source>
         <translation>La création de la base de données a échoué !</translation>
+    </message>
+    <message>
+        <source>The log file cannot be written in this folder:
+%1
+Please choose a folder that you may write to.</source>
+        <translation>Le fichier journal ne peut pas être écrit dans ce dossier :
+%1
+Veuillez choisir un dossier dans lequel vous pouvez écrire.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written:
+%1
+The options were not saved and no price was recalculated. Please check the free disk space and try again.</source>
+        <translation>Le fichier de paramètres ne peut pas être écrit :
+%1
+Les options n&apos;ont pas été enregistrées et aucun prix n&apos;a été recalculé. Veuillez vérifier l&apos;espace disque disponible et réessayer.</translation>
+    </message>
+    <message>
+        <source>The hourly rate, the names of the free fields and the password protection are kept in the database, which could not store them: these were not changed. The other options were saved. Please see the log file.</source>
+        <translation>Le tarif horaire, les noms des champs libres et la protection par mot de passe sont conservés dans la base de données, qui n&apos;a pas pu les enregistrer : ils n&apos;ont pas été modifiés. Les autres options ont été enregistrées. Veuillez consulter le fichier journal.</translation>
+    </message>
+    <message>
+        <source>The SQL Server driver cannot pass on a closing brace followed by a semicolon (&quot;};&quot;).
+Please change the field &quot;%1&quot;.</source>
+        <translation>Le pilote SQL Server ne peut pas transmettre une accolade fermante suivie d&apos;un point-virgule (&quot;};&quot;).
+Veuillez modifier le champ &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1007,10 +1029,6 @@ a été restauré.</translation>
         <translation>Le partenaire n&apos;a pas pu être enregistré ; un autre partenaire possède peut-être le même ID partenaire. Vos modifications ont été conservées.</translation>
     </message>
     <message>
-        <source>The partner group could not be saved. Your changes were kept.</source>
-        <translation>Le groupe de partenaires n&apos;a pas pu être enregistré. Vos modifications ont été conservées.</translation>
-    </message>
-    <message>
         <source>Older remote-desktop clients ignore the password and the domain given here, and some advanced settings have no effect on some client versions.</source>
         <translation>Les anciens clients Bureau à distance ignorent le mot de passe et le domaine indiqués ici, et certains paramètres avancés sont sans effet sur certaines versions du client.</translation>
     </message>
@@ -1101,6 +1119,22 @@ a été restauré.</translation>
     <message>
         <source>The list of connections has changed since the menu was opened. Nothing was deleted.</source>
         <translation>La liste des connexions a changé depuis l&apos;ouverture du menu. Rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The partner could not be saved: %1. Your changes were kept.</source>
+        <translation>Le partenaire n&apos;a pas pu être enregistré : %1. Vos modifications ont été conservées.</translation>
+    </message>
+    <message>
+        <source>The partner group could not be saved: %1. Your changes were kept.</source>
+        <translation>Le groupe de partenaires n&apos;a pas pu être enregistré : %1. Vos modifications ont été conservées.</translation>
+    </message>
+    <message>
+        <source>The database is in use by another user; try again. Your changes were kept.</source>
+        <translation>La base de données est utilisée par un autre utilisateur ; réessayez. Vos modifications ont été conservées.</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>la base de données a refusé la modification</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1345,44 @@ Ne laissez aucun champ vide !</translation>
     <message>
         <source>Connection test was successful !</source>
         <translation>Le test de connexion a réussi !</translation>
+    </message>
+    <message>
+        <source>The log file cannot be written:
+%1
+Relaymo Manager keeps no log until another logging folder is chosen in the options.</source>
+        <translation>Le fichier journal ne peut pas être écrit :
+%1
+Relaymo Manager ne tient aucun journal tant qu&apos;un autre dossier de journalisation n&apos;est pas choisi dans les options.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is empty.
+
+The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database file&apos;s place and start Relaymo Manager again.</source>
+        <translation>Le fichier de base de données &apos;%1&apos; est vide.
+
+La sauvegarde la plus récente à côté de lui est &apos;%2&apos;. Veuillez en placer une copie à la place du fichier de base de données et redémarrer Relaymo Manager.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is damaged: %2
+
+Relaymo Manager may not show all of its data, and changes may be lost. Close Relaymo Manager and put a backup in the file&apos;s place. Backups beside it:
+%3</source>
+        <translation>Le fichier de base de données &apos;%1&apos; est endommagé : %2
+
+Relaymo Manager risque de ne pas afficher toutes ses données, et des modifications peuvent être perdues. Veuillez fermer Relaymo Manager et placer une sauvegarde à la place du fichier. Sauvegardes à côté de lui :
+%3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; could not be removed from the server and may remain there.</source>
+        <translation>La base de données &quot;%1&quot; n&apos;a pas pu être supprimée du serveur et s&apos;y trouve peut-être encore.</translation>
+    </message>
+    <message>
+        <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
+        <translation>La connexion &quot;%1&quot; n&apos;a pas pu être supprimée du serveur et s&apos;y trouve peut-être encore.</translation>
     </message>
 </context>
 <context>

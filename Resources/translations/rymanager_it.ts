@@ -483,10 +483,6 @@ Scegliere una cartella esistente in cui si dispone dei permessi di scrittura.</t
         <translation>Verificare i dati inseriti.</translation>
     </message>
     <message>
-        <source>The options could not be saved; nothing was changed. Please see the log file.</source>
-        <translation>Impossibile salvare le opzioni; non è stato modificato nulla. Consultare il file di log.</translation>
-    </message>
-    <message>
         <source>Open database file</source>
         <translation>Apri file del database</translation>
     </message>
@@ -533,6 +529,32 @@ Scegliere una cartella esistente in cui si dispone dei permessi di scrittura.</t
     <message>
         <source>Creating database failed !</source>
         <translation>Creazione del database non riuscita!</translation>
+    </message>
+    <message>
+        <source>The log file cannot be written in this folder:
+%1
+Please choose a folder that you may write to.</source>
+        <translation>Impossibile scrivere il file di log in questa cartella:
+%1
+Scegliere una cartella in cui si dispone dei permessi di scrittura.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written:
+%1
+The options were not saved and no price was recalculated. Please check the free disk space and try again.</source>
+        <translation>Impossibile scrivere il file delle impostazioni:
+%1
+Le opzioni non sono state salvate e nessun prezzo è stato ricalcolato. Verificare lo spazio libero su disco e riprovare.</translation>
+    </message>
+    <message>
+        <source>The hourly rate, the names of the free fields and the password protection are kept in the database, which could not store them: these were not changed. The other options were saved. Please see the log file.</source>
+        <translation>La tariffa oraria, i nomi dei campi liberi e la protezione con password sono conservati nel database, che non ha potuto salvarli: non sono stati modificati. Le altre opzioni sono state salvate. Consultare il file di log.</translation>
+    </message>
+    <message>
+        <source>The SQL Server driver cannot pass on a closing brace followed by a semicolon (&quot;};&quot;).
+Please change the field &quot;%1&quot;.</source>
+        <translation>Il driver di SQL Server non può trasmettere una parentesi graffa chiusa seguita da un punto e virgola (&quot;};&quot;).
+Modificare il campo &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1007,10 +1029,6 @@ has been restored.</source>
         <translation>Impossibile salvare il partner; è possibile che un altro partner abbia lo stesso ID partner. Le modifiche sono state mantenute.</translation>
     </message>
     <message>
-        <source>The partner group could not be saved. Your changes were kept.</source>
-        <translation>Impossibile salvare il gruppo di partner. Le modifiche sono state mantenute.</translation>
-    </message>
-    <message>
         <source>Older remote-desktop clients ignore the password and the domain given here, and some advanced settings have no effect on some client versions.</source>
         <translation>I client Desktop remoto meno recenti ignorano la password e il dominio indicati qui, e alcune impostazioni avanzate non hanno effetto su alcune versioni del client.</translation>
     </message>
@@ -1101,6 +1119,22 @@ has been restored.</source>
     <message>
         <source>The list of connections has changed since the menu was opened. Nothing was deleted.</source>
         <translation>L&apos;elenco delle connessioni è cambiato da quando è stato aperto il menu. Non è stato eliminato nulla.</translation>
+    </message>
+    <message>
+        <source>The partner could not be saved: %1. Your changes were kept.</source>
+        <translation>Impossibile salvare il partner: %1. Le modifiche sono state mantenute.</translation>
+    </message>
+    <message>
+        <source>The partner group could not be saved: %1. Your changes were kept.</source>
+        <translation>Impossibile salvare il gruppo di partner: %1. Le modifiche sono state mantenute.</translation>
+    </message>
+    <message>
+        <source>The database is in use by another user; try again. Your changes were kept.</source>
+        <translation>Il database è in uso da parte di un altro utente; riprovare. Le modifiche sono state mantenute.</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>il database ha rifiutato la modifica</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1345,44 @@ Non lasciare campi vuoti!</translation>
     <message>
         <source>Connection test was successful !</source>
         <translation>Test di connessione riuscito!</translation>
+    </message>
+    <message>
+        <source>The log file cannot be written:
+%1
+Relaymo Manager keeps no log until another logging folder is chosen in the options.</source>
+        <translation>Impossibile scrivere il file di log:
+%1
+Relaymo Manager non terrà alcun log finché non verrà scelta un&apos;altra cartella di log nelle opzioni.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is empty.
+
+The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database file&apos;s place and start Relaymo Manager again.</source>
+        <translation>Il file del database &apos;%1&apos; è vuoto.
+
+Il backup più recente accanto a esso è &apos;%2&apos;. Copiarlo al posto del file del database e avviare di nuovo Relaymo Manager.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is damaged: %2
+
+Relaymo Manager may not show all of its data, and changes may be lost. Close Relaymo Manager and put a backup in the file&apos;s place. Backups beside it:
+%3</source>
+        <translation>Il file del database &apos;%1&apos; è danneggiato: %2
+
+Relaymo Manager potrebbe non mostrare tutti i suoi dati e le modifiche potrebbero andare perse. Chiudere Relaymo Manager e mettere un backup al posto del file. Backup accanto a esso:
+%3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; could not be removed from the server and may remain there.</source>
+        <translation>Non è stato possibile rimuovere il database &quot;%1&quot; dal server; potrebbe esservi ancora presente.</translation>
+    </message>
+    <message>
+        <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
+        <translation>Non è stato possibile rimuovere l&apos;account di accesso &quot;%1&quot; dal server; potrebbe esservi ancora presente.</translation>
     </message>
 </context>
 <context>

@@ -483,10 +483,6 @@ Kies een bestaande map waarin u mag schrijven.</translation>
         <translation>Controleer uw invoer.</translation>
     </message>
     <message>
-        <source>The options could not be saved; nothing was changed. Please see the log file.</source>
-        <translation>De opties konden niet worden opgeslagen; er is niets gewijzigd. Raadpleeg het logbestand.</translation>
-    </message>
-    <message>
         <source>Open database file</source>
         <translation>Databasebestand openen</translation>
     </message>
@@ -533,6 +529,32 @@ Kies een bestaande map waarin u mag schrijven.</translation>
     <message>
         <source>Creating database failed !</source>
         <translation>Database aanmaken mislukt!</translation>
+    </message>
+    <message>
+        <source>The log file cannot be written in this folder:
+%1
+Please choose a folder that you may write to.</source>
+        <translation>Het logbestand kan niet in deze map worden geschreven:
+%1
+Kies een map waarin u mag schrijven.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written:
+%1
+The options were not saved and no price was recalculated. Please check the free disk space and try again.</source>
+        <translation>Het instellingenbestand kan niet worden geschreven:
+%1
+De opties zijn niet opgeslagen en er is geen prijs herberekend. Controleer de vrije schijfruimte en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The hourly rate, the names of the free fields and the password protection are kept in the database, which could not store them: these were not changed. The other options were saved. Please see the log file.</source>
+        <translation>Het uurtarief, de namen van de vrije velden en de wachtwoordbeveiliging worden in de database bewaard, die ze niet kon opslaan: ze zijn niet gewijzigd. De overige opties zijn opgeslagen. Raadpleeg het logbestand.</translation>
+    </message>
+    <message>
+        <source>The SQL Server driver cannot pass on a closing brace followed by a semicolon (&quot;};&quot;).
+Please change the field &quot;%1&quot;.</source>
+        <translation>Het SQL Server-stuurprogramma kan een sluitende accolade gevolgd door een puntkomma (&quot;};&quot;) niet doorgeven.
+Wijzig het veld &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1007,10 +1029,6 @@ is hersteld.</translation>
         <translation>De partner kon niet worden opgeslagen; mogelijk heeft een andere partner dezelfde Partner-ID. Uw wijzigingen zijn behouden.</translation>
     </message>
     <message>
-        <source>The partner group could not be saved. Your changes were kept.</source>
-        <translation>De partnergroep kon niet worden opgeslagen. Uw wijzigingen zijn behouden.</translation>
-    </message>
-    <message>
         <source>Older remote-desktop clients ignore the password and the domain given here, and some advanced settings have no effect on some client versions.</source>
         <translation>Oudere clients voor Extern bureaublad negeren het hier opgegeven wachtwoord en domein, en sommige geavanceerde instellingen hebben bij bepaalde clientversies geen effect.</translation>
     </message>
@@ -1101,6 +1119,22 @@ is hersteld.</translation>
     <message>
         <source>The list of connections has changed since the menu was opened. Nothing was deleted.</source>
         <translation>De lijst met verbindingen is gewijzigd sinds het menu werd geopend. Er is niets verwijderd.</translation>
+    </message>
+    <message>
+        <source>The partner could not be saved: %1. Your changes were kept.</source>
+        <translation>De partner kon niet worden opgeslagen: %1. Uw wijzigingen zijn behouden.</translation>
+    </message>
+    <message>
+        <source>The partner group could not be saved: %1. Your changes were kept.</source>
+        <translation>De partnergroep kon niet worden opgeslagen: %1. Uw wijzigingen zijn behouden.</translation>
+    </message>
+    <message>
+        <source>The database is in use by another user; try again. Your changes were kept.</source>
+        <translation>De database wordt door een andere gebruiker gebruikt; probeer het opnieuw. Uw wijzigingen zijn behouden.</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>de database heeft de wijziging geweigerd</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1345,44 @@ Laat geen velden leeg!</translation>
     <message>
         <source>Connection test was successful !</source>
         <translation>Verbindingstest geslaagd!</translation>
+    </message>
+    <message>
+        <source>The log file cannot be written:
+%1
+Relaymo Manager keeps no log until another logging folder is chosen in the options.</source>
+        <translation>Het logbestand kan niet worden geschreven:
+%1
+Relaymo Manager houdt geen logboek bij totdat in de opties een andere logmap is gekozen.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is empty.
+
+The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database file&apos;s place and start Relaymo Manager again.</source>
+        <translation>Het databasebestand &apos;%1&apos; is leeg.
+
+De nieuwste back-up ernaast is &apos;%2&apos;. Zet een kopie daarvan op de plaats van het databasebestand en start Relaymo Manager opnieuw.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is damaged: %2
+
+Relaymo Manager may not show all of its data, and changes may be lost. Close Relaymo Manager and put a backup in the file&apos;s place. Backups beside it:
+%3</source>
+        <translation>Het databasebestand &apos;%1&apos; is beschadigd: %2
+
+Relaymo Manager toont mogelijk niet al zijn gegevens, en wijzigingen kunnen verloren gaan. Sluit Relaymo Manager en zet een back-up op de plaats van het bestand. Back-ups ernaast:
+%3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; could not be removed from the server and may remain there.</source>
+        <translation>De database &quot;%1&quot; kon niet van de server worden verwijderd en staat er mogelijk nog.</translation>
+    </message>
+    <message>
+        <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
+        <translation>De aanmelding &quot;%1&quot; kon niet van de server worden verwijderd en staat er mogelijk nog.</translation>
     </message>
 </context>
 <context>

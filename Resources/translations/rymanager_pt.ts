@@ -483,10 +483,6 @@ Escolha uma pasta existente na qual tenha permissão de escrita.</translation>
         <translation>Verifique os dados introduzidos.</translation>
     </message>
     <message>
-        <source>The options could not be saved; nothing was changed. Please see the log file.</source>
-        <translation>Não foi possível guardar as opções; nada foi alterado. Consulte o ficheiro de registo.</translation>
-    </message>
-    <message>
         <source>Open database file</source>
         <translation>Abrir ficheiro da base de dados</translation>
     </message>
@@ -533,6 +529,32 @@ Escolha uma pasta existente na qual tenha permissão de escrita.</translation>
     <message>
         <source>Creating database failed !</source>
         <translation>A criação da base de dados falhou!</translation>
+    </message>
+    <message>
+        <source>The log file cannot be written in this folder:
+%1
+Please choose a folder that you may write to.</source>
+        <translation>Não é possível escrever o ficheiro de registo nesta pasta:
+%1
+Escolha uma pasta onde possa escrever.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written:
+%1
+The options were not saved and no price was recalculated. Please check the free disk space and try again.</source>
+        <translation>Não é possível escrever o ficheiro de definições:
+%1
+As opções não foram guardadas e nenhum preço foi recalculado. Verifique o espaço livre em disco e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The hourly rate, the names of the free fields and the password protection are kept in the database, which could not store them: these were not changed. The other options were saved. Please see the log file.</source>
+        <translation>A tarifa horária, os nomes dos campos livres e a proteção por palavra-passe são guardados na base de dados, que não os conseguiu guardar: não foram alterados. As restantes opções foram guardadas. Consulte o ficheiro de registo.</translation>
+    </message>
+    <message>
+        <source>The SQL Server driver cannot pass on a closing brace followed by a semicolon (&quot;};&quot;).
+Please change the field &quot;%1&quot;.</source>
+        <translation>O driver do SQL Server não consegue transmitir uma chaveta de fecho seguida de ponto e vírgula (&quot;};&quot;).
+Altere o campo &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1007,10 +1029,6 @@ foi restaurado.</translation>
         <translation>Não foi possível guardar o parceiro; é possível que o ID do parceiro já pertença a outro parceiro. As suas alterações foram mantidas.</translation>
     </message>
     <message>
-        <source>The partner group could not be saved. Your changes were kept.</source>
-        <translation>Não foi possível guardar o grupo de parceiros. As suas alterações foram mantidas.</translation>
-    </message>
-    <message>
         <source>Older remote-desktop clients ignore the password and the domain given here, and some advanced settings have no effect on some client versions.</source>
         <translation>Os clientes de Ambiente de Trabalho Remoto mais antigos ignoram a palavra-passe e o domínio aqui indicados, e algumas definições avançadas não têm efeito em determinadas versões do cliente.</translation>
     </message>
@@ -1101,6 +1119,22 @@ foi restaurado.</translation>
     <message>
         <source>The list of connections has changed since the menu was opened. Nothing was deleted.</source>
         <translation>A lista de ligações mudou desde que o menu foi aberto. Nada foi eliminado.</translation>
+    </message>
+    <message>
+        <source>The partner could not be saved: %1. Your changes were kept.</source>
+        <translation>Não foi possível guardar o parceiro: %1. As suas alterações foram mantidas.</translation>
+    </message>
+    <message>
+        <source>The partner group could not be saved: %1. Your changes were kept.</source>
+        <translation>Não foi possível guardar o grupo de parceiros: %1. As suas alterações foram mantidas.</translation>
+    </message>
+    <message>
+        <source>The database is in use by another user; try again. Your changes were kept.</source>
+        <translation>A base de dados está a ser utilizada por outro utilizador; tente novamente. As suas alterações foram mantidas.</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>a base de dados recusou a alteração</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1345,44 @@ Não deixe nenhum campo vazio!</translation>
     <message>
         <source>Connection test was successful !</source>
         <translation>O teste de ligação foi bem-sucedido!</translation>
+    </message>
+    <message>
+        <source>The log file cannot be written:
+%1
+Relaymo Manager keeps no log until another logging folder is chosen in the options.</source>
+        <translation>Não é possível escrever o ficheiro de registo:
+%1
+O Relaymo Manager não mantém nenhum registo até ser escolhida outra pasta de registo nas opções.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is empty.
+
+The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database file&apos;s place and start Relaymo Manager again.</source>
+        <translation>O ficheiro da base de dados &apos;%1&apos; está vazio.
+
+A cópia de segurança mais recente ao lado dele é &apos;%2&apos;. Coloque uma cópia dela no lugar do ficheiro da base de dados e inicie novamente o Relaymo Manager.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is damaged: %2
+
+Relaymo Manager may not show all of its data, and changes may be lost. Close Relaymo Manager and put a backup in the file&apos;s place. Backups beside it:
+%3</source>
+        <translation>O ficheiro da base de dados &apos;%1&apos; está danificado: %2
+
+O Relaymo Manager pode não mostrar todos os seus dados, e as alterações podem perder-se. Feche o Relaymo Manager e coloque uma cópia de segurança no lugar do ficheiro. Cópias de segurança ao lado dele:
+%3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; could not be removed from the server and may remain there.</source>
+        <translation>Não foi possível remover a base de dados &quot;%1&quot; do servidor; poderá ainda lá permanecer.</translation>
+    </message>
+    <message>
+        <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
+        <translation>Não foi possível remover o início de sessão &quot;%1&quot; do servidor; poderá ainda lá permanecer.</translation>
     </message>
 </context>
 <context>
