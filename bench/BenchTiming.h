@@ -147,10 +147,10 @@ public:
         line(baselineName, baseline);
         const double ratio = baseline.cpuMedian() > 0.0 ? measured.cpuMedian() / baseline.cpuMedian() : 0.0;
         const bool met = ratio <= goal;
-        std::printf("  %-46s %9.2fx  goal %.1fx  %s\n\n", "ratio", ratio, goal, met ? "met" : "MISSED");
+        std::printf("  %-46s %9.2fx  goal %.2fx  %s\n\n", "ratio", ratio, goal, met ? "met" : "MISSED");
         if (!met) {
             char text[256];
-            std::snprintf(text, sizeof text, "%s: %.2fx its baseline (%s), goal %.1fx", what, ratio, baselineName,
+            std::snprintf(text, sizeof text, "%s: %.2fx its baseline (%s), goal %.2fx", what, ratio, baselineName,
                           goal);
             missed.emplace_back(text);
         }
