@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include "Constants.h"
 #include "DBObjectManager.h"
 #include "FormHelper.h"
 #include "Logging.h"
@@ -14,9 +15,6 @@ namespace
 {
 
 const QString kAllUsers = QStringLiteral("All");
-const QString kIsReadOnly = QStringLiteral("Manager.IsReadOnly");
-const QString kUseLogin = QStringLiteral("Manager.UseLogin");
-const QString kAdminPwd = QStringLiteral("Manager.AdminPwd");
 const QString kTag = QStringLiteral("AppSettings");
 
 // Default captions of the custom fields 1 to 8.
@@ -47,23 +45,23 @@ bool protectiveFlag(const QString &name)
 
 bool AppSettings::getIsReadOnlyMode()
 {
-    return protectiveFlag(kIsReadOnly);
+    return protectiveFlag(gSettingIsReadOnly);
 }
 
 bool AppSettings::getUseLogin()
 {
-    return protectiveFlag(kUseLogin);
+    return protectiveFlag(gSettingUseLogin);
 }
 
 bool AppSettings::setUseLogin(bool value)
 {
-    return FormHelper::setUserSetting(kUseLogin, kAllUsers, value);
+    return FormHelper::setUserSetting(gSettingUseLogin, kAllUsers, value);
 }
 
 QByteArray AppSettings::getAdminPwdHash()
 {
     // Without a row the value is the number 0, whose text "0" decodes to one zero byte: no MD5 digest.
-    const QVariant stored = FormHelper::getUserSetting(kAdminPwd, kAllUsers);
+    const QVariant stored = FormHelper::getUserSetting(gSettingAdminPwd, kAllUsers);
     return QByteArray::fromHex(stored.toString().toLatin1());
 }
 
@@ -92,7 +90,7 @@ bool AppSettings::setAdminPwdHash(const QString &password)
         Logging::LogWarn(QStringLiteral("AppSettings: administrator password refused: characters outside Latin-1."));
         return false;
     }
-    return FormHelper::writeUserSetting(kAdminPwd, kAllUsers, digest);
+    return FormHelper::writeUserSetting(gSettingAdminPwd, kAllUsers, digest);
 }
 
 QString AppSettings::getFFDescByType(Partner::CustomFieldType type)

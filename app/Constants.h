@@ -8,6 +8,11 @@
 inline const QString gSettingProfile = QStringLiteral("profileDir");
 inline const QString gSettingProfile_User = QStringLiteral("USER");
 inline const QString gSettingProfile_Local = QStringLiteral("LOCAL");
+// Names of the rows in the database's UserSetting table that every user shares.
+inline const QString gSettingDBVersion = QStringLiteral("Manager.DBVersion");
+inline const QString gSettingUseLogin = QStringLiteral("Manager.UseLogin");
+inline const QString gSettingAdminPwd = QStringLiteral("Manager.AdminPwd");
+inline const QString gSettingIsReadOnly = QStringLiteral("Manager.IsReadOnly");
 inline const QString gLogfileName = QStringLiteral("rymanager.log");
 inline const QString gLogfileNameOld = QStringLiteral("rymanager_old.log");
 inline const QString gFirstStart = QStringLiteral("firstStart");

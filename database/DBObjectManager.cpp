@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 
 #include "AppSettings.h"
+#include "Constants.h"
 #include "Logging.h"
 #include "NativeAPI.h"
 #include "Seams.h"
@@ -256,9 +257,11 @@ bool DBObjectManager::databaseCheck()
 
     QSqlQuery versionQuery = getNewQuery();
     QString version = QLatin1String("");
-    if (versionQuery.prepare(QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.DBVersion'")) &&
-        versionQuery.exec() && versionQuery.next())
-        version = versionQuery.value(0).toString();
+    if (versionQuery.prepare(QStringLiteral("SELECT Value FROM UserSetting WHERE Name=:name"))) {
+        versionQuery.bindValue(QStringLiteral(":name"), gSettingDBVersion);
+        if (versionQuery.exec() && versionQuery.next())
+            version = versionQuery.value(0).toString();
+    }
 
     if (version != QLatin1String("3.4")) {
         Logging::LogInfo(QStringLiteral("Updating database..."));

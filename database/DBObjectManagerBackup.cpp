@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "Constants.h"
 #include "Logging.h"
 #include "Seams.h"
 
@@ -62,8 +63,9 @@ bool holdsSchema(const QSqlDatabase &connection, QString *problem)
         *problem = QStringLiteral("no table Partner");
         return false;
     }
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM UserSetting WHERE Name='Manager.DBVersion'")) ||
-        !query.next() || query.value(0).toInt() == 0) {
+    const bool prepared = query.prepare(QStringLiteral("SELECT COUNT(*) FROM UserSetting WHERE Name=:name"));
+    query.bindValue(QStringLiteral(":name"), gSettingDBVersion);
+    if (!prepared || !query.exec() || !query.next() || query.value(0).toInt() == 0) {
         *problem = QStringLiteral("no database version");
         return false;
     }

@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 
 #include "AppSettings.h"
+#include "Constants.h"
 #include "CryptoHelper.h"
 #include "DBUpdate.h"
 #include "Logging.h"
@@ -85,8 +86,9 @@ public:
                                   QStringLiteral("Could not update RDP passwords.")))
                 return false;
         }
-        if (!exec(QStringLiteral("UPDATE UserSetting SET Value=:ver WHERE Name='Manager.DBVersion';"),
-                  {{QStringLiteral(":ver"), QStringLiteral("3.4")}}, QStringLiteral("Could not update database version.")))
+        if (!exec(QStringLiteral("UPDATE UserSetting SET Value=:ver WHERE Name=:name;"),
+                  {{QStringLiteral(":ver"), QStringLiteral("3.4")}, {QStringLiteral(":name"), gSettingDBVersion}},
+                  QStringLiteral("Could not update database version.")))
             return false;
         return session.commit();
     }

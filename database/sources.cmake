@@ -13,6 +13,7 @@ list(APPEND RYM_SOURCES
     database/QDateTimeHelper.cpp database/QDateTimeHelper.h
     database/SqlDateTime.cpp database/SqlDateTime.h
     database/TimeSpan.cpp database/TimeSpan.h
+    database/sDBData.h
 )
 list(APPEND RYM_SOURCES
     database/ChangeLog.cpp database/ChangeLog.h

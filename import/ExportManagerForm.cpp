@@ -34,10 +34,6 @@ const QString kUseSqlServerKey = QStringLiteral("useSqlServer");
 const QString kSqliteDatabaseKey = QStringLiteral("sqliteDatabase");
 const QString kLoggingPathKey = QStringLiteral("loggingPath");
 const QString kAllUsers = QStringLiteral("All");
-const QString kDBVersion = QStringLiteral("Manager.DBVersion");
-const QString kUseLogin = QStringLiteral("Manager.UseLogin");
-const QString kAdminPwd = QStringLiteral("Manager.AdminPwd");
-const QString kIsReadOnly = QStringLiteral("Manager.IsReadOnly");
 // Fixed row IDs: portable copies made earlier carry the same ones.
 const QString kUseLoginID = QStringLiteral("{2c0bf098-017f-488a-b3a8-e7402da55c10}");
 const QString kAdminPwdID = QStringLiteral("{f384415d-c471-4b0b-8d7e-2ea6bf9250cf}");
@@ -155,7 +151,7 @@ bool copyTables(const QSqlDatabase &source, const QSqlDatabase &copy)
     }
     QSqlQuery version(source);
     version.prepare(QStringLiteral("SELECT UniqueID, UserName, Name, Value FROM UserSetting WHERE Name = :version"));
-    version.bindValue(QStringLiteral(":version"), kDBVersion);
+    version.bindValue(QStringLiteral(":version"), gSettingDBVersion);
     if (!version.exec())
         return logFailure(version.lastError().text());
     QSqlQuery insert(copy);
@@ -464,8 +460,8 @@ bool ExportManagerForm::protect(QSqlDatabase &copy)
         return false;
     };
     copy.transaction();
-    const bool inserted = insert(kUseLoginID, kUseLogin, 1) && insert(kAdminPwdID, kAdminPwd, digest) &&
-                          insert(kIsReadOnlyID, kIsReadOnly, ui.readOnly->isChecked() ? 1 : 0);
+    const bool inserted = insert(kUseLoginID, gSettingUseLogin, 1) && insert(kAdminPwdID, gSettingAdminPwd, digest) &&
+                          insert(kIsReadOnlyID, gSettingIsReadOnly, ui.readOnly->isChecked() ? 1 : 0);
     return finishTransaction(copy, inserted);
 }
 

@@ -3,5 +3,4 @@ list(APPEND RYM_SOURCES
     options/OptionsForm.cpp options/OptionsFormSqlServer.cpp options/OptionsForm.h options/OptionsForm.ui
     options/SetAdminPwdForm.cpp options/SetAdminPwdForm.h options/SetAdminPwdForm.ui
     options/WarningBox.cpp options/WarningBox.h options/WarningBox.ui
-    options/sDBData.h
 )
