@@ -86,9 +86,9 @@ public:
                                   QStringLiteral("Could not update RDP passwords.")))
                 return false;
         }
-        if (!exec(QStringLiteral("UPDATE UserSetting SET Value=:ver WHERE Name=:name;"),
-                  {{QStringLiteral(":ver"), QStringLiteral("3.4")}, {QStringLiteral(":name"), gSettingDBVersion}},
-                  QStringLiteral("Could not update database version.")))
+        if (!exec(QStringLiteral("UPDATE UserSetting SET Value=:ver WHERE Name='") + gSettingDBVersion +
+                      QStringLiteral("';"),
+                  {{QStringLiteral(":ver"), QStringLiteral("3.4")}}, QStringLiteral("Could not update database version.")))
             return false;
         return session.commit();
     }
