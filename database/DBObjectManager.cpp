@@ -148,12 +148,15 @@ bool DBObjectManager::openSQLite(QString &label)
         if (!openEmptySQLite(path))
             return false;
     } else {
-        // A damaged file is neither backed up (its copy would push out a good backup) nor mended here.
+        // A damaged file is neither backed up (its copy would push out a good backup) nor mended here. Reading
+        // every page costs a start as much as the rest of it on a large file, so the whole file is checked on the
+        // starts that copy it, every second day, and the tables the window reads on every other start.
+        const bool backup = !AppSettings::isManagerPortable();
         QString problem;
-        damaged = isDamagedSQLite(path, &problem);
+        damaged = isDamagedSQLite(path, backup && isBackupDue(path), &problem);
         if (damaged)
             reportDamage(path, problem);
-        else if (!AppSettings::isManagerPortable())
+        else if (backup)
             BackupSQLite(path);
     }
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));

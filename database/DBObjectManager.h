@@ -225,9 +225,12 @@ private:
     static QStringList SQLiteBackups(const QString &path);
     // The newest of them that holds the program's schema; empty when none does.
     static QString newestSQLiteBackup(const QString &path);
-    // True when SQLite's check finds the file damaged or no database at all, with what it found. A check that
-    // could not run (a lock held too long) is logged and finds nothing.
-    static bool isDamagedSQLite(const QString &path, QString *problem);
+    // True when the newest backup beside the file is two or more days old, or there is none.
+    static bool isBackupDue(const QString &path);
+    // True when SQLite's check finds the file damaged or no database at all, with what it found: the whole file,
+    // or (whole false) the tables a start reads. A check that could not run (a lock held too long) is logged and
+    // finds nothing.
+    static bool isDamagedSQLite(const QString &path, bool whole, QString *problem);
     // Closes and opens the main connection again, with the log lines of a lost connection.
     bool reopen();
     void reportQueryFailure(QSqlQuery &query, const QString &tag);

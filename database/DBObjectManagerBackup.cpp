@@ -29,28 +29,62 @@ bool isDamage(const QSqlError &error)
     return code == kSqliteCorrupt || code == kSqliteNotADatabase;
 }
 
-// SQLite's own quick check of an open file: one row "ok" when nothing is wrong. damaged tells a file found
-// damaged from a check that could not run (a lock held too long, a failed read).
-bool passesQuickCheck(const QSqlDatabase &connection, QString *problem, bool *damaged = nullptr)
+// SQLite's own quick check of an open file, or of the given tables and their indexes: one row "ok" per statement
+// when nothing is wrong. damaged tells a file found damaged from a check that could not run (a lock held too long,
+// a failed read).
+bool passesQuickCheck(const QSqlDatabase &connection, QString *problem, bool *damaged = nullptr,
+                      const QStringList &tables = {})
 {
+    QStringList statements;
+    for (const QString &table : tables)
+        statements << QStringLiteral("PRAGMA quick_check(%1)").arg(table);
+    if (tables.isEmpty())
+        statements << QStringLiteral("PRAGMA quick_check");
     QSqlQuery query(connection);
-    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+    for (const QString &statement : statements) {
+        if (!query.exec(statement)) {
+            *problem = query.lastError().text();
+            if (damaged)
+                *damaged = isDamage(query.lastError());
+            return false;
+        }
+        if (!query.next()) {
+            *problem = QStringLiteral("no result");
+            return false;
+        }
+        const QString first = query.value(0).toString();
+        if (first != QLatin1String("ok") || query.next()) {
+            *problem = first;
+            if (damaged)
+                *damaged = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The tables a start reads before the window shows: all of the schema's but the connections and the change log,
+// which grow with every session and make up nearly all of a large file. Only names of our schema are ever put
+// into a statement; the list is read from the file so that a database of an older version is checked as well.
+bool startTables(const QSqlDatabase &connection, QStringList *tables, QString *problem, bool *damaged)
+{
+    static const QStringList kStartTables = {
+        QStringLiteral("PartnerGroup"),  QStringLiteral("Partner"),        QStringLiteral("Relaymo"),
+        QStringLiteral("RemoteDesktop"), QStringLiteral("CustomFieldDesc"), QStringLiteral("CustomField"),
+        QStringLiteral("RelaymoMode"),   QStringLiteral("RelaymoQuality"), QStringLiteral("Currency"),
+        QStringLiteral("UserSetting")};
+    QSqlQuery query(connection);
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
         *problem = query.lastError().text();
-        if (damaged)
-            *damaged = isDamage(query.lastError());
+        *damaged = isDamage(query.lastError());
         return false;
     }
-    if (!query.next()) {
-        *problem = QStringLiteral("no result");
-        return false;
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        if (kStartTables.contains(name))
+            *tables << name;
     }
-    const QString first = query.value(0).toString();
-    if (first == QLatin1String("ok") && !query.next())
-        return true;
-    *problem = first;
-    if (damaged)
-        *damaged = true;
-    return false;
+    return true;
 }
 
 // The program's schema: an empty file, or one that lost its tables, passes SQLite's check but holds no database
@@ -171,12 +205,7 @@ void DBObjectManager::BackupSQLite(const QString &path)
     const QStringList backups = backupNames(folder, backupName);
 
     const QDate today = Seams::currentDateTime().date();
-    bool makeCopy = true;
-    if (!backups.isEmpty()) {
-        const QDate newest =
-            QDate::fromString(backupName.match(backups.last()).captured(1), Qt::ISODate);
-        makeCopy = !newest.isValid() || newest.daysTo(today) >= 2;
-    }
+    const bool makeCopy = isBackupDue(path);
     // Old backups make room only for a new copy that was made and checked.
     const QString copy = name + QLatin1Char('.') + today.toString(Qt::ISODate) + QStringLiteral(".bak");
     if (makeCopy && !copyDatabase(path, folder.filePath(copy)))
@@ -208,11 +237,25 @@ QString DBObjectManager::newestSQLiteBackup(const QString &path)
     return QString();
 }
 
-bool DBObjectManager::isDamagedSQLite(const QString &path, QString *problem)
+bool DBObjectManager::isBackupDue(const QString &path)
+{
+    const QFileInfo database(path);
+    const QRegularExpression backupName = backupNamePattern(database.fileName());
+    const QStringList backups = backupNames(QDir(database.absolutePath()), backupName);
+    if (backups.isEmpty())
+        return true;
+    const QDate newest = QDate::fromString(backupName.match(backups.last()).captured(1), Qt::ISODate);
+    return !newest.isValid() || newest.daysTo(Seams::currentDateTime().date()) >= 2;
+}
+
+bool DBObjectManager::isDamagedSQLite(const QString &path, bool whole, QString *problem)
 {
     bool damaged = false;
-    const auto look = [problem, &damaged](const QSqlDatabase &connection) {
-        return passesQuickCheck(connection, problem, &damaged);
+    const auto look = [problem, whole, &damaged](const QSqlDatabase &connection) {
+        QStringList tables;
+        if (!whole && !startTables(connection, &tables, problem, &damaged))
+            return false;
+        return passesQuickCheck(connection, problem, &damaged, tables);
     };
     if (inspectFile(path, look, problem))
         return false;

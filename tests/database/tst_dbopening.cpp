@@ -104,6 +104,7 @@ private slots:
     void emptyFileBesideBackupsIsLeftAndNamesTheNewest_data();
     void emptyFileBesideBackupsIsLeftAndNamesTheNewest();
     void firstStartKilledDuringCreationStartsCleanly();
+    void damagedDatabaseIsReportedOnce_data();
     void damagedDatabaseIsReportedOnce();
     void sqlServerThatDoesNotAnswer();
     void unacceptedVersionIsRefused_data();
@@ -387,8 +388,20 @@ void TestDBOpening::firstStartKilledDuringCreationStartsCleanly()
 
 // Four pages of the partners overwritten: the tables the schema check reads are whole, so the database opens,
 // and the user is told once which file is damaged and which backups lie beside it. Nothing is copied from it.
+// The whole file is checked on the starts that back it up, the tables the window reads on every start.
+void TestDBOpening::damagedDatabaseIsReportedOnce_data()
+{
+    QTest::addColumn<QString>("filled");
+    QTest::addColumn<QDate>("today");
+    QTest::newRow("partner pages, backup due") << QStringLiteral("Partner") << QDate(2010, 3, 14);
+    QTest::newRow("partner pages, backup made yesterday") << QStringLiteral("Partner") << QDate(2010, 3, 6);
+    QTest::newRow("connection pages, backup due") << QStringLiteral("RelaymoConnection") << QDate(2010, 3, 14);
+}
+
 void TestDBOpening::damagedDatabaseIsReportedOnce()
 {
+    QFETCH(QString, filled);
+    QFETCH(QDate, today);
     TestProfile profile;
     profile.initSettings();
     ManagerScope scope;
@@ -397,11 +410,17 @@ void TestDBOpening::damagedDatabaseIsReportedOnce()
     QVERIFY(makeGoodDatabase(path, QStringLiteral("first")));
     {
         SqliteFile file(path);
-        for (int i = 0; i < 300; ++i)
-            QVERIFY(file.exec(QStringLiteral("INSERT INTO Partner(UniqueID, Name, Notes, IsDeleted, IsFavorite) "
-                                             "VALUES (?, ?, ?, 0, 0)"),
-                              {QUuid::createUuid().toString(), QStringLiteral("Partner %1").arg(i),
-                               QString(100, QLatin1Char('n'))}));
+        // The last pages of the file are then this table's.
+        const QString insert =
+            filled == QLatin1String("Partner")
+                ? QStringLiteral("INSERT INTO Partner(UniqueID, Name, Notes, IsDeleted, IsFavorite) "
+                                 "VALUES (?, ?, ?, 0, 0)")
+                : QStringLiteral("INSERT INTO RelaymoConnection(UniqueID, Hash, Notes, Relaymo_ID) VALUES (?, ?, ?, 1)");
+        for (int i = 0; i < 300; ++i) {
+            const QVariant second = filled == QLatin1String("Partner") ? QVariant(QStringLiteral("Partner %1").arg(i))
+                                                                       : QVariant(i);
+            QVERIFY(file.exec(insert, {QUuid::createUuid().toString(), second, QString(100, QLatin1Char('n'))}));
+        }
     }
     const QStringList backups = {QStringLiteral("rymanager.db.2010-03-01.bak"),
                                  QStringLiteral("rymanager.db.2010-03-05.bak")};
@@ -410,7 +429,7 @@ void TestDBOpening::damagedDatabaseIsReportedOnce()
     const qint64 pages = QFileInfo(path).size() / 4096;
     QVERIFY(damagePages(path, int(pages) - 5, 4));
     const QByteArray damaged = readBytes(path);
-    ScriptedSeams::fixClock(QDateTime(QDate(2010, 3, 14), QTime(9, 0)));
+    ScriptedSeams::fixClock(QDateTime(today, QTime(9, 0)));
 
     DBObjectManager::current();
     QVERIFY(DBObjectManager::isInitialized());
