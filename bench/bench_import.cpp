@@ -2,17 +2,19 @@
 // rym_bench_generate_log) into copies of a large database (see rym_bench_generate), with a merge window of 10
 // minutes and a rate of 60, beside a plain QtSql INSERT of the rows the import stores (one prepared statement, one
 // transaction) into another copy of the same database, taken after the program opened it, so that it has the same
-// indexes. Three figures:
-//   first import     the whole log into a fresh copy                         goal: within 2x of the plain insert
+// indexes. Four figures:
+//   first import     the whole log into a fresh copy                         goal: within 2x of the plain insert,
+//                                                                                  3x of it with the same cache
 //   re-import        the same log again, nothing new (the whole file is read) goal: within 0.5x of the plain insert
 //   tick             the import timer's run after the log grew by a few lines  goal: within 2x of a plain insert
 //                    (the log holds everything before them, imported before)        of the new lines' rows
+//   tick of one line the same after the log grew by one line                  goal: within 2x of its plain insert
 // Each figure and each baseline is the median of `runs` (default 5) timed runs after one warm-up run, with the
 // fastest and slowest run beside it; the program's runs and the baseline's take turns, and every figure is timed
-// directly. The goals are judged against the plain insert with QtSql's defaults; the plain insert with the larger
-// page cache that the program's import sets is timed beside it, to show the program's own share. The program
-// exits with status 1 and names the goal when a ratio is over its goal, and with status 2 when the import stored
-// something other than expected.
+// directly. The goals are judged against the plain insert with QtSql's defaults and, for the first import, also
+// against the plain insert with the larger page cache that the program's import sets, which shows the program's
+// own share; that one is timed beside every figure. The program exits with status 1 and names the goal when a
+// ratio is over its goal, and with status 2 when the import stored something other than expected.
 
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +38,7 @@
 #include "BenchProfile.h"
 #include "ConnectionImporter.h"
 #include "DBObjectManager.h"
+#include "NativeAPI.h"
 #include "RelaymoConnection.h"
 #include "SqlDateTime.h"
 
@@ -286,6 +289,8 @@ struct Figure
     double goal;
     // The plain insert again with the program's page cache, shown beside the goal's baseline; 0 when not timed.
     Timing sameCache;
+    // The goal against that second baseline; 0 when there is none.
+    double sameCacheGoal;
 };
 
 void printTiming(const char *label, const Timing &timing)
@@ -302,9 +307,32 @@ void print(const Figure &figure)
     printTiming("  plain insert", figure.baseline);
     std::printf("   ratio %5.2fx  goal %.1fx  %s\n", ratio, figure.goal, ratio <= figure.goal ? "met" : "MISSED");
     if (figure.sameCache.median > 0.0) {
+        const double sameCacheRatio = figure.program.median / figure.sameCache.median;
         printTiming("  plain, same cache", figure.sameCache);
-        std::printf("   ratio %5.2fx\n", figure.program.median / figure.sameCache.median);
+        std::printf("   ratio %5.2fx", sameCacheRatio);
+        if (figure.sameCacheGoal > 0.0)
+            std::printf("  goal %.1fx  %s", figure.sameCacheGoal,
+                        sameCacheRatio <= figure.sameCacheGoal ? "met" : "MISSED");
+        std::printf("\n");
     }
+}
+
+// The goals the figure missed, each named; their number.
+int reportMissed(const Figure &figure)
+{
+    int missed = 0;
+    const double ratio = figure.program.median / figure.baseline.median;
+    if (ratio > figure.goal) {
+        std::printf("MISSED: %s took %.2fx the plain insert; its goal is %.1fx\n", figure.name, ratio, figure.goal);
+        ++missed;
+    }
+    const double sameCacheRatio = figure.program.median / figure.sameCache.median;
+    if (figure.sameCacheGoal > 0.0 && sameCacheRatio > figure.sameCacheGoal) {
+        std::printf("MISSED: %s took %.2fx the plain insert with the same page cache; its goal is %.1fx\n",
+                    figure.name, sameCacheRatio, figure.sameCacheGoal);
+        ++missed;
+    }
+    return missed;
 }
 
 } // namespace
@@ -316,6 +344,7 @@ int main(int argc, char *argv[])
     qputenv("HOME", home.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    NativeAPI::pinLocalTimeZone(); // as the program's start does
     QApplication app(argc, argv); // the import shows the wait cursor
     if (argc < 3 || argc > 5) {
         std::fprintf(stderr, "Usage: rym_bench_import <database> <log> [runs] [new lines per tick]\n");
@@ -334,7 +363,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QStringList lines = logLines(log);
-    if (lines.size() <= tickLines * (runs + 1)) {
+    if (lines.size() <= (tickLines + 1) * (runs + 1)) {
         std::fprintf(stderr, "%s holds too few lines for %d ticks of %d lines\n", qPrintable(log), runs + 1,
                      tickLines);
         return 2;
@@ -397,7 +426,7 @@ int main(int argc, char *argv[])
     // First import: the whole log into a fresh copy, beside the plain insert of the same rows into another.
     int stored = 0;
     int firstStored = -1;
-    Figure first{"first import (whole log, fresh database)", {}, {}, 2.0, {}};
+    Figure first{"first import (whole log, fresh database)", {}, {}, 2.0, {}, 3.0};
     const auto baselineOn = [&](PlainInsert &insert) {
         return Side{[&]() {
                         insert.close();
@@ -423,7 +452,7 @@ int main(int argc, char *argv[])
     check(connectionCount() - before == firstStored, "the count does not match the rows stored");
 
     // Re-import: the same log into the database that already holds it; the whole file is read, nothing is new.
-    Figure again{"re-import (whole log, nothing new)", {}, {}, 0.5, {}};
+    Figure again{"re-import (whole log, nothing new)", {}, {}, 0.5, {}, 0.0};
     const int afterFirst = connectionCount();
     timings = timeRuns(runs, {{[]() {},
                                [&]() {
@@ -437,36 +466,42 @@ int main(int argc, char *argv[])
     plain.close();
     check(connectionCount() == afterFirst, "the re-import changed the number of rows");
 
-    // Tick: the importer of the product's log has read all but the last lines; each run appends the next few
-    // lines and runs one timer tick. The baseline inserts the rows of the same lines.
-    Figure tick{"tick (log grown by the new lines)", {}, {}, 2.0, {}};
+    // Ticks: the importer of the product's log has read all but the last lines; each run appends the next few
+    // lines and runs one timer tick. The baseline inserts the rows of the same number of lines. Ticks of the
+    // given number of lines come first, then ticks of a single line.
+    Figure tick{"tick (log grown by the new lines)", {}, {}, 2.0, {}, 0.0};
+    Figure tickOfOne{"tick (log grown by one line)", {}, {}, 2.0, {}, 0.0};
     {
         freshImportCopy();
         const QString productFolder = home.filePath(QStringLiteral("Library/Logs/Relaymo"));
         QDir().mkpath(productFolder);
         const QString productLog = productFolder + QStringLiteral("/connections.txt");
-        const qsizetype held = lines.size() - tickLines * (runs + 1);
-        writeLines(productLog, lines.mid(0, held), QIODevice::WriteOnly | QIODevice::Truncate);
+        qsizetype written = lines.size() - (tickLines + 1) * (runs + 1);
+        writeLines(productLog, lines.mid(0, written), QIODevice::WriteOnly | QIODevice::Truncate);
         ConnectionImporter importer;
-        qsizetype written = held;
         int tickRun = 0;
-        PlainInsert plainTick(lines.mid(held, tickLines), false);
-        PlainInsert plainTickCached(lines.mid(held, tickLines), true);
-        timings = timeRuns(runs, {{[&]() {
-                                       writeLines(productLog, lines.mid(written, tickLines), QIODevice::Append);
-                                       written += tickLines;
-                                       QFile file(productLog);
-                                       file.open(QIODevice::ReadWrite);
-                                       file.setFileTime(QDateTime::currentDateTime().addSecs(10 * ++tickRun),
-                                                        QFileDevice::FileModificationTime);
-                                   },
-                                   [&]() { importer.import(); }},
-                                  baselineOn(plainTick), baselineOn(plainTickCached)});
-        tick.program = timings.at(0);
-        tick.baseline = timings.at(1);
-        tick.sameCache = timings.at(2);
-        plainTick.close();
-        plainTickCached.close();
+        const auto timeTicks = [&](Figure &figure, int newLines) {
+            PlainInsert plainTick(lines.mid(written, newLines), false);
+            PlainInsert plainTickCached(lines.mid(written, newLines), true);
+            const QList<Timing> tickTimings =
+                timeRuns(runs, {{[&]() {
+                                     writeLines(productLog, lines.mid(written, newLines), QIODevice::Append);
+                                     written += newLines;
+                                     QFile file(productLog);
+                                     file.open(QIODevice::ReadWrite);
+                                     file.setFileTime(QDateTime::currentDateTime().addSecs(10 * ++tickRun),
+                                                      QFileDevice::FileModificationTime);
+                                 },
+                                 [&]() { importer.import(); }},
+                                baselineOn(plainTick), baselineOn(plainTickCached)});
+            figure.program = tickTimings.at(0);
+            figure.baseline = tickTimings.at(1);
+            figure.sameCache = tickTimings.at(2);
+            plainTick.close();
+            plainTickCached.close();
+        };
+        timeTicks(tick, tickLines);
+        timeTicks(tickOfOne, 1);
         // The grown log holds the whole log: the ticks stored as many rows as its first import did.
         check(connectionCount() == before + firstStored, "the ticks stored other rows than the first import");
     }
@@ -476,6 +511,7 @@ int main(int argc, char *argv[])
     print(first);
     print(again);
     print(tick);
+    print(tickOfOne);
     std::printf("(first import stored %d of %d rows the plain insert writes; a tick reads %d new lines)\n", firstStored,
                 expectedRows, tickLines);
     std::printf("resident memory of one first import: %.1f MiB before, %.1f MiB at its peak, %.1f MiB after"
@@ -486,13 +522,7 @@ int main(int argc, char *argv[])
     if (!sound)
         return 2;
     int missed = residentAfter <= residentBefore * memoryGoal ? 0 : 1;
-    for (const Figure *figure : {&first, &again, &tick}) {
-        const double ratio = figure->program.median / figure->baseline.median;
-        if (ratio > figure->goal) {
-            std::printf("MISSED: %s took %.2fx the plain insert; its goal is %.1fx\n", figure->name, ratio,
-                        figure->goal);
-            ++missed;
-        }
-    }
+    for (const Figure *figure : {&first, &again, &tick, &tickOfOne})
+        missed += reportMissed(*figure);
     return missed > 0 ? 1 : 0;
 }

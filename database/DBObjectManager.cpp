@@ -587,6 +587,15 @@ QSqlQuery *DBObjectManager::transactionQuery(const QString &statement)
     return &query;
 }
 
+QSqlQuery &DBObjectManager::preparedQuery(const QString &statement, std::optional<QSqlQuery> &own)
+{
+    if (QSqlQuery *reused = transactionQuery(statement))
+        return *reused;
+    own.emplace(getNewQuery());
+    own->prepare(statement);
+    return *own;
+}
+
 void DBObjectManager::beginBulkWrite()
 {
     if (dbType != 2 || !db.isOpen() || pageCacheBeforeBulkWrite.isValid())

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class Currency;
 class Partner;
@@ -80,10 +81,13 @@ public:
     void rollbackTransaction();
     // True while the database has a transaction of ours open (begun and neither committed nor rolled back).
     bool inTransaction() const;
-    // The statement prepared once for the rest of the open transaction, so that work that writes many rows
-    // (an import) does not prepare the same INSERT or UPDATE for each; nullptr outside a transaction. Only for
-    // statements without a result set; the query lives until the outermost transaction ends.
+    // The statement prepared once for the rest of the open transaction, so that work that runs it for many rows
+    // (an import) does not prepare it for each; nullptr outside a transaction. The query lives until the
+    // outermost transaction ends; a statement with a result set is read to its end and finish()ed before
+    // another statement runs (a SQL Server connection serves one result set at a time).
     QSqlQuery *transactionQuery(const QString &statement);
+    // transactionQuery, or outside a transaction the statement prepared on `own`, a query of its own.
+    QSqlQuery &preparedQuery(const QString &statement, std::optional<QSqlQuery> &own);
     // Work that writes many rows in one transaction (an import) runs between these: SQLite's small default
     // page cache would write the transaction's pages out and read them back many times over.
     void beginBulkWrite();
@@ -170,11 +174,12 @@ public:
     QList<StoredConnectionKey> getConnectionKeys(const QList<unsigned int> &hashes, bool *ok);
     // Those of the given UniqueID texts that a stored connection already has.
     QSet<QString> getStoredConnectionUniqueIDs(const QStringList &uniqueIds, bool *ok);
-    // The not-deleted connections whose Finish lies strictly after the first time and, when the second is valid,
-    // strictly before it, with the Relaymo ID of their address record.
+    // The not-deleted connections whose Finish lies strictly between the two times, with the Relaymo ID of their
+    // address record.
     QList<LiveConnectionFinish> getLiveConnectionFinishes(const QDateTime &after, const QDateTime &before, bool *ok);
-    // Every partner's Relaymo ID with its address record, in the order the database returns them.
-    QList<AddressOwner> getAddressOwners(bool *ok);
+    // The partners that hold one of the given Relaymo IDs, with their address records, in the order the database
+    // returns them.
+    QList<AddressOwner> getAddressOwners(const QStringList &addresses, bool *ok);
     // While a whole tree is built, its groups, the partners in them and every partner's address record
     // and remote-desktop row are read in a few statements instead of group by group; the finders hand
     // each of these out once, to the first that asks, and read afresh what is not (or no longer) there.

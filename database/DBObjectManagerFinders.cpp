@@ -164,10 +164,14 @@ RelaymoConnection *DBObjectManager::getRelaymoConnectionMerge(const QString &add
 
 RelaymoConnection *DBObjectManager::getRelaymoConnectionByID(int id)
 {
-    QSqlQuery query = getNewQuery();
-    query.prepare(QStringLiteral("SELECT * FROM RelaymoConnection WHERE ID=:id AND IsDeleted=0"));
+    // An import looks up every connection it merges into: inside its transaction the statement is prepared once.
+    std::optional<QSqlQuery> own;
+    QSqlQuery &query =
+        preparedQuery(QStringLiteral("SELECT * FROM RelaymoConnection WHERE ID=:id AND IsDeleted=0"), own);
     query.bindValue(QStringLiteral(":id"), id);
-    return firstRecord<RelaymoConnection>(query);
+    RelaymoConnection *found = firstRecord<RelaymoConnection>(query);
+    query.finish();
+    return found;
 }
 
 QList<RelaymoConnection *> DBObjectManager::getRelaymoConnectionsByPartner(Partner *partner, const QDate &from,

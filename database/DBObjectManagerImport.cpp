@@ -1,5 +1,6 @@
 // The lookups of the connection import. A log holds up to hundreds of thousands of lines and every run reads
-// all of them again, so these answer for many lines in one statement instead of one statement per line.
+// all of them again, so these answer for many lines in one statement instead of one statement per line, and
+// inside the import's transaction each statement is prepared once.
 
 #include "DBObjectManager.h"
 
@@ -67,10 +68,11 @@ QList<DBObjectManager::StoredConnectionKey> DBObjectManager::getConnectionKeys(c
     setOk(ok, true);
     for (qsizetype first = 0; first < hashes.size(); first += kBatchSize) {
         const QList<unsigned int> batch = hashes.mid(first, kBatchSize);
-        QSqlQuery query = getNewQuery();
-        query.prepare(QStringLiteral("SELECT ID, Hash, Start, Finish, WindowsUser FROM RelaymoConnection WHERE "
-                                     "Hash IN (") +
-                      placeholders(batch.size()) + QLatin1Char(')'));
+        std::optional<QSqlQuery> own;
+        QSqlQuery &query = preparedQuery(QStringLiteral("SELECT ID, Hash, Start, Finish, WindowsUser FROM "
+                                                        "RelaymoConnection WHERE Hash IN (") +
+                                             placeholders(batch.size()) + QLatin1Char(')'),
+                                         own);
         for (const unsigned int hash : batch)
             query.addBindValue(QVariant(static_cast<uint>(hash)));
         if (!ExecQueryAndRetry(query, kTag)) {
@@ -86,6 +88,7 @@ QList<DBObjectManager::StoredConnectionKey> DBObjectManager::getConnectionKeys(c
             row.windowsUser = query.value(4).toString();
             rows << row;
         }
+        query.finish();
     }
     return rows;
 }
@@ -96,9 +99,10 @@ QSet<QString> DBObjectManager::getStoredConnectionUniqueIDs(const QStringList &u
     setOk(ok, true);
     for (qsizetype first = 0; first < uniqueIds.size(); first += kBatchSize) {
         const QStringList batch = uniqueIds.mid(first, kBatchSize);
-        QSqlQuery query = getNewQuery();
-        query.prepare(QStringLiteral("SELECT UniqueID FROM RelaymoConnection WHERE UniqueID IN (") +
-                      placeholders(batch.size()) + QLatin1Char(')'));
+        std::optional<QSqlQuery> own;
+        QSqlQuery &query = preparedQuery(QStringLiteral("SELECT UniqueID FROM RelaymoConnection WHERE UniqueID IN (") +
+                                             placeholders(batch.size()) + QLatin1Char(')'),
+                                         own);
         for (const QString &uniqueId : batch)
             query.addBindValue(uniqueId);
         if (!ExecQueryAndRetry(query, kTag)) {
@@ -107,6 +111,7 @@ QSet<QString> DBObjectManager::getStoredConnectionUniqueIDs(const QStringList &u
         }
         while (query.next())
             stored.insert(query.value(0).toString());
+        query.finish();
     }
     return stored;
 }
@@ -116,17 +121,14 @@ QList<DBObjectManager::LiveConnectionFinish> DBObjectManager::getLiveConnectionF
                                                                                          bool *ok)
 {
     QList<LiveConnectionFinish> rows;
-    QString statement = QStringLiteral(
-        "SELECT RelaymoConnection.ID, Relaymo.Address, RelaymoConnection.Finish FROM RelaymoConnection, Relaymo "
-        "WHERE RelaymoConnection.Relaymo_ID = Relaymo.ID AND RelaymoConnection.IsDeleted=0 AND "
-        "RelaymoConnection.Finish > :after");
-    if (before.isValid())
-        statement += QStringLiteral(" AND RelaymoConnection.Finish < :before");
-    QSqlQuery query = getNewQuery();
-    query.prepare(statement);
+    std::optional<QSqlQuery> own;
+    QSqlQuery &query = preparedQuery(
+        QStringLiteral("SELECT RelaymoConnection.ID, Relaymo.Address, RelaymoConnection.Finish FROM RelaymoConnection, "
+                       "Relaymo WHERE RelaymoConnection.Relaymo_ID = Relaymo.ID AND RelaymoConnection.IsDeleted=0 AND "
+                       "RelaymoConnection.Finish > :after AND RelaymoConnection.Finish < :before"),
+        own);
     query.bindValue(QStringLiteral(":after"), SqlDateTime::bindValue(after));
-    if (before.isValid())
-        query.bindValue(QStringLiteral(":before"), SqlDateTime::bindValue(before));
+    query.bindValue(QStringLiteral(":before"), SqlDateTime::bindValue(before));
     if (!ExecQueryAndRetry(query, kTag)) {
         setOk(ok, false);
         return rows;
@@ -139,27 +141,37 @@ QList<DBObjectManager::LiveConnectionFinish> DBObjectManager::getLiveConnectionF
         row.finish = connectionTime(query.value(2));
         rows << row;
     }
+    query.finish();
     return rows;
 }
 
-QList<DBObjectManager::AddressOwner> DBObjectManager::getAddressOwners(bool *ok)
+QList<DBObjectManager::AddressOwner> DBObjectManager::getAddressOwners(const QStringList &addresses, bool *ok)
 {
     QList<AddressOwner> owners;
-    QSqlQuery query = getNewQuery();
-    query.prepare(QStringLiteral("SELECT Relaymo.Address, Relaymo.ID, Partner.ID, Partner.IsDeleted FROM Partner "
-                                 "INNER JOIN Relaymo ON Partner.ID = Relaymo.Partner_ID"));
-    if (!ExecQueryAndRetry(query, kTag)) {
-        setOk(ok, false);
-        return owners;
-    }
     setOk(ok, true);
-    while (query.next()) {
-        AddressOwner owner;
-        owner.address = query.value(0).toString();
-        owner.relaymoId = query.value(1).toInt();
-        owner.partnerId = query.value(2).toInt();
-        owner.partnerDeleted = query.value(3).toBool();
-        owners << owner;
+    for (qsizetype first = 0; first < addresses.size(); first += kBatchSize) {
+        const QStringList batch = addresses.mid(first, kBatchSize);
+        std::optional<QSqlQuery> own;
+        QSqlQuery &query = preparedQuery(
+            QStringLiteral("SELECT Relaymo.Address, Relaymo.ID, Partner.ID, Partner.IsDeleted FROM Partner INNER JOIN "
+                           "Relaymo ON Partner.ID = Relaymo.Partner_ID WHERE Relaymo.Address IN (") +
+                placeholders(batch.size()) + QLatin1Char(')'),
+            own);
+        for (const QString &address : batch)
+            query.addBindValue(address);
+        if (!ExecQueryAndRetry(query, kTag)) {
+            setOk(ok, false);
+            return owners;
+        }
+        while (query.next()) {
+            AddressOwner owner;
+            owner.address = query.value(0).toString();
+            owner.relaymoId = query.value(1).toInt();
+            owner.partnerId = query.value(2).toInt();
+            owner.partnerDeleted = query.value(3).toBool();
+            owners << owner;
+        }
+        query.finish();
     }
     return owners;
 }

@@ -57,14 +57,8 @@ bool RelaymoConnection::Store(bool emitStored)
     const bool inserting = IsEmpty();
     const QString &statement = inserting ? insertStatement : updateStatement;
     // An import stores thousands of connections in one transaction: the statement is prepared once for all.
-    DBObjectManager *manager = DBObjectManager::current();
     std::optional<QSqlQuery> ownQuery;
-    QSqlQuery *reused = manager->transactionQuery(statement);
-    if (!reused) {
-        ownQuery.emplace(manager->getNewQuery());
-        ownQuery->prepare(statement);
-    }
-    QSqlQuery &query = reused ? *reused : *ownQuery;
+    QSqlQuery &query = DBObjectManager::current()->preparedQuery(statement, ownQuery);
     if (inserting) {
         query.bindValue(QStringLiteral(":uuid"), uuidText(UniqueID));
         query.bindValue(QStringLiteral(":user"), WindowsUser);

@@ -20,7 +20,40 @@ QString SqlDateTime::toSqlText(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
         return QString();
-    return dateTime.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    QString text;
+    text.reserve(19);
+    appendSqlText(text, dateTime);
+    return text;
+}
+
+// Written by hand: an import writes two for every line it stores and two more for every line's duplicate key,
+// and QDateTime::toString with a format costs several times the rest of it. Years outside 1 to 9999 take Qt's
+// way, which writes them in its own form.
+void SqlDateTime::appendSqlText(QString &text, const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return;
+    const QDate date = dateTime.date();
+    const QTime clock = dateTime.time();
+    if (date.year() < 1 || date.year() > 9999) {
+        text += dateTime.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        return;
+    }
+    const auto digits = [&text](int value, int width) {
+        for (int divisor = width == 4 ? 1000 : 10; divisor > 0; divisor /= 10)
+            text += QLatin1Char(static_cast<char>('0' + value / divisor % 10));
+    };
+    digits(date.year(), 4);
+    text += QLatin1Char('-');
+    digits(date.month(), 2);
+    text += QLatin1Char('-');
+    digits(date.day(), 2);
+    text += QLatin1Char('T');
+    digits(clock.hour(), 2);
+    text += QLatin1Char(':');
+    digits(clock.minute(), 2);
+    text += QLatin1Char(':');
+    digits(clock.second(), 2);
 }
 
 QVariant SqlDateTime::bindValue(const QDateTime &dateTime)

@@ -19,6 +19,8 @@ public:
     // (a date range turns its local day bounds into UTC). Milliseconds are dropped. A null or invalid
     // date-time gives a null text.
     static QString toSqlText(const QDateTime &dateTime);
+    // toSqlText appended to a text; an invalid date-time appends nothing.
+    static void appendSqlText(QString &text, const QDateTime &dateTime);
     // toSqlText as a bind value; a null date-time binds SQL NULL.
     static QVariant bindValue(const QDateTime &dateTime);
 

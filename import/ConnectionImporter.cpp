@@ -1,9 +1,13 @@
 #include "ConnectionImporter.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -26,6 +30,7 @@
 #include "Relaymo.h"
 #include "TextLineReader.h"
 #include "RelaymoConnection.h"
+#include "SqlDateTime.h"
 #include "qobjecthelper.h"
 
 namespace
@@ -37,7 +42,6 @@ using StoredKey = DBObjectManager::StoredConnectionKey;
 
 const QString kLinePattern = QStringLiteral(
     "^([\\d\\w\\s]+)\\s+(\\S+\\s\\S+)\\s+(\\S+\\s\\S+)\\s+(.+)\\s+(?:(\\S+)\\s+(\\{.+\\})\\s*)*$");
-const QString kKeyTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 // Lines read, then looked up together; bounds what a long log holds in memory at once.
 const int kDefaultChunkLines = 20000;
 int chunkLines = kDefaultChunkLines;
@@ -50,9 +54,6 @@ const QDate kEarliestStoredDate(1753, 1, 1);
 // before the resume point. Checking them costs the same however long the log is.
 const qint64 kDigestHeadBytes = 4096;
 const qint64 kDigestTailBytes = 64 * 1024;
-// A load of merge candidates below the range already held reaches this much further down, so that a log whose
-// lines are not in time order needs few loads.
-const qint64 kCandidateMarginSecs = 30LL * 24 * 3600;
 
 bool sameMoment(const QDateTime &a, const QDateTime &b)
 {
@@ -83,33 +84,72 @@ QString uniqueIdText(const QUuid &uuid)
     return uuid.toString(QUuid::WithBraces);
 }
 
-// A time of the duplicate key: "yyyy-MM-ddTHH:mm:ss" without zone, written by hand since every line of every run
-// needs two; a time that did not parse contributes nothing, as Qt 4's toString of an invalid date-time did.
-void appendKeyTime(QString &text, const QDateTime &time)
+bool isPlainIdCharacter(QChar c)
 {
-    if (!time.isValid())
-        return;
-    const QDate date = time.date();
-    const QTime clock = time.time();
-    if (date.year() < 1 || date.year() > 9999) {
-        text += time.toString(kKeyTimeFormat);
-        return;
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_';
+}
+
+bool hasSpaceOrBrace(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.isSpace() || c == QLatin1Char('{'))
+            return true;
     }
-    const auto digits = [&text](int value, int width) {
-        for (int divisor = width == 4 ? 1000 : 10; divisor > 0; divisor /= 10)
-            text += QLatin1Char(static_cast<char>('0' + value / divisor % 10));
-    };
-    digits(date.year(), 4);
-    text += QLatin1Char('-');
-    digits(date.month(), 2);
-    text += QLatin1Char('-');
-    digits(date.day(), 2);
-    text += QLatin1Char('T');
-    digits(clock.hour(), 2);
-    text += QLatin1Char(':');
-    digits(clock.minute(), 2);
-    text += QLatin1Char(':');
-    digits(clock.second(), 2);
+    return false;
+}
+
+// "dd-MM-yyyy hh:mm:ss" in digits, whether or not they make a valid time.
+bool hasLogTimeShape(QStringView text)
+{
+    static const char shape[] = "dd-dd-dddd dd:dd:dd";
+    if (text.size() != static_cast<qsizetype>(sizeof(shape) - 1))
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (shape[i] == 'd' ? (c < u'0' || c > u'9') : c != static_cast<char16_t>(shape[i]))
+            return false;
+    }
+    return true;
+}
+
+// The line as the product writes it: six fields separated by single tabs, a plain ID, two times, the user, a
+// mode word and a braced GUID at the very end. For such a line the pattern's captures are these fields (the user
+// field with its white space, which parseLine trims), so the line is taken apart by hand: matching the pattern
+// costs more than storing the line. Anything else, or anything this does not vouch for, is read by the pattern.
+bool parseProductLine(QStringView line, LogLine &parsed)
+{
+    QStringView fields[6];
+    qsizetype from = 0;
+    for (int field = 0; field < 6; ++field) {
+        const qsizetype tab = field < 5 ? line.indexOf(QLatin1Char('\t'), from) : line.size();
+        if (tab < 0)
+            return false;
+        fields[field] = line.mid(from, tab - from);
+        from = tab + 1;
+    }
+    const QStringView id = fields[0];
+    const QStringView user = fields[3];
+    const QStringView mode = fields[4];
+    const QStringView guid = fields[5];
+    if (id.isEmpty() || !std::all_of(id.begin(), id.end(), isPlainIdCharacter))
+        return false;
+    if (!hasLogTimeShape(fields[1]) || !hasLogTimeShape(fields[2]))
+        return false;
+    // The user may hold blanks but no brace, which could start another GUID group.
+    if (user.trimmed().isEmpty() || user.contains(QLatin1Char('{')))
+        return false;
+    if (mode.isEmpty() || hasSpaceOrBrace(mode))
+        return false;
+    if (guid.size() < 3 || !guid.startsWith(QLatin1Char('{')) || !guid.endsWith(QLatin1Char('}')) ||
+        hasSpaceOrBrace(guid.mid(1)))
+        return false;
+    parsed.relaymoId = id.toString();
+    parsed.start = ConnectionImporter::parseLogDateTime(fields[1]);
+    parsed.finish = ConnectionImporter::parseLogDateTime(fields[2]);
+    parsed.user = user.trimmed().toString();
+    parsed.guid = guid.toString();
+    return true;
 }
 
 // The stored connections a run has met, by duplicate key. Keys are unique in the table, so a line whose key is
@@ -240,10 +280,14 @@ private:
     QSet<QString> used;
 };
 
-// The not-deleted connections that a line may be merged into, by Relaymo ID and finish. They are loaded once
-// per run from the earliest time a line needs: looking them up per line would read the whole connection table
-// for every line, since neither the finish nor the address record of a connection is indexed. Of several that
-// end at the same latest time, the one stored first (the lowest ID) is extended, as the finder picks it.
+// A stretch of time in seconds since the epoch, both ends included.
+using Span = std::pair<qint64, qint64>;
+
+// The not-deleted connections that a line may be merged into, by Relaymo ID and finish. They are loaded for the
+// stretches of time that a chunk's lines look back into, once per run: looking them up per line would cost a
+// statement per line, and loading every connection after the earliest line would make a tick of a few lines pay
+// for all the connections of the months that a late line of the log reaches back over. Of several that end at
+// the same latest time, the one stored first (the lowest ID) is extended, as the finder picks it.
 class MergeCandidates
 {
 public:
@@ -252,17 +296,16 @@ public:
     {
     }
 
-    // Makes sure that every live connection finishing after the given time is held.
-    void cover(const QDateTime &from)
+    // Makes sure that every live connection finishing within one of the stretches is held.
+    void cover(std::vector<Span> needed)
     {
-        if (!covered) {
-            load(from, QDateTime());
-            coveredFrom = from;
-            covered = true;
-        } else if (from < coveredFrom) {
-            const QDateTime newFrom = from.addSecs(-kCandidateMarginSecs);
-            load(newFrom, coveredFrom.addSecs(1));
-            coveredFrom = newFrom;
+        for (const Span &span : joined(std::move(needed))) {
+            for (const Span &gap : uncovered(span)) {
+                load(gap);
+                if (failed)
+                    return;
+                markCovered(gap);
+            }
         }
     }
 
@@ -295,11 +338,62 @@ public:
     }
 
 private:
-    void load(const QDateTime &after, const QDateTime &before)
+    // Stretches less than an hour apart are loaded as one: a statement costs more than the few rows between them,
+    // while a longer gap in a tick's lines may hold a day's connections that no line looks back into.
+    static constexpr qint64 kJoinGapSecs = 3600;
+
+    static std::vector<Span> joined(std::vector<Span> spans)
+    {
+        std::sort(spans.begin(), spans.end());
+        std::vector<Span> result;
+        for (const Span &span : spans) {
+            if (!result.empty() && span.first <= result.back().second + kJoinGapSecs)
+                result.back().second = std::max(result.back().second, span.second);
+            else
+                result.push_back(span);
+        }
+        return result;
+    }
+
+    // The parts of the stretch that no earlier load of this run covered.
+    std::vector<Span> uncovered(const Span &span) const
+    {
+        std::vector<Span> gaps;
+        qint64 from = span.first;
+        auto it = covered.upper_bound(from);
+        if (it != covered.begin() && std::prev(it)->second >= from)
+            from = std::prev(it)->second + 1;
+        for (; it != covered.end() && it->first <= span.second && from <= span.second; ++it) {
+            if (it->first > from)
+                gaps.push_back({from, it->first - 1});
+            from = std::max(from, it->second + 1);
+        }
+        if (from <= span.second)
+            gaps.push_back({from, span.second});
+        return gaps;
+    }
+
+    void markCovered(Span span)
+    {
+        auto it = covered.upper_bound(span.first);
+        if (it != covered.begin() && std::prev(it)->second + 1 >= span.first) {
+            --it;
+            span = {it->first, std::max(span.second, it->second)};
+            it = covered.erase(it);
+        }
+        while (it != covered.end() && it->first <= span.second + 1) {
+            span.second = std::max(span.second, it->second);
+            it = covered.erase(it);
+        }
+        covered.insert(span);
+    }
+
+    void load(const Span &span)
     {
         bool ok = false;
-        const QList<DBObjectManager::LiveConnectionFinish> rows =
-            DBObjectManager::current()->getLiveConnectionFinishes(after, before, &ok);
+        const QList<DBObjectManager::LiveConnectionFinish> rows = DBObjectManager::current()->getLiveConnectionFinishes(
+            QDateTime::fromSecsSinceEpoch(span.first - 1, Qt::UTC),
+            QDateTime::fromSecsSinceEpoch(span.second + 1, Qt::UTC), &ok);
         if (!ok) {
             failed = true;
             return;
@@ -309,15 +403,16 @@ private:
     }
 
     bool &failed;
-    bool covered = false;
-    QDateTime coveredFrom;
+    // The stretches loaded so far, disjoint, by their first second.
+    std::map<qint64, qint64> covered;
     // Finish and negated ID: of equal finishes the lowest ID sorts last.
     QHash<QString, std::set<std::pair<qint64, int>>> byAddress;
     QSet<int> held;
 };
 
-// The address records of the partners that own the lines' Relaymo IDs. A partner that is missing is created
-// and a deleted one revived, once per ID; the ordinary case, a live partner, needs no statement per line.
+// The address records of the partners that own the lines' Relaymo IDs, looked up for a chunk's IDs at once. A
+// partner that is missing is created and a deleted one revived, once per ID; the ordinary case, a live partner,
+// needs no statement per line.
 class AddressRecords
 {
 public:
@@ -326,21 +421,25 @@ public:
     {
     }
 
-    // Reads every partner's Relaymo ID once, before the first line needs one.
-    void load()
+    void prefetch(const QStringList &addresses)
     {
-        if (loaded)
+        QStringList unknown;
+        for (const QString &address : addresses) {
+            if (!checked.contains(address)) {
+                checked.insert(address);
+                unknown << address;
+            }
+        }
+        if (unknown.isEmpty())
             return;
-        loaded = true;
         bool ok = false;
-        const QList<DBObjectManager::AddressOwner> owners = DBObjectManager::current()->getAddressOwners(&ok);
+        const QList<DBObjectManager::AddressOwner> owners = DBObjectManager::current()->getAddressOwners(unknown, &ok);
         if (!ok) {
             failed = true;
             return;
         }
         // An ID held by a live partner goes to that partner (of several, the one stored first): reviving a deleted
         // partner that shares the ID would be refused. IDs held only by deleted partners take the finder's way.
-        QHash<QString, int> liveOwner;
         for (const DBObjectManager::AddressOwner &owner : owners) {
             if (owner.partnerDeleted)
                 continue;
@@ -355,7 +454,7 @@ public:
     // The ID of the address record for this Relaymo ID, 0 when the partner could not be stored.
     int recordFor(const QString &address)
     {
-        load();
+        prefetch({address});
         if (failed)
             return 0;
         const auto found = ready.constFind(address);
@@ -397,7 +496,8 @@ private:
     }
 
     bool &failed;
-    bool loaded = false;
+    QSet<QString> checked;
+    QHash<QString, int> liveOwner;
     QHash<QString, int> ready;
 };
 
@@ -426,7 +526,6 @@ public:
     void readAll(TextLineReader &reader, qint64 from)
     {
         stoppedAt = from;
-        addresses.load();
         QList<PendingLine> chunk;
         TextLineReader::Line line;
         while (!broken() && reader.readLine(line)) {
@@ -516,7 +615,8 @@ private:
 
         // What the chunk's new lines will ask for, looked up in a few statements before the first is stored.
         QStringList guids;
-        QDateTime earliestStart;
+        QStringList relaymoIds;
+        std::vector<Span> lookBack;
         for (PendingLine &pending : chunk) {
             unsigned int freeKey = 0;
             pending.maybeNew = keys.freeKeyFor(pending.fields, pending.key, &freeKey);
@@ -527,12 +627,14 @@ private:
             const QUuid guid = QUuid::fromString(pending.fields.guid);
             if (!guid.isNull())
                 guids << uniqueIdText(guid);
-            if (!earliestStart.isValid() || pending.fields.start < earliestStart)
-                earliestStart = pending.fields.start;
+            relaymoIds << pending.fields.relaymoId;
+            const qint64 start = pending.fields.start.toSecsSinceEpoch();
+            lookBack.push_back({start - mergeWindowSecs, start});
         }
         uniqueIds.prefetch(guids);
-        if (mergeWindowSecs > 0 && earliestStart.isValid())
-            candidates.cover(earliestStart.addSecs(-mergeWindowSecs));
+        addresses.prefetch(relaymoIds);
+        if (mergeWindowSecs > 0)
+            candidates.cover(std::move(lookBack));
 
         for (const PendingLine &pending : chunk) {
             if (broken())
@@ -876,6 +978,11 @@ QStringList ConnectionImporter::logLineCaptures(const QString &line)
 
 bool ConnectionImporter::parseLine(const QString &line, LogLine &parsed)
 {
+    return parseProductLine(line, parsed) || parseLineWithPattern(line, parsed);
+}
+
+bool ConnectionImporter::parseLineWithPattern(const QString &line, LogLine &parsed)
+{
     const QStringList groups = logLineCaptures(line);
     if (groups.isEmpty())
         return false;
@@ -887,18 +994,12 @@ bool ConnectionImporter::parseLine(const QString &line, LogLine &parsed)
     return true;
 }
 
-QDateTime ConnectionImporter::parseLogDateTime(const QString &text)
+QDateTime ConnectionImporter::parseLogDateTime(QStringView text)
 {
     // Read by hand: QDateTime::fromString with a format costs some 15 microseconds, twice for every line of a
     // log that each run reads whole. The result is the same for every text (see the tests).
-    static const char shape[] = "dd-dd-dddd dd:dd:dd";
-    if (text.size() != static_cast<qsizetype>(sizeof(shape) - 1))
+    if (!hasLogTimeShape(text))
         return QDateTime();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (shape[i] == 'd' ? (c < u'0' || c > u'9') : c != static_cast<char16_t>(shape[i]))
-            return QDateTime();
-    }
     const auto number = [&text](qsizetype from, qsizetype length) {
         int value = 0;
         for (qsizetype i = from; i < from + length; ++i)
@@ -917,8 +1018,10 @@ QString ConnectionImporter::duplicateKeyText(const LogLine &line)
     QString text;
     text.reserve(line.relaymoId.size() + 38 + line.user.size());
     text += line.relaymoId;
-    appendKeyTime(text, line.start);
-    appendKeyTime(text, line.finish);
+    // The times as "yyyy-MM-ddTHH:mm:ss" without zone; a time that did not parse contributes nothing, as Qt 4's
+    // toString of an invalid date-time did.
+    SqlDateTime::appendSqlText(text, line.start);
+    SqlDateTime::appendSqlText(text, line.finish);
     text += line.user;
     return text;
 }

@@ -67,8 +67,10 @@ public:
     static QStringList logLineCaptures(const QString &line);
     // The line's fields; false when the line does not match.
     static bool parseLine(const QString &line, LogLine &parsed);
+    // The same, always through the pattern's captures; parseLine gives the same for every line, only faster.
+    static bool parseLineWithPattern(const QString &line, LogLine &parsed);
     // A log time "dd-MM-yyyy hh:mm:ss" as UTC; invalid when the text is no such time.
-    static QDateTime parseLogDateTime(const QString &text);
+    static QDateTime parseLogDateTime(QStringView text);
     // The duplicate key: Qt 4's string hash of the ID, both times in ISO form and the user, joined.
     static QString duplicateKeyText(const LogLine &line);
     static unsigned int duplicateKey(const LogLine &line);

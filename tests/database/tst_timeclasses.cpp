@@ -311,6 +311,16 @@ void TestTimeClasses::sqlTextExact_data()
     QTest::newRow("localFieldsNotConverted") << local(2010, 3, 5, 14, 7, 9) << "2010-03-05T14:07:09";
     QTest::newRow("offsetNotWritten")
         << QDateTime(QDate(2010, 3, 5), QTime(14, 7, 9), Qt::OffsetFromUTC, 7200) << "2010-03-05T14:07:09";
+    // The text is written by hand within the years 1 to 9999; Qt writes the rest, and both agree at the edges.
+    QTest::newRow("year 1") << utc(1, 1, 1, 0, 0, 0) << "0001-01-01T00:00:00";
+    QTest::newRow("year 999") << utc(999, 12, 31, 23, 59, 59) << "0999-12-31T23:59:59";
+    QTest::newRow("year 9999") << utc(9999, 12, 31, 23, 59, 59) << "9999-12-31T23:59:59";
+    QTest::newRow("year 10000") << utc(10000, 1, 1, 0, 0, 0)
+                                << QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC).toString(
+                                       QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    QTest::newRow("year -1") << utc(-1, 6, 1, 12, 0, 0)
+                             << QDateTime(QDate(-1, 6, 1), QTime(12, 0), Qt::UTC).toString(
+                                    QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
 void TestTimeClasses::sqlTextExact()

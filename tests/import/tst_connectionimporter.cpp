@@ -140,6 +140,8 @@ private slots:
     void droppedShortLineIsImportedAfterTheMinimumIsLowered();
     void mergeChainsFoldIntoOneConnection();
     void mergeWindowZeroMergesNothing();
+    void linesReachingBackMergeAsInOrder_data();
+    void linesReachingBackMergeAsInOrder();
     void fileThatCannotBeOpenedImportsNothing();
 
     void importerImportsTheProductLogAtConstruction();
@@ -202,15 +204,54 @@ void TestConnectionImporter::logLinePattern_data()
         << tabbed({"123-456", start, finish, "anna", "RemoteControl", kGuid}) << QStringList();
     QTest::newRow("empty line") << QString() << QStringList();
     QTest::newRow("noise") << QStringLiteral("Relaymo: session ended by partner") << QStringList();
+    // Lines of nearly the product's shape, where reading the fields by hand must give up for the pattern.
+    QTest::newRow("user with blanks at both ends")
+        << tabbed({"42", start, finish, " anna ", "RemoteControl", kGuid})
+        << QStringList{"42", start, finish, " anna ", "RemoteControl", kGuid};
+    QTest::newRow("user of blanks only") << tabbed({"42", start, finish, "  ", "RemoteControl", kGuid})
+                                         << QStringList{"42", start, finish, "  ", "RemoteControl", kGuid};
+    QTest::newRow("empty user: no match") << tabbed({"42", start, finish, "", "RemoteControl", kGuid})
+                                          << QStringList();
+    QTest::newRow("braced user") << tabbed({"42", start, finish, "anna {x}", "RemoteControl", kGuid})
+                                 << QStringList{"42", start, finish, "anna {x}", "RemoteControl", kGuid};
+    QTest::newRow("braced tail inside the user")
+        << tabbed({"42", start, finish, "anna\tRC {a}", "RemoteControl", kGuid})
+        << QStringList{"42", start, finish, "anna\tRC {a}", "RemoteControl", kGuid};
+    QTest::newRow("mode with a blank") << tabbed({"42", start, finish, "anna", "Remote Control", kGuid})
+                                       << QStringList{"42", start, finish, "anna\tRemote", "Control", kGuid};
+    QTest::newRow("carriage return after the GUID")
+        << tabbed({"42", start, finish, "anna", "RemoteControl", kGuid}) + QStringLiteral("\r")
+        << QStringList{"42", start, finish, "anna\tRemoteControl\t" + kGuid, "", ""};
+    QTest::newRow("time of another shape")
+        << tabbed({"42", "1-02-2010 10:00:00", finish, "anna", "RemoteControl", kGuid})
+        << QStringList{"42", "1-02-2010 10:00:00", finish, "anna", "RemoteControl", kGuid};
+    QTest::newRow("no valid day, the product's shape")
+        << tabbed({"42", "31-02-2010 10:00:00", finish, "anna", "RemoteControl", kGuid})
+        << QStringList{"42", "31-02-2010 10:00:00", finish, "anna", "RemoteControl", kGuid};
+    QTest::newRow("seven fields") << tabbed({"42", start, finish, "anna", "x", "RemoteControl", kGuid})
+                                  << QStringList{"42", start, finish, "anna\tx", "RemoteControl", kGuid};
+    QTest::newRow("GUID without closing brace: no match")
+        << tabbed({"42", start, finish, "anna", "RemoteControl", "{1234"}) << QStringList();
+    QTest::newRow("only braces as GUID") << tabbed({"42", start, finish, "anna", "RemoteControl", "{}"})
+                                         << QStringList();
 }
 
+// parseLine reads the product's own lines by hand and every other line through the pattern: both ways must give
+// the same fields for every line.
 void TestConnectionImporter::logLinePattern()
 {
     QFETCH(QString, line);
     QFETCH(QStringList, groups);
     QCOMPARE(ConnectionImporter::logLineCaptures(line), groups);
     ConnectionImporter::LogLine parsed;
+    ConnectionImporter::LogLine byPattern;
     QCOMPARE(ConnectionImporter::parseLine(line, parsed), !groups.isEmpty());
+    QCOMPARE(ConnectionImporter::parseLineWithPattern(line, byPattern), !groups.isEmpty());
+    QCOMPARE(parsed.relaymoId, byPattern.relaymoId);
+    QCOMPARE(parsed.start, byPattern.start);
+    QCOMPARE(parsed.finish, byPattern.finish);
+    QCOMPARE(parsed.user, byPattern.user);
+    QCOMPARE(parsed.guid, byPattern.guid);
 }
 
 void TestConnectionImporter::parsedFieldsAreTrimmed()
@@ -703,6 +744,73 @@ void TestConnectionImporter::mergeWindowZeroMergesNothing()
     QCOMPARE(importFile(log), 2);
     for (const ImportFixture::StoredConnection &row : ImportFixture::connections())
         QVERIFY(!row.deleted);
+}
+
+// Merge candidates are read for the stretches of time that a chunk's lines look back into: lines months apart,
+// in no order, read in one run or two, whole or a line per chunk, merge as the log's order says.
+void TestConnectionImporter::linesReachingBackMergeAsInOrder_data()
+{
+    QTest::addColumn<int>("firstRunLines");
+    QTest::addColumn<int>("linesPerChunk");
+    QTest::newRow("one run") << 9 << 0;
+    QTest::newRow("one run, a line per chunk") << 9 << 1;
+    QTest::newRow("two runs") << 4 << 0;
+    QTest::newRow("two runs, a line per chunk") << 4 << 1;
+}
+
+void TestConnectionImporter::linesReachingBackMergeAsInOrder()
+{
+    QFETCH(int, firstRunLines);
+    QFETCH(int, linesPerChunk);
+    const QStringList lines = {
+        tabbed({"9", "01-06-2024 08:00:00", "01-06-2024 08:30:00", "u", "RC", fixtureGuid(1)}),
+        tabbed({"9", "01-01-2024 08:00:00", "01-01-2024 08:20:00", "u", "RC", fixtureGuid(2)}),
+        tabbed({"7", "01-06-2024 08:35:00", "01-06-2024 08:50:00", "u", "RC", fixtureGuid(3)}),
+        tabbed({"5", "01-06-2024 08:10:00", "01-06-2024 08:40:00", "u", "RC", fixtureGuid(4)}),
+        // Into June's first: its finish becomes 08:40.
+        tabbed({"9", "01-06-2024 08:35:00", "01-06-2024 08:45:00", "u", "RC", fixtureGuid(5)}),
+        // Looks back over the stretch the line before looked into, and a little before it.
+        tabbed({"5", "01-06-2024 08:42:00", "01-06-2024 08:50:00", "u", "RC", fixtureGuid(6)}),
+        // Back into January's.
+        tabbed({"9", "01-01-2024 08:25:00", "01-01-2024 08:40:00", "u", "RC", fixtureGuid(7)}),
+        tabbed({"9", "15-03-2024 12:00:00", "15-03-2024 12:30:00", "u", "RC", fixtureGuid(8)}),
+        // Within ten minutes of June's lengthened finish only.
+        tabbed({"9", "01-06-2024 08:45:00", "01-06-2024 09:00:00", "u", "RC", fixtureGuid(9)}),
+    };
+    ImportFixture fixture(mixedLogSettings());
+    ConnectionImporter::setLinesPerChunk(linesPerChunk);
+    const QString log = fixture.productLog();
+    writeFile(log, (lines.mid(0, firstRunLines).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    ConnectionImporter importer;
+    if (firstRunLines < lines.size()) {
+        writeFile(log, (lines.mid(firstRunLines).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
+                  QIODevice::Append);
+        ImportFixture::touchLater(log, 10);
+        QVERIFY(importer.import());
+    }
+
+    QHash<QString, ImportFixture::StoredConnection> byGuid;
+    for (const ImportFixture::StoredConnection &row : ImportFixture::connections())
+        byGuid.insert(row.uniqueId, row);
+    QCOMPARE(byGuid.size(), lines.size());
+    struct Expected
+    {
+        const char *finish;
+        double price;
+        bool deleted;
+    };
+    // By line: the first, second and fourth are lengthened, the lines merged into them deleted.
+    const Expected expected[] = {{"2024-06-01T08:55:00", 27.5, false}, {"2024-01-01T08:35:00", 17.5, false},
+                                 {"2024-06-01T08:50:00", 7.5, false},  {"2024-06-01T08:48:00", 19.0, false},
+                                 {"2024-06-01T08:45:00", 5.0, true},   {"2024-06-01T08:50:00", 4.0, true},
+                                 {"2024-01-01T08:40:00", 7.5, true},   {"2024-03-15T12:30:00", 15.0, false},
+                                 {"2024-06-01T09:00:00", 7.5, true}};
+    for (int i = 0; i < lines.size(); ++i) {
+        const ImportFixture::StoredConnection row = byGuid.value(fixtureGuid(i + 1));
+        QCOMPARE(row.finish, QString::fromLatin1(expected[i].finish));
+        QCOMPARE(row.price, expected[i].price);
+        QCOMPARE(row.deleted, expected[i].deleted);
+    }
 }
 
 void TestConnectionImporter::fileThatCannotBeOpenedImportsNothing()
