@@ -141,6 +141,9 @@ public:
     Partner *getPartnerByRelaymoAddress(const QString &address, int excludedPartnerId, SQLFlags flags,
                                         bool *ok = nullptr);
     QList<Partner *> getFavoritePartner();
+    // What the Favorites menu shows of each favourite, in getFavoritePartner's order (partners of one name by
+    // key): its key and getIntelliName, read in one statement instead of whole partners.
+    QList<QPair<int, QString>> getFavoriteNames();
     QList<Partner *> getPartnerWithoutGroup();
     QList<Partner *> getUnknownPartner();
     QList<Partner *> getAllPartner();

@@ -337,6 +337,28 @@ QList<Partner *> DBObjectManager::getFavoritePartner()
     return partnersFrom(query);
 }
 
+QList<QPair<int, QString>> DBObjectManager::getFavoriteNames()
+{
+    QList<QPair<int, QString>> names;
+    QSqlQuery query = getNewQuery();
+    // A partner's address record is its first by key, as its own statement finds it; further rows are passed over.
+    query.prepare(QStringLiteral(
+        "SELECT Partner.ID, Partner.Name, Relaymo.Address FROM Partner LEFT JOIN Relaymo ON Relaymo.Partner_ID = "
+        "Partner.ID WHERE Partner.IsFavorite=1 AND Partner.IsDeleted = 0 ORDER BY Partner.Name ASC, Partner.ID ASC, "
+        "Relaymo.ID ASC"));
+    if (!ExecQueryAndRetry(query, kTag))
+        return names;
+    int previous = 0;
+    while (query.next()) {
+        const int id = query.value(0).toInt();
+        if (id == previous)
+            continue;
+        previous = id;
+        names.append({id, Partner::intelliName(query.value(1).toString(), query.value(2).toString())});
+    }
+    return names;
+}
+
 QList<Partner *> DBObjectManager::getPartnerWithoutGroup()
 {
     QSqlQuery query = getNewQuery();

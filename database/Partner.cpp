@@ -493,11 +493,16 @@ void Partner::setFFByType(CustomFieldType type, const QString &value)
 
 QString Partner::getIntelliName() const
 {
-    if (!addressRecord || addressRecord->Address.isEmpty())
-        return Name;
-    if (Name.isEmpty())
-        return addressRecord->Address;
-    return Name + QStringLiteral(" (") + addressRecord->Address + QLatin1Char(')');
+    return intelliName(Name, addressRecord ? addressRecord->Address : QString());
+}
+
+QString Partner::intelliName(const QString &name, const QString &address)
+{
+    if (address.isEmpty())
+        return name;
+    if (name.isEmpty())
+        return address;
+    return name + QStringLiteral(" (") + address + QLatin1Char(')');
 }
 
 bool Partner::isUnknown() const

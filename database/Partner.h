@@ -101,6 +101,8 @@ public:
     void setFFByType(CustomFieldType type, const QString &value);
 
     QString getIntelliName() const;
+    // The same for a name and the Relaymo ID of the partner's address record.
+    static QString intelliName(const QString &name, const QString &address);
     bool isUnknown() const;
     bool equals(Partner *other) const;
     Partner *clone() const;

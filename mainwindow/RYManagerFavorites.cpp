@@ -59,16 +59,15 @@ void RYManager::fillFavoriteMenu()
         menu->addSeparator();
     }
 
-    const QList<Partner *> favorites = DBObjectManager::current()->getFavoritePartner();
-    for (Partner *partner : favorites) {
-        auto *action = new QAction(partner->getIntelliName(), menu);
-        action->setData(partner->ID);
+    const QList<QPair<int, QString>> favorites = DBObjectManager::current()->getFavoriteNames();
+    for (const auto &[id, name] : favorites) {
+        auto *action = new QAction(name, menu);
+        action->setData(id);
         connect(action, &QAction::triggered, this, &RYManager::connectPartnerFromFavMenu);
         menu->addAction(action);
     }
     // Read-only mode offers nothing but favourites; a later rebuild that finds some shows the menu again.
     menu->menuAction()->setVisible(!(favorites.isEmpty() && readOnly));
-    qDeleteAll(favorites);
 }
 
 void RYManager::addToFavorites()

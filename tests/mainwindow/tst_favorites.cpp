@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSqlQuery>
 
+#include "DBObjectManager.h"
 #include "LaunchFixture.h"
 #include "ManageFavoritesForm.h"
 #include "RYManager.h"
@@ -152,17 +154,24 @@ void TestFavorites::favoritesListedByNameWithIds()
     storePartner(QStringLiteral("Aaron"), QStringLiteral("444"));
     const int deleted = storePartner(QStringLiteral("Deleted"), QStringLiteral("555"), QString(), -1, true);
     deleteAsOtherUser(deleted);
+    const int secondBeta = storePartner(QStringLiteral("Beta"), QStringLiteral("222"), QString(), -1, true);
+    // A second address record (as an older version could leave one): the partner shows its first.
+    QSqlQuery extra = DBObjectManager::current()->getNewQuery();
+    QVERIFY(extra.exec(QStringLiteral("INSERT INTO Relaymo (UniqueID, Address, Partner_ID, M_ID, Q_ID) VALUES "
+                                      "('{00000000-0000-0000-0000-0000000000aa}', '000', %1, 1, 1)")
+                           .arg(beta)));
     DBObjectManager::dispose();
 
     RYManager window;
-    // The finder's order: by Name as the database compares it, the empty name first, capitals before small.
-    QCOMPARE(favoriteTexts(window), QStringList({"333", "Beta (111)", "alpha"}));
+    // The finder's order: by Name as the database compares it, the empty name first, capitals before small;
+    // partners of one name by key.
+    QCOMPARE(favoriteTexts(window), QStringList({"333", "Beta (111)", "Beta (222)", "alpha"}));
     QList<int> ids;
     for (QAction *action : window.form().menuFavorites->actions()) {
         if (action->data().toInt() > 0)
             ids << action->data().toInt();
     }
-    QCOMPARE(ids, QList<int>({nameless, beta, alpha}));
+    QCOMPARE(ids, QList<int>({nameless, beta, secondBeta, alpha}));
 }
 
 void TestFavorites::addToFavoritesMarksSelectedPartner()
