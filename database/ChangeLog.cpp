@@ -1,5 +1,7 @@
 #include "ChangeLog.h"
 
+#include <optional>
+
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -33,14 +35,15 @@ void ChangeLog::WriteLog()
     // empty. Inside a transaction a failed statement is not retried (a reconnect would end it) but ends the
     // operation, whose work then is not kept either.
     DBTransaction transaction;
-    QSqlQuery clear = manager->getNewQuery();
-    clear.prepare(QStringLiteral("DELETE FROM ChangeLog"));
+    std::optional<QSqlQuery> ownClear;
+    QSqlQuery &clear = manager->preparedQuery(QStringLiteral("DELETE FROM ChangeLog"), ownClear);
     if (!DBObjectManager::ExecQueryAndRetry(clear, QStringLiteral("DBObjectBase")))
         return;
 
-    QSqlQuery insert = manager->getNewQuery();
-    insert.prepare(QStringLiteral("INSERT INTO ChangeLog (UniqueID, UserName , DateModified ) "
-                                  "VALUES ( :uuid , :name , :date )"));
+    std::optional<QSqlQuery> ownInsert;
+    QSqlQuery &insert = manager->preparedQuery(
+        QStringLiteral("INSERT INTO ChangeLog (UniqueID, UserName , DateModified ) VALUES ( :uuid , :name , :date )"),
+        ownInsert);
     insert.bindValue(QStringLiteral(":uuid"), uuidText(QUuid::createUuid()));
     insert.bindValue(QStringLiteral(":name"), currentUserName());
     insert.bindValue(QStringLiteral(":date"), SqlDateTime::bindValue(Seams::currentDateTime()));

@@ -1,5 +1,7 @@
 #include "Partner.h"
 
+#include <optional>
+
 #include <iterator>
 #include <memory>
 #include <variant>
@@ -379,19 +381,20 @@ bool Partner::holdsAddressOfOtherPartner(bool *checked) const
 
 bool Partner::storeRow()
 {
-    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    static const QString insertStatement =
+        QStringLiteral("INSERT INTO Partner (UniqueID, Name, DateModified, Notes, IsDeleted, IsFavorite, "
+                       "PartnerGroup_ID) VALUES (:uuid, :name, :modified, :notes, :flag_deleted , :favorite , :group )");
+    static const QString updateStatement =
+        QStringLiteral("UPDATE Partner SET Name=:name, DateModified=:modified, Notes=:notes, IsDeleted=:flag_deleted, "
+                       "IsFavorite=:favorite, PartnerGroup_ID=:group WHERE ID=:id");
     const bool isNew = IsEmpty();
-    if (isNew) {
-        query.prepare(QStringLiteral("INSERT INTO Partner (UniqueID, Name, DateModified, Notes, IsDeleted, IsFavorite, "
-                                     "PartnerGroup_ID) VALUES (:uuid, :name, :modified, :notes, :flag_deleted , "
-                                     ":favorite , :group )"));
+    // An import creates partners by the hundred in one transaction: each statement is prepared once for all.
+    std::optional<QSqlQuery> own;
+    QSqlQuery &query = DBObjectManager::current()->preparedQuery(isNew ? insertStatement : updateStatement, own);
+    if (isNew)
         query.bindValue(QStringLiteral(":uuid"), uuidText(UniqueID));
-    } else {
-        query.prepare(QStringLiteral("UPDATE Partner SET Name=:name, DateModified=:modified, Notes=:notes, "
-                                     "IsDeleted=:flag_deleted, IsFavorite=:favorite, PartnerGroup_ID=:group "
-                                     "WHERE ID=:id"));
+    else
         query.bindValue(QStringLiteral(":id"), ID);
-    }
     query.bindValue(QStringLiteral(":name"), Name);
     query.bindValue(QStringLiteral(":modified"), SqlDateTime::bindValue(DateModified));
     query.bindValue(QStringLiteral(":notes"), Notes);
@@ -408,9 +411,10 @@ bool Partner::storeRow()
 
 bool Partner::storeRemoteDesktop()
 {
-    QSqlQuery query = DBObjectManager::current()->getNewQuery();
     const bool isNew = rdpData.ID == 0;
-    query.prepare(isNew ? rdpInsertStatement() : rdpUpdateStatement());
+    std::optional<QSqlQuery> own;
+    QSqlQuery &query =
+        DBObjectManager::current()->preparedQuery(isNew ? rdpInsertStatement() : rdpUpdateStatement(), own);
     if (isNew)
         query.bindValue(QStringLiteral(":uuid"), uuidText(rdpData.UniqueID));
     query.bindValue(QStringLiteral(":id"), ID);

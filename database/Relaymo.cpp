@@ -1,5 +1,7 @@
 #include "Relaymo.h"
 
+#include <optional>
+
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -77,17 +79,18 @@ void Relaymo::loadColumns(const ValueAt &valueAt)
 
 bool Relaymo::Store(bool emitStored)
 {
-    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    static const QString insertStatement = QStringLiteral(
+        "INSERT INTO Relaymo (UniqueID, Address, Password, Partner_ID, M_ID, Q_ID) VALUES (:uuid, :addr, :pwd, :pID, "
+        ":mID, :qID)");
+    static const QString updateStatement = QStringLiteral(
+        "UPDATE Relaymo SET Address=:addr, Password=:pwd, Partner_ID=:pID, M_ID=:mID, Q_ID=:qID WHERE ID=:id");
     const bool isNew = IsEmpty();
-    if (isNew) {
-        query.prepare(QStringLiteral("INSERT INTO Relaymo (UniqueID, Address, Password, Partner_ID, M_ID, Q_ID) "
-                                     "VALUES (:uuid, :addr, :pwd, :pID, :mID, :qID)"));
+    std::optional<QSqlQuery> own;
+    QSqlQuery &query = DBObjectManager::current()->preparedQuery(isNew ? insertStatement : updateStatement, own);
+    if (isNew)
         query.bindValue(QStringLiteral(":uuid"), uuidText(UniqueID));
-    } else {
-        query.prepare(QStringLiteral("UPDATE Relaymo SET Address=:addr, Password=:pwd, Partner_ID=:pID, M_ID=:mID, "
-                                     "Q_ID=:qID WHERE ID=:id"));
+    else
         query.bindValue(QStringLiteral(":id"), ID);
-    }
     const QString passwordText = Password.columnText();
     query.bindValue(QStringLiteral(":addr"), Address);
     query.bindValue(QStringLiteral(":pwd"), passwordText);

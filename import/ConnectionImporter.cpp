@@ -438,6 +438,17 @@ public:
             failed = true;
             return;
         }
+        // SQLite compares the IDs byte for byte, so an ID that no row matched has no partner at all, live or
+        // deleted. Other databases may compare otherwise (SQL Server ignores case and trailing blanks).
+        if (DBObjectManager::current()->getDbType() == 2) {
+            QSet<QString> matched;
+            for (const DBObjectManager::AddressOwner &owner : owners)
+                matched.insert(owner.address);
+            for (const QString &address : std::as_const(unknown)) {
+                if (!matched.contains(address))
+                    unowned.insert(address);
+            }
+        }
         // An ID held by a live partner goes to that partner (of several, the one stored first): reviving a deleted
         // partner that shares the ID would be refused. IDs held only by deleted partners take the finder's way.
         for (const DBObjectManager::AddressOwner &owner : owners) {
@@ -471,7 +482,9 @@ private:
     {
         DBObjectManager *manager = DBObjectManager::current();
         std::unique_ptr<Partner> partner(
-            manager->getPartnerByRelaymoAddress(address, -1, DBObjectManager::IncludeDeleted));
+            unowned.contains(address)
+                ? nullptr
+                : manager->getPartnerByRelaymoAddress(address, -1, DBObjectManager::IncludeDeleted));
         if (manager->transactionFailed()) {
             failed = true;
             return 0;
@@ -497,6 +510,8 @@ private:
 
     bool &failed;
     QSet<QString> checked;
+    // IDs known to have no partner.
+    QSet<QString> unowned;
     QHash<QString, int> liveOwner;
     QHash<QString, int> ready;
 };
