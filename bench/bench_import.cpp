@@ -291,6 +291,15 @@ struct Figure
     Timing sameCache;
     // The goal against that second baseline; 0 when there is none.
     double sameCacheGoal;
+
+    // The timings of the program's side, the baseline's and, when timed, the same-cache baseline's, in turn.
+    void take(const QList<Timing> &timings)
+    {
+        program = timings.at(0);
+        baseline = timings.at(1);
+        if (timings.size() > 2)
+            sameCache = timings.at(2);
+    }
 };
 
 void printTiming(const char *label, const Timing &timing)
@@ -444,9 +453,7 @@ int main(int argc, char *argv[])
                     firstStored = stored;
                 }},
                baselineOn(plain), baselineOn(plainCached)});
-    first.program = timings.at(0);
-    first.baseline = timings.at(1);
-    first.sameCache = timings.at(2);
+    first.take(timings);
     plain.close();
     plainCached.close();
     check(connectionCount() - before == firstStored, "the count does not match the rows stored");
@@ -461,8 +468,7 @@ int main(int argc, char *argv[])
                                          "the re-import stored connections");
                                }},
                               baselineOn(plain)});
-    again.program = timings.at(0);
-    again.baseline = timings.at(1);
+    again.take(timings);
     plain.close();
     check(connectionCount() == afterFirst, "the re-import changed the number of rows");
 
@@ -483,8 +489,7 @@ int main(int argc, char *argv[])
         const auto timeTicks = [&](Figure &figure, int newLines) {
             PlainInsert plainTick(lines.mid(written, newLines), false);
             PlainInsert plainTickCached(lines.mid(written, newLines), true);
-            const QList<Timing> tickTimings =
-                timeRuns(runs, {{[&]() {
+            figure.take(timeRuns(runs, {{[&]() {
                                      writeLines(productLog, lines.mid(written, newLines), QIODevice::Append);
                                      written += newLines;
                                      QFile file(productLog);
@@ -493,10 +498,7 @@ int main(int argc, char *argv[])
                                                       QFileDevice::FileModificationTime);
                                  },
                                  [&]() { importer.import(); }},
-                                baselineOn(plainTick), baselineOn(plainTickCached)});
-            figure.program = tickTimings.at(0);
-            figure.baseline = tickTimings.at(1);
-            figure.sameCache = tickTimings.at(2);
+                                baselineOn(plainTick), baselineOn(plainTickCached)}));
             plainTick.close();
             plainTickCached.close();
         };

@@ -608,7 +608,7 @@ void DBObjectManager::beginBulkWrite()
     query.exec(QStringLiteral("PRAGMA cache_size=-65536"));
 }
 
-void DBObjectManager::endBulkWrite()
+void DBObjectManager::endBulkWrite(bool releaseMemory)
 {
     if (!pageCacheBeforeBulkWrite.isValid())
         return;
@@ -616,10 +616,12 @@ void DBObjectManager::endBulkWrite()
         QSqlQuery query(db);
         query.exec(QStringLiteral("PRAGMA cache_size=") + QString::number(pageCacheBeforeBulkWrite.toLongLong()));
         // The pages and look-ups of a long run are of no use to the next one: the memory goes back to the system.
-        query.exec(QStringLiteral("PRAGMA shrink_memory"));
+        if (releaseMemory)
+            query.exec(QStringLiteral("PRAGMA shrink_memory"));
     }
     pageCacheBeforeBulkWrite = QVariant();
-    NativeAPI::releaseFreeMemory();
+    if (releaseMemory)
+        NativeAPI::releaseFreeMemory();
 }
 
 int DBObjectManager::transactionDepth() const

@@ -89,9 +89,11 @@ public:
     // transactionQuery, or outside a transaction the statement prepared on `own`, a query of its own.
     QSqlQuery &preparedQuery(const QString &statement, std::optional<QSqlQuery> &own);
     // Work that writes many rows in one transaction (an import) runs between these: SQLite's small default
-    // page cache would write the transaction's pages out and read them back many times over.
+    // page cache would write the transaction's pages out and read them back many times over. After long work
+    // (releaseMemory) the memory it held goes back to the system; after short work (a tick of a few lines) that
+    // would cost more than the work itself, and the page cache only shrinks back to its usual size.
     void beginBulkWrite();
-    void endBulkWrite();
+    void endBulkWrite(bool releaseMemory);
     // Whether the last statement that failed was refused because another user held the data it needed (SQLite
     // busy or locked, a SQL Server lock timeout or deadlock): it may pass when run again.
     bool lastFailureWasLockTimeout() const;

@@ -59,27 +59,35 @@ QDateTime connectionTime(const QVariant &value)
     return SqlDateTime::fromSqlValue(value, Qt::UTC);
 }
 
+// Runs the statement that `head` begins ("... IN (") once per batch of the values, bound to its placeholders, and
+// hands each row to `readRow`; false when a statement failed.
+template <typename Value, typename ReadRow>
+bool queryInBatches(DBObjectManager &manager, const QString &head, const QList<Value> &values, ReadRow readRow)
+{
+    for (qsizetype first = 0; first < values.size(); first += kBatchSize) {
+        const QList<Value> batch = values.mid(first, kBatchSize);
+        std::optional<QSqlQuery> own;
+        QSqlQuery &query = manager.preparedQuery(head + placeholders(batch.size()) + QLatin1Char(')'), own);
+        for (const Value &value : batch)
+            query.addBindValue(QVariant::fromValue(value));
+        if (!DBObjectManager::ExecQueryAndRetry(query, kTag))
+            return false;
+        while (query.next())
+            readRow(query);
+        query.finish();
+    }
+    return true;
+}
+
 } // namespace
 
 QList<DBObjectManager::StoredConnectionKey> DBObjectManager::getConnectionKeys(const QList<unsigned int> &hashes,
                                                                                   bool *ok)
 {
     QList<StoredConnectionKey> rows;
-    setOk(ok, true);
-    for (qsizetype first = 0; first < hashes.size(); first += kBatchSize) {
-        const QList<unsigned int> batch = hashes.mid(first, kBatchSize);
-        std::optional<QSqlQuery> own;
-        QSqlQuery &query = preparedQuery(QStringLiteral("SELECT ID, Hash, Start, Finish, WindowsUser FROM "
-                                                        "RelaymoConnection WHERE Hash IN (") +
-                                             placeholders(batch.size()) + QLatin1Char(')'),
-                                         own);
-        for (const unsigned int hash : batch)
-            query.addBindValue(QVariant(static_cast<uint>(hash)));
-        if (!ExecQueryAndRetry(query, kTag)) {
-            setOk(ok, false);
-            return rows;
-        }
-        while (query.next()) {
+    const bool ran = queryInBatches(
+        *this, QStringLiteral("SELECT ID, Hash, Start, Finish, WindowsUser FROM RelaymoConnection WHERE Hash IN ("),
+        hashes, [&rows](const QSqlQuery &query) {
             StoredConnectionKey row;
             row.id = query.value(0).toInt();
             row.hash = query.value(1).toUInt();
@@ -87,32 +95,18 @@ QList<DBObjectManager::StoredConnectionKey> DBObjectManager::getConnectionKeys(c
             row.finish = connectionTime(query.value(3));
             row.windowsUser = query.value(4).toString();
             rows << row;
-        }
-        query.finish();
-    }
+        });
+    setOk(ok, ran);
     return rows;
 }
 
 QSet<QString> DBObjectManager::getStoredConnectionUniqueIDs(const QStringList &uniqueIds, bool *ok)
 {
     QSet<QString> stored;
-    setOk(ok, true);
-    for (qsizetype first = 0; first < uniqueIds.size(); first += kBatchSize) {
-        const QStringList batch = uniqueIds.mid(first, kBatchSize);
-        std::optional<QSqlQuery> own;
-        QSqlQuery &query = preparedQuery(QStringLiteral("SELECT UniqueID FROM RelaymoConnection WHERE UniqueID IN (") +
-                                             placeholders(batch.size()) + QLatin1Char(')'),
-                                         own);
-        for (const QString &uniqueId : batch)
-            query.addBindValue(uniqueId);
-        if (!ExecQueryAndRetry(query, kTag)) {
-            setOk(ok, false);
-            return stored;
-        }
-        while (query.next())
-            stored.insert(query.value(0).toString());
-        query.finish();
-    }
+    const bool ran =
+        queryInBatches(*this, QStringLiteral("SELECT UniqueID FROM RelaymoConnection WHERE UniqueID IN ("), uniqueIds,
+                       [&stored](const QSqlQuery &query) { stored.insert(query.value(0).toString()); });
+    setOk(ok, ran);
     return stored;
 }
 
@@ -148,30 +142,18 @@ QList<DBObjectManager::LiveConnectionFinish> DBObjectManager::getLiveConnectionF
 QList<DBObjectManager::AddressOwner> DBObjectManager::getAddressOwners(const QStringList &addresses, bool *ok)
 {
     QList<AddressOwner> owners;
-    setOk(ok, true);
-    for (qsizetype first = 0; first < addresses.size(); first += kBatchSize) {
-        const QStringList batch = addresses.mid(first, kBatchSize);
-        std::optional<QSqlQuery> own;
-        QSqlQuery &query = preparedQuery(
-            QStringLiteral("SELECT Relaymo.Address, Relaymo.ID, Partner.ID, Partner.IsDeleted FROM Partner INNER JOIN "
-                           "Relaymo ON Partner.ID = Relaymo.Partner_ID WHERE Relaymo.Address IN (") +
-                placeholders(batch.size()) + QLatin1Char(')'),
-            own);
-        for (const QString &address : batch)
-            query.addBindValue(address);
-        if (!ExecQueryAndRetry(query, kTag)) {
-            setOk(ok, false);
-            return owners;
-        }
-        while (query.next()) {
-            AddressOwner owner;
-            owner.address = query.value(0).toString();
-            owner.relaymoId = query.value(1).toInt();
-            owner.partnerId = query.value(2).toInt();
-            owner.partnerDeleted = query.value(3).toBool();
-            owners << owner;
-        }
-        query.finish();
-    }
+    const bool ran = queryInBatches(*this,
+                                    QStringLiteral("SELECT Relaymo.Address, Relaymo.ID, Partner.ID, Partner.IsDeleted "
+                                                   "FROM Partner INNER JOIN Relaymo ON Partner.ID = Relaymo.Partner_ID "
+                                                   "WHERE Relaymo.Address IN ("),
+                                    addresses, [&owners](const QSqlQuery &query) {
+                                        AddressOwner owner;
+                                        owner.address = query.value(0).toString();
+                                        owner.relaymoId = query.value(1).toInt();
+                                        owner.partnerId = query.value(2).toInt();
+                                        owner.partnerDeleted = query.value(3).toBool();
+                                        owners << owner;
+                                    });
+    setOk(ok, ran);
     return owners;
 }

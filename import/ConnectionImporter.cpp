@@ -54,6 +54,8 @@ const QDate kEarliestStoredDate(1753, 1, 1);
 // before the resume point. Checking them costs the same however long the log is.
 const qint64 kDigestHeadBytes = 4096;
 const qint64 kDigestTailBytes = 64 * 1024;
+// A run that read this much of the log (some ten thousand lines) gives back the memory it held when it ends.
+const qint64 kReleaseMemoryAfterBytes = 1024 * 1024;
 
 bool sameMoment(const QDateTime &a, const QDateTime &b)
 {
@@ -152,6 +154,19 @@ bool parseProductLine(QStringView line, LogLine &parsed)
     return true;
 }
 
+// The texts not asked for before, each once; from now on they count as asked.
+QStringList notAskedBefore(const QStringList &texts, QSet<QString> &asked)
+{
+    QStringList unknown;
+    for (const QString &text : texts) {
+        if (!asked.contains(text)) {
+            asked.insert(text);
+            unknown << text;
+        }
+    }
+    return unknown;
+}
+
 // The stored connections a run has met, by duplicate key. Keys are unique in the table, so a line whose key is
 // held by another connection (two lines with one hash) is stored under the next free key, and a later run walks
 // that chain from the line's own key to find it again.
@@ -247,13 +262,7 @@ public:
 
     void prefetch(const QStringList &texts)
     {
-        QStringList unknown;
-        for (const QString &text : texts) {
-            if (!checked.contains(text)) {
-                checked.insert(text);
-                unknown << text;
-            }
-        }
+        const QStringList unknown = notAskedBefore(texts, checked);
         if (unknown.isEmpty())
             return;
         bool ok = false;
@@ -423,13 +432,7 @@ public:
 
     void prefetch(const QStringList &addresses)
     {
-        QStringList unknown;
-        for (const QString &address : addresses) {
-            if (!checked.contains(address)) {
-                checked.insert(address);
-                unknown << address;
-            }
-        }
+        const QStringList unknown = notAskedBefore(addresses, checked);
         if (unknown.isEmpty())
             return;
         bool ok = false;
@@ -444,7 +447,7 @@ public:
             QSet<QString> matched;
             for (const DBObjectManager::AddressOwner &owner : owners)
                 matched.insert(owner.address);
-            for (const QString &address : std::as_const(unknown)) {
+            for (const QString &address : unknown) {
                 if (!matched.contains(address))
                     unowned.insert(address);
             }
@@ -793,7 +796,10 @@ RunResult runImport(QFile &file, qint64 from, LastLine lastLine)
     }
 
     manager->beginBulkWrite();
-    const auto endBulkWrite = qScopeGuard([manager]() { manager->endBulkWrite(); });
+    // Whether the run read so much that the memory it held is worth giving back (a whole log, not a tick).
+    const auto endBulkWrite = qScopeGuard([manager, &file, from]() {
+        manager->endBulkWrite(file.pos() - from >= kReleaseMemoryAfterBytes);
+    });
     QSet<qint64> setAside;
     for (;;) {
         ImportRun run(setAside, lastLine);
