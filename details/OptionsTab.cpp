@@ -45,7 +45,6 @@ const int kColumnUser = 6;
 const int kColumnComment = 7;
 const int kDataSpan = 1;
 const int kSummarySpan = 3;
-const int kHeaderSpan = 8;
 // The comment cell's text as stored, put back when an edit of it cannot be stored.
 const int kStoredCommentRole = Qt::UserRole + 2;
 
