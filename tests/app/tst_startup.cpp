@@ -575,7 +575,14 @@ void TestStartup::installedCommandWindowMatchesDesktopEntry()
                      .section(QLatin1Char('\n'), 0, 0);
         return !window.isEmpty();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(findWindow(), 60000);
+    // A program that ended before its window showed says why on its error channel.
+    QTRY_VERIFY2_WITH_TIMEOUT(findWindow(),
+                              qPrintable(QStringLiteral("no window; the program %1 (exit code %2): %3")
+                                             .arg(program.state() == QProcess::Running ? QStringLiteral("runs")
+                                                                                       : QStringLiteral("ended"))
+                                             .arg(program.exitCode())
+                                             .arg(QString::fromLocal8Bit(program.readAllStandardError().right(2000)))),
+                              60000);
     const QString windowClass = toolOutput(
         QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("-notype"), QStringLiteral("WM_CLASS")},
         environment);
