@@ -83,7 +83,7 @@ public:
     bool inTransaction() const;
     // The statement prepared once for the rest of the open transaction, so that work that runs it for many rows
     // (an import) does not prepare it for each; nullptr outside a transaction. The query lives until the
-    // outermost transaction ends; a statement with a result set is read to its end and finish()ed before
+    // outermost transaction ends; a statement with a result set is finish()ed once its rows are read, before
     // another statement runs (a SQL Server connection serves one result set at a time).
     QSqlQuery *transactionQuery(const QString &statement);
     // transactionQuery, or outside a transaction the statement prepared on `own`, a query of its own.

@@ -194,6 +194,14 @@ QStringList backupNames(const QDir &folder, const QRegularExpression &backupName
     }
     return backups;
 }
+// Whether a new copy is due beside these backups (oldest first): none yet, or the newest two or more days old.
+bool copyDue(const QStringList &backups, const QRegularExpression &backupName)
+{
+    if (backups.isEmpty())
+        return true;
+    const QDate newest = QDate::fromString(backupName.match(backups.last()).captured(1), Qt::ISODate);
+    return !newest.isValid() || newest.daysTo(Seams::currentDateTime().date()) >= 2;
+}
 } // namespace
 
 void DBObjectManager::BackupSQLite(const QString &path)
@@ -205,7 +213,7 @@ void DBObjectManager::BackupSQLite(const QString &path)
     const QStringList backups = backupNames(folder, backupName);
 
     const QDate today = Seams::currentDateTime().date();
-    const bool makeCopy = isBackupDue(path);
+    const bool makeCopy = copyDue(backups, backupName);
     // Old backups make room only for a new copy that was made and checked.
     const QString copy = name + QLatin1Char('.') + today.toString(Qt::ISODate) + QStringLiteral(".bak");
     if (makeCopy && !copyDatabase(path, folder.filePath(copy)))
@@ -241,11 +249,7 @@ bool DBObjectManager::isBackupDue(const QString &path)
 {
     const QFileInfo database(path);
     const QRegularExpression backupName = backupNamePattern(database.fileName());
-    const QStringList backups = backupNames(QDir(database.absolutePath()), backupName);
-    if (backups.isEmpty())
-        return true;
-    const QDate newest = QDate::fromString(backupName.match(backups.last()).captured(1), Qt::ISODate);
-    return !newest.isValid() || newest.daysTo(Seams::currentDateTime().date()) >= 2;
+    return copyDue(backupNames(QDir(database.absolutePath()), backupName), backupName);
 }
 
 bool DBObjectManager::isDamagedSQLite(const QString &path, bool whole, QString *problem)

@@ -499,33 +499,35 @@ bool OptionsTab::storeEditedPartner(Partner *partner)
                                               .arg(editor->getRYID()));
         return false;
     }
-    // Asked before the transaction; when another user changes the row while the question is open, it is asked again.
-    for (;;) {
-        QDateTime rowModified;
-        if (!SimpleLockingHelper::storePartner(partner, &rowModified))
-            return true;
-        const StoreResult result = storePartner(partner, rowModified);
-        if (result == StoreResult::RowChanged)
-            continue;
-        if (result == StoreResult::Stored)
-            return true;
-        reportRefusedStore(result, tr("The partner could not be saved: %1. Your changes were kept."));
-        return false;
-    }
+    return storeAskingFirst([partner](QDateTime *rowModified) {
+        return SimpleLockingHelper::storePartner(partner, rowModified);
+    }, [this, partner](const QDateTime &rowModified) { return storePartner(partner, rowModified); },
+                            tr("The partner could not be saved: %1. Your changes were kept."));
 }
 
 bool OptionsTab::storeEditedGroup(PartnerGroup *group)
 {
+    return storeAskingFirst([group](QDateTime *rowModified) {
+        return SimpleLockingHelper::storePartnerGroup(group, rowModified);
+    }, [this, group](const QDateTime &rowModified) { return storePartnerGroup(group, rowModified); },
+                            tr("The partner group could not be saved: %1. Your changes were kept."));
+}
+
+bool OptionsTab::storeAskingFirst(const std::function<bool(QDateTime *)> &ask,
+                                  const std::function<StoreResult(const QDateTime &)> &attempt,
+                                  const QString &failureText)
+{
+    // Asked before the transaction; when another user changes the row while the question is open, it is asked again.
     for (;;) {
         QDateTime rowModified;
-        if (!SimpleLockingHelper::storePartnerGroup(group, &rowModified))
+        if (!ask(&rowModified))
             return true;
-        const StoreResult result = storePartnerGroup(group, rowModified);
+        const StoreResult result = attempt(rowModified);
         if (result == StoreResult::RowChanged)
             continue;
         if (result == StoreResult::Stored)
             return true;
-        reportRefusedStore(result, tr("The partner group could not be saved: %1. Your changes were kept."));
+        reportRefusedStore(result, failureText);
         return false;
     }
 }

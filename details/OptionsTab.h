@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QMultiHash>
 #include <QPair>
@@ -145,6 +147,11 @@ public:
 
 private:
     StoreResult writePartner(Partner *partner);
+    // Asks whether to overwrite the row (false: the user keeps it as it is, nothing is stored), then makes the
+    // attempt, asking again when another user changed the row meanwhile; false when the store was refused, after
+    // the user was told with failureText.
+    bool storeAskingFirst(const std::function<bool(QDateTime *)> &ask,
+                          const std::function<StoreResult(const QDateTime &)> &attempt, const QString &failureText);
     void reportRefusedStore(StoreResult result, const QString &failureText);
     void rememberPageOfReleasedNode(RYTreeWidgetItem *next);
     void showPageOfReleasedNode();

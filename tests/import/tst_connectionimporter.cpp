@@ -1,13 +1,14 @@
 #include <memory>
 
 #include <QtTest>
+#include <QTemporaryDir>
 
 #include "AppSettings.h"
 #include "ConnectionImporter.h"
 #include "DBTransaction.h"
 #include "ImportFixture.h"
 #include "RelaymoConnection.h"
-#include "SmallDisk.h"
+#include "MountedTmpfs.h"
 
 namespace
 {
@@ -1343,10 +1344,12 @@ void TestConnectionImporter::fullDiskFailsTheTickWhole()
     QFETCH(int, newLines);
     QFETCH(qint64, leave);
     QFETCH(bool, atCommit);
-    SmallDisk disk(8 * 1024 * 1024);
+    QTemporaryDir mountPoint;
+    QVERIFY(mountPoint.isValid());
+    MountedTmpfs disk(mountPoint.path(), "size=8m");
     if (!disk.isMounted())
         QSKIP(qPrintable(disk.reason()));
-    ImportFixture fixture({{QStringLiteral("sqliteDatabase"), disk.path() + QStringLiteral("/rymanager.db")}});
+    ImportFixture fixture({{QStringLiteral("sqliteDatabase"), mountPoint.path() + QStringLiteral("/rymanager.db")}});
     const QString log = fixture.productLog();
     writeFile(log, line7(1, 0, 30).toUtf8() + '\n');
     ConnectionImporter importer;

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+#include <sys/mount.h>
+
 #include "AppSettings.h"
 #include "MountedTmpfs.h"
 #include "OptionsFixture.h"

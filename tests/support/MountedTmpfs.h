@@ -1,46 +1,30 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
-#include <sys/mount.h>
-
 // A small memory filesystem mounted on an existing folder for the life of the object, to make a disk that is full
-// or read-only. Mounting needs root (as in CI); a test skips when isMounted() is false.
+// or read-only. Mounting needs the superuser (as the test machines run); where the mount is refused, reason() says
+// why and the test skips.
 class MountedTmpfs
 {
 public:
-    MountedTmpfs(const QString &folder, const QByteArray &options, unsigned long flags = 0)
-        : folder(QFile::encodeName(folder))
-    {
-        mounted = ::mount("tmpfs", this->folder.constData(), "tmpfs", flags, options.constData()) == 0;
-    }
-    ~MountedTmpfs()
-    {
-        if (mounted)
-            ::umount2(folder.constData(), MNT_DETACH);
-    }
+    // options as mount(8) takes them ("size=64k"); flags such as MS_RDONLY.
+    MountedTmpfs(const QString &folder, const QByteArray &options, unsigned long flags = 0);
+    ~MountedTmpfs();
     MountedTmpfs(const MountedTmpfs &) = delete;
     MountedTmpfs &operator=(const MountedTmpfs &) = delete;
 
-    bool isMounted() const
-    {
-        return mounted;
-    }
-
-    // Writes a file until the filesystem takes no more.
-    void fill() const
-    {
-        QFile filler(QFile::decodeName(folder) + QStringLiteral("/filler"));
-        if (!filler.open(QIODevice::WriteOnly))
-            return;
-        const QByteArray chunk(4096, 'x');
-        while (filler.write(chunk) == chunk.size() && filler.flush()) {
-        }
-    }
+    bool isMounted() const;
+    QString reason() const;
+    // Takes every free byte but `leave` with a filler file; false when that could not be written.
+    bool fill(qint64 leave = 0) const;
+    // Removes the filler: the space is free again.
+    void unfill() const;
+    qint64 freeBytes() const;
 
 private:
-    QByteArray folder;
+    QString folder;
     bool mounted = false;
+    QString failure;
 };

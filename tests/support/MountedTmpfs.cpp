@@ -1,4 +1,4 @@
-#include "SmallDisk.h"
+#include "MountedTmpfs.h"
 
 #include <cerrno>
 #include <cstring>
@@ -13,14 +13,10 @@ namespace
 const char kFiller[] = "/filler";
 }
 
-SmallDisk::SmallDisk(qint64 bytes)
+MountedTmpfs::MountedTmpfs(const QString &folder, const QByteArray &options, unsigned long flags)
+    : folder(folder)
 {
-    if (!mountPoint.isValid()) {
-        failure = QStringLiteral("no folder to mount on");
-        return;
-    }
-    const QByteArray options = "size=" + QByteArray::number(bytes);
-    if (::mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", 0, options.constData()) != 0) {
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", flags, options.constData()) != 0) {
         failure =
             QStringLiteral("a tmpfs cannot be mounted here (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return;
@@ -28,31 +24,26 @@ SmallDisk::SmallDisk(qint64 bytes)
     mounted = true;
 }
 
-SmallDisk::~SmallDisk()
+MountedTmpfs::~MountedTmpfs()
 {
     // Detached, so that a file the program still holds open does not keep the mount (and the test) alive.
     if (mounted)
-        ::umount2(QFile::encodeName(mountPoint.path()).constData(), MNT_DETACH);
+        ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
 }
 
-bool SmallDisk::isMounted() const
+bool MountedTmpfs::isMounted() const
 {
     return mounted;
 }
 
-QString SmallDisk::reason() const
+QString MountedTmpfs::reason() const
 {
     return failure;
 }
 
-QString SmallDisk::path() const
+bool MountedTmpfs::fill(qint64 leave) const
 {
-    return mountPoint.path();
-}
-
-bool SmallDisk::fill(qint64 leave)
-{
-    QFile filler(path() + QLatin1String(kFiller));
+    QFile filler(folder + QLatin1String(kFiller));
     if (!filler.open(QIODevice::Append))
         return false;
     const QByteArray block(4096, '\0');
@@ -63,15 +54,15 @@ bool SmallDisk::fill(qint64 leave)
     return true;
 }
 
-void SmallDisk::unfill()
+void MountedTmpfs::unfill() const
 {
-    QFile::remove(path() + QLatin1String(kFiller));
+    QFile::remove(folder + QLatin1String(kFiller));
 }
 
-qint64 SmallDisk::freeBytes() const
+qint64 MountedTmpfs::freeBytes() const
 {
     struct statvfs info;
-    if (::statvfs(QFile::encodeName(path()).constData(), &info) != 0)
+    if (::statvfs(QFile::encodeName(folder).constData(), &info) != 0)
         return 0;
     return static_cast<qint64>(info.f_bavail) * static_cast<qint64>(info.f_frsize);
 }
