@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -382,20 +383,27 @@ void OptionsTab::selectedItemChanged(RYTreeWidgetItem *item)
         // could not be stored.
         pendingEdits = false;
     }
+    const bool successorOfReleased = item && !releasedNodeName.isEmpty() && item->objectName() == releasedNodeName;
     rememberPageOfReleasedNode(item);
     currentItem = item;
     updateTabs();
     showPageOfReleasedNode();
     fillControls();
     updateUI();
+    if (successorOfReleased)
+        restoreFieldStates(releasedFields);
+    if (item)
+        releasedFields.clear();
 }
 
 void OptionsTab::rememberPageOfReleasedNode(RYTreeWidgetItem *next)
 {
-    // A rebuild of the tree releases the node and then shows its successor, a new node with the same name.
+    // A rebuild of the tree releases the node and then shows its successor, a new node with the same name. The fields
+    // are read before the pages leave the screen, which takes the focused field's selection.
     if (!next && currentItem) {
         releasedNodeName = currentItem->objectName();
         releasedPage = ui.tabWidget->currentWidget();
+        releasedFields = fieldStates();
     } else if (next && next->objectName() != releasedNodeName) {
         releasedNodeName.clear();
     }
@@ -410,6 +418,44 @@ void OptionsTab::showPageOfReleasedNode()
     BlockSignals block(ui.tabWidget);
     if (ui.tabWidget->indexOf(releasedPage) >= 0)
         ui.tabWidget->setCurrentWidget(releasedPage);
+}
+
+QList<OptionsTab::FieldState> OptionsTab::fieldStates() const
+{
+    QList<FieldState> states;
+    for (QLineEdit *field : ui.widgetPartner->findChildren<QLineEdit *>()) {
+        // A line edit gives its selection's start and the cursor; the anchor is the selection's other end.
+        int anchor = field->cursorPosition();
+        if (field->hasSelectedText()) {
+            const int start = field->selectionStart();
+            anchor = anchor == start ? start + field->selectedText().size() : start;
+        }
+        states.append({field, field->text(), anchor, field->cursorPosition()});
+    }
+    const QTextCursor cursor = ui.textEditNotes->textCursor();
+    states.append({ui.textEditNotes, ui.textEditNotes->toPlainText(), cursor.anchor(), cursor.position()});
+    return states;
+}
+
+void OptionsTab::restoreFieldStates(const QList<FieldState> &states)
+{
+    for (const FieldState &state : states) {
+        if (auto *line = qobject_cast<QLineEdit *>(state.field.data())) {
+            if (line->text() != state.text)
+                continue;
+            if (state.anchor == state.position)
+                line->setCursorPosition(state.position);
+            else
+                line->setSelection(state.anchor, state.position - state.anchor);
+        } else if (auto *notes = qobject_cast<QTextEdit *>(state.field.data())) {
+            if (notes->toPlainText() != state.text)
+                continue;
+            QTextCursor cursor(notes->document());
+            cursor.setPosition(state.anchor);
+            cursor.setPosition(state.position, QTextCursor::KeepAnchor);
+            notes->setTextCursor(cursor);
+        }
+    }
 }
 
 bool OptionsTab::isEditingConnection() const

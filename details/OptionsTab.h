@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMultiHash>
 #include <QPair>
+#include <QPointer>
 #include <QUuid>
 #include <QWidget>
 
@@ -178,9 +179,23 @@ private:
     bool listedRecording(const QObject *entry, QString *filePath, QString *uniqueId);
     void tellUser(int icon, const QString &text, const QString &details = QString());
 
-    // The node released by a rebuild of the tree (by its object name) and the page it showed, for its successor.
+    // A text field of the pane with its text, cursor and selection.
+    struct FieldState
+    {
+        QPointer<QWidget> field;
+        QString text;
+        int anchor = 0;
+        int position = 0;
+    };
+    QList<FieldState> fieldStates() const;
+    // The fields whose text the refill left as it was get their cursor and selection back.
+    static void restoreFieldStates(const QList<FieldState> &states);
+
+    // The node released by a rebuild of the tree (by its object name), the page it showed and its fields' state, for
+    // its successor.
     QString releasedNodeName;
     QWidget *releasedPage = nullptr;
+    QList<FieldState> releasedFields;
     QMenu *contextMenu = nullptr;
     QMenu *doubleClickMenu = nullptr;
     QAction *doubleClickMenuLastAction = nullptr;

@@ -293,7 +293,7 @@ void RYManager::wireupSignals()
     connect(findAgainShortcut, &QShortcut::activated, this, &RYManager::focusFilterEdit);
     if (!readOnly && refreshTimer)
         connect(refreshTimer, &RefreshTimer::refresh, this, &RYManager::refreshView);
-    connect(refreshRetryTimer, &QTimer::timeout, this, &RYManager::refreshView);
+    connect(refreshRetryTimer, &QTimer::timeout, this, &RYManager::retryRefresh);
 }
 
 void RYManager::updateUI()
@@ -422,21 +422,19 @@ void RYManager::refreshView()
     // The pane's pages leave the screen while the tree is rebuilt, and the focus would move on to the filter field,
     // which would take what the user types next.
     const QPointer<QWidget> focused = QApplication::focusWidget();
-
-    DBObjectManager *manager = DBObjectManager::current();
-    if (manager->wasTabEditing()) {
-        if (auto *pane = qobject_cast<OptionsTab *>(manager->getTabObj()))
-            pane->StoreFromAnywhere();
-        manager->TabEditing(DBObjectManager::TabUnlocked);
+    if (!storePaneEdits()) {
+        // The pane was told why and keeps its node and edits; the rebuild waits until they are stored.
+        postponeRefresh();
+        return;
     }
 
     const int verticalPosition = ui.tree->verticalScrollBar()->value();
     const int horizontalPosition = ui.tree->horizontalScrollBar()->value();
-    TreeHelper::storeState(ui.tree);
+    const TreeHelper::State state = TreeHelper::currentState(ui.tree);
     importAliasFromRegistry();
     fillTreeWidget();
     fillFavoriteMenu();
-    TreeHelper::restoreState(ui.tree);
+    TreeHelper::applyState(ui.tree, state);
     // Restoring the selection scrolls to it; the user stays where the view was before the rebuild.
     ui.tree->doItemsLayout();
     ui.tree->verticalScrollBar()->setValue(verticalPosition);
@@ -445,6 +443,29 @@ void RYManager::refreshView()
     selectedTreeObjectChanges();
     if (focused && focused->isVisible() && focused->isEnabled())
         focused->setFocus(Qt::OtherFocusReason);
+}
+
+bool RYManager::storePaneEdits()
+{
+    DBObjectManager *manager = DBObjectManager::current();
+    if (!manager->wasTabEditing())
+        return true;
+    auto *pane = qobject_cast<OptionsTab *>(manager->getTabObj());
+    if (pane && !pane->StoreFromAnywhere())
+        return false;
+    manager->TabEditing(DBObjectManager::TabUnlocked);
+    return true;
+}
+
+void RYManager::retryRefresh()
+{
+    // Edits that the pane could not store are not tried again from here, which would ask the user at every retry:
+    // the refresh waits until the user's next step stores them.
+    if (!ui.optionsWidget->canRefresh()) {
+        postponeRefresh();
+        return;
+    }
+    refreshView();
 }
 
 void RYManager::showKeptNode(RYTreeWidgetItem *node)

@@ -186,6 +186,9 @@ private:
     [[noreturn]] void quitDatabaseOpenedEarly();
     bool canRebuildTree() const;
     void postponeRefresh();
+    void retryRefresh();
+    // Stores what the pane holds for the edit latch; false when it could not, and the user was told.
+    bool storePaneEdits();
     QTimer *refreshRetryTimer = nullptr;
     // The tree's pictures, read once per window: reading one per node would decode it thousands of times.
     QIcon folderOpenIcon;

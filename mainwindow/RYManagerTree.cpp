@@ -213,9 +213,9 @@ void RYManager::addGroupToTree(PartnerGroup *group)
     if (parentNode != rootItem)
         parentNode->setExpanded(true);
 
-    TreeHelper::storeState(ui.tree);
+    const TreeHelper::State state = TreeHelper::currentState(ui.tree);
     rootItem->sortChildren(0, treeSortOrder());
-    TreeHelper::restoreState(ui.tree);
+    TreeHelper::applyState(ui.tree, state);
     TreeHelper::setFocusOnObject(ui.tree, node);
     ui.tree->editItem(node, 0);
 }
@@ -280,9 +280,9 @@ void RYManager::treeSortItemsChildren(QTreeWidgetItem *node)
     if (!sortNode)
         return;
     BlockSignals block(ui.tree);
-    TreeHelper::storeState(ui.tree);
+    const TreeHelper::State state = TreeHelper::currentState(ui.tree);
     sortNode->sortChildren(0, treeSortOrder());
-    TreeHelper::restoreState(ui.tree);
+    TreeHelper::applyState(ui.tree, state);
 }
 
 void RYManager::treeSortOrderChangedDESC(bool checked)

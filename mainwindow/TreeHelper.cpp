@@ -68,18 +68,24 @@ Relaymo *addressRecordOf(QTreeWidgetItem *item)
 
 } // namespace
 
+TreeHelper::State TreeHelper::currentState(QTreeWidget *tree)
+{
+    State state;
+    state.expanded = joinedNames(tree, QTreeWidgetItemIterator::HasChildren,
+                                 [](QTreeWidgetItem *item) { return item->isExpanded(); });
+    state.selected = joinedNames(tree, QTreeWidgetItemIterator::Selected, [](QTreeWidgetItem *) { return true; });
+    return state;
+}
+
 void TreeHelper::storeState(QTreeWidget *tree)
 {
     const QMetaObject *meta = tree ? tree->metaObject() : nullptr;
     if (!meta)
         return;
     const QString user = NativeAPI::getEnvironmentUserName();
-    const QString expanded = joinedNames(tree, QTreeWidgetItemIterator::HasChildren,
-                                         [](QTreeWidgetItem *item) { return item->isExpanded(); });
-    FormHelper::setUserSetting(settingName(meta, kItemsExpanded), user, expanded);
-    const QString selected =
-        joinedNames(tree, QTreeWidgetItemIterator::Selected, [](QTreeWidgetItem *) { return true; });
-    FormHelper::setUserSetting(settingName(meta, kItemsSelected), user, selected);
+    const State state = currentState(tree);
+    FormHelper::setUserSetting(settingName(meta, kItemsExpanded), user, state.expanded);
+    FormHelper::setUserSetting(settingName(meta, kItemsSelected), user, state.selected);
 }
 
 void TreeHelper::restoreState(QTreeWidget *tree)
@@ -88,12 +94,19 @@ void TreeHelper::restoreState(QTreeWidget *tree)
     if (!meta)
         return;
     const QString user = NativeAPI::getEnvironmentUserName();
+    applyState(tree, {FormHelper::getUserSetting(settingName(meta, kItemsExpanded), user),
+                      FormHelper::getUserSetting(settingName(meta, kItemsSelected), user)});
+}
+
+void TreeHelper::applyState(QTreeWidget *tree, const State &state)
+{
+    if (!tree)
+        return;
     {
         // Restored expansion must not swap the folder icons, which follow the user's own clicks only.
         BlockSignals block(tree);
-        const QVariant expanded = FormHelper::getUserSetting(settingName(meta, kItemsExpanded), user);
-        if (!FormHelper::isAbsent(expanded)) {
-            const QSet<QString> names = namesOf(expanded);
+        if (!FormHelper::isAbsent(state.expanded)) {
+            const QSet<QString> names = namesOf(state.expanded);
             for (QTreeWidgetItemIterator it(tree); *it; ++it) {
                 if (names.contains(objectNameOf(*it).toLower()))
                     (*it)->setExpanded(true);
@@ -104,10 +117,9 @@ void TreeHelper::restoreState(QTreeWidget *tree)
     // The selection is made with the tree's signals as the caller has them, so that outside a caller's
     // own blocking the window hears of it and tells the detail pane.
     unselectAll(tree);
-    const QVariant selected = FormHelper::getUserSetting(settingName(meta, kItemsSelected), user);
-    if (FormHelper::isAbsent(selected))
+    if (FormHelper::isAbsent(state.selected))
         return;
-    const QSet<QString> names = namesOf(selected);
+    const QSet<QString> names = namesOf(state.selected);
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         if (names.contains(objectNameOf(*it).toLower()))
             selectAndShow(tree, *it);

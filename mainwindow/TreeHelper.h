@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 class DBObjectBase;
 class Partner;
@@ -13,8 +14,19 @@ class QTreeWidgetItem;
 class TreeHelper
 {
 public:
+    // The expanded and the selected nodes by object name, in the form the per-user rows hold them.
+    struct State
+    {
+        QVariant expanded;
+        QVariant selected;
+    };
+
     static void storeState(QTreeWidget *tree);
     static void restoreState(QTreeWidget *tree);
+    // A rebuild of the tree within one run keeps its state in memory: the per-user rows are written at the end of the
+    // run, and a write to them would wait while another user holds the database's write lock.
+    static State currentState(QTreeWidget *tree);
+    static void applyState(QTreeWidget *tree, const State &state);
     static void unselectAll(QTreeWidget *tree);
     static void selectAll(QTreeWidget *tree);
     static void setFocusOnObject(QTreeWidget *tree, QTreeWidgetItem *node);

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QToolBar>
@@ -20,6 +21,7 @@
 #include "RYTreeWidget.h"
 #include "RYTreeWidgetItem.h"
 #include "ScriptedSeams.h"
+#include "SqliteFile.h"
 #include "TreeFixture.h"
 #include "WindowFixture.h"
 
@@ -152,6 +154,10 @@ private slots:
     void refresh_keepsCommentBeingTyped();
     void refresh_keepsPageAndFocus_data();
     void refresh_keepsPageAndFocus();
+    void refresh_refusedStoreKeepsEditsAndWaits_data();
+    void refresh_refusedStoreKeepsEditsAndWaits();
+    void refresh_keepsCursorAndSelection_data();
+    void refresh_keepsCursorAndSelection();
     void refusedStore_treeStaysOnThePanesPartner();
     void treeState_storedOnCloseAndRestoredPerUser();
     void showEvent_restoresGeometryOnce();
@@ -666,6 +672,137 @@ void TestRYManager::refresh_keepsPageAndFocus()
                                                         {{QStringLiteral(":p"), ids.anna}})
                                      .toString();
     QVERIFY2(stored.contains(QStringLiteral("Mr Smith")), qPrintable(stored));
+}
+
+void TestRYManager::refresh_refusedStoreKeepsEditsAndWaits_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("another user holds the write lock")
+        << "locked" << "The database is in use by another user; try again. Your changes were kept.";
+    QTest::newRow("the typed Partner ID is taken")
+        << "taken" << "The Partner ID 987654321 is already assigned to another partner. The changes were not saved.";
+}
+
+void TestRYManager::refresh_refusedStoreKeepsEditsAndWaits()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, message);
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    showAndActivate(window);
+    ScriptedSeams::answerMessageBoxes();
+    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_partner"));
+    QVERIFY(pane);
+    RYTreeWidgetItem *anna = pane->shownItem();
+    Ui_OptionsPartnerClass &editor = pane->form().widgetPartner->form();
+    QTest::mouseClick(editor.lineEditFF1, Qt::LeftButton);
+    QTest::keyClicks(editor.lineEditFF1, QStringLiteral("Mr Smith"));
+    std::unique_ptr<SqliteFile> colleague;
+    if (cause == QLatin1String("locked")) {
+        // Another program on the shared file, in the middle of a long import.
+        colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+        QVERIFY(colleague->exec(QStringLiteral("BEGIN IMMEDIATE")));
+    } else {
+        editor.lineEditRelaymoID->selectAll();
+        QTest::keyClicks(editor.lineEditRelaymoID, QStringLiteral("987654321"));
+        QTest::mouseClick(editor.lineEditFF1, Qt::LeftButton);
+    }
+    RYTreeWidgetItem *rootBefore = window.getRootItem();
+
+    QTest::keyClick(editor.lineEditFF1, Qt::Key_F5);
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QCOMPARE(ScriptedSeams::shownBoxes().first().text, message);
+    QCOMPARE(window.getRootItem(), rootBefore);
+    QCOMPARE(pane->shownItem(), anna);
+    QCOMPARE(editor.lineEditFF1->text(), QStringLiteral("Mr Smith"));
+    QCOMPARE(pane->tabs()->tabText(pane->tabs()->currentIndex()), QStringLiteral("Common*"));
+    QVERIFY(!pane->canRefresh());
+
+    // The postponed refresh neither asks again nor rebuilds while the edits wait.
+    QSignalSpy retried(timerWithInterval(window, 250), &QTimer::timeout);
+    QVERIFY(retried.wait(2000));
+    QVERIFY(retried.wait(2000));
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QCOMPARE(window.getRootItem(), rootBefore);
+    QCOMPARE(editor.lineEditFF1->text(), QStringLiteral("Mr Smith"));
+
+    // Once the cause is gone and the edits are stored, the refresh comes.
+    colleague.reset();
+    if (cause == QLatin1String("taken")) {
+        editor.lineEditRelaymoID->selectAll();
+        QTest::keyClicks(editor.lineEditRelaymoID, QStringLiteral("123456789"));
+    }
+    pane->storeObject();
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QTRY_VERIFY(window.getRootItem() != rootBefore);
+    QCOMPARE(pane->shownItem(), TreeDump::findNode(treeOf(window), kAnna));
+    QCOMPARE(MainConnection::scalar(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID=:p AND Type=1"),
+                                    {{QStringLiteral(":p"), ids.anna}})
+                 .toString(),
+             QStringLiteral("Mr Smith"));
+}
+
+void TestRYManager::refresh_keepsCursorAndSelection_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("byAnotherUser");
+    QTest::newRow("Contact, F5") << "tab_partner" << "lineEditFF1" << false;
+    QTest::newRow("Contact, another user's change") << "tab_partner" << "lineEditFF1" << true;
+    QTest::newRow("notes, F5") << "tab_notes" << "textEditNotes" << false;
+}
+
+void TestRYManager::refresh_keepsCursorAndSelection()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, field);
+    QFETCH(bool, byAnotherUser);
+    WindowFixture fixture;
+    const QDateTime start(QDate(2024, 5, 1), QTime(9, 0, 0));
+    ScriptedSeams::fixClock(start);
+    const TreeFixture::Ids ids = TreeFixture::build();
+    MainConnection::run(QStringLiteral("UPDATE Partner SET Notes='OLD' WHERE ID=:p"), {{QStringLiteral(":p"), ids.anna}});
+    MainConnection::run(QStringLiteral("INSERT INTO CustomField (UniqueID, PartnerID, Type, Value) "
+                                       "VALUES ('{0c1d2e3f-0000-4000-8000-000000000001}', :p, 1, 'OLD')"),
+                        {{QStringLiteral(":p"), ids.anna}});
+    fixture.readyForWindow();
+    RYManager window;
+    showAndActivate(window);
+    window.refreshTimer_timeout();
+    OptionsTab *pane = showPageOfAnna(window, page);
+    QVERIFY(pane);
+    auto *typedInto = pane->findChild<QWidget *>(field);
+    QVERIFY(typedInto);
+    QTest::mouseClick(typedInto, Qt::LeftButton);
+    QTRY_VERIFY(typedInto->hasFocus());
+    QTest::keyClick(typedInto, Qt::Key_A, Qt::ControlModifier);
+    RYTreeWidgetItem *rootBefore = window.getRootItem();
+
+    if (byAnotherUser) {
+        ScriptedSeams::fixClock(start.addSecs(60));
+        WindowFixture::asUser(QStringLiteral("colleague"), []() {
+            TreeFixture::storePartner(QStringLiteral("Zed from elsewhere"), QStringLiteral("314159265"));
+        });
+        window.refreshTimer_timeout();
+    } else {
+        QTest::keyClick(typedInto, Qt::Key_F5);
+    }
+    QVERIFY(window.getRootItem() != rootBefore);
+    QCOMPARE(QApplication::focusWidget(), typedInto);
+
+    // The selection made before the refresh is still there: the typed text replaces it.
+    QTest::keyClicks(typedInto, QStringLiteral("NEW"));
+    pane->storeObject();
+    const QString stored = field == QLatin1String("textEditNotes")
+                               ? TreeRecords::column("Partner", "Notes", ids.anna).toString()
+                               : MainConnection::scalar(QStringLiteral("SELECT Value FROM CustomField WHERE "
+                                                                       "PartnerID=:p AND Type=1"),
+                                                        {{QStringLiteral(":p"), ids.anna}})
+                                     .toString();
+    QCOMPARE(stored, QStringLiteral("NEW"));
 }
 
 void TestRYManager::refusedStore_treeStaysOnThePanesPartner()
