@@ -292,8 +292,8 @@ void RYManager::wireupSignals()
     connect(findShortcut, &QShortcut::activated, this, &RYManager::focusFilterEdit);
     connect(findAgainShortcut, &QShortcut::activated, this, &RYManager::focusFilterEdit);
     if (!readOnly && refreshTimer)
-        connect(refreshTimer, &RefreshTimer::refresh, this, &RYManager::refreshView);
-    connect(refreshRetryTimer, &QTimer::timeout, this, &RYManager::retryRefresh);
+        connect(refreshTimer, &RefreshTimer::refresh, this, &RYManager::refreshKeepingPaneEdits);
+    connect(refreshRetryTimer, &QTimer::timeout, this, &RYManager::refreshKeepingPaneEdits);
 }
 
 void RYManager::updateUI()
@@ -457,10 +457,10 @@ bool RYManager::storePaneEdits()
     return true;
 }
 
-void RYManager::retryRefresh()
+void RYManager::refreshKeepingPaneEdits()
 {
-    // Edits that the pane could not store are not tried again from here, which would ask the user at every retry:
-    // the refresh waits until the user's next step stores them.
+    // A refresh the user did not ask for leaves the pane's edits to the user: storing them from here could ask at every
+    // retry or import tick. The refresh waits until the user's next step stores them.
     if (!ui.optionsWidget->canRefresh()) {
         postponeRefresh();
         return;

@@ -186,7 +186,8 @@ private:
     [[noreturn]] void quitDatabaseOpenedEarly();
     bool canRebuildTree() const;
     void postponeRefresh();
-    void retryRefresh();
+    // The import's and the retry's refresh, which waits while the pane holds edits.
+    void refreshKeepingPaneEdits();
     // Stores what the pane holds for the edit latch; false when it could not, and the user was told.
     bool storePaneEdits();
     QTimer *refreshRetryTimer = nullptr;
