@@ -23,6 +23,7 @@
 #include "ScriptedSeams.h"
 #include "SqliteFile.h"
 #include "TreeFixture.h"
+#include "TreeHelper.h"
 #include "WindowFixture.h"
 
 namespace
@@ -148,6 +149,7 @@ private slots:
     void refresh_tellsThePaneBeforeNodesGo();
     void refresh_storesPaneEditsAndClearsLatch();
     void refresh_keepsTheUserWhereTheyWere();
+    void refresh_underAnotherUsersLock_keepsTheSelection();
     void refresh_waitsForOpenEditor();
     void refresh_waitsForModalDialog();
     void refresh_keepsCommentBeingTyped_data();
@@ -522,6 +524,28 @@ void TestRYManager::refresh_keepsTheUserWhereTheyWere()
     QCOMPARE(tree->currentItem(), TreeDump::findNode(tree, kAnna));
     QCOMPARE(tree->verticalScrollBar()->value(), scrolled);
     QVERIFY(filterField(window)->hasFocus());
+}
+
+void TestRYManager::refresh_underAnotherUsersLock_keepsTheSelection()
+{
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    QTreeWidget *tree = treeOf(window);
+    // The stored tree state names Bob; the user has since chosen Anna.
+    tree->setCurrentItem(TreeDump::findNode(tree, "Bob (987654321)"));
+    TreeHelper::storeState(tree);
+    tree->setCurrentItem(TreeDump::findNode(tree, kAnna));
+    QTRY_COMPARE(window.form().optionsWidget->shownItem(), TreeDump::findNode(tree, kAnna));
+    SqliteFile colleague(DBObjectManager::current()->getDB().databaseName());
+    QVERIFY(colleague.exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+    RYTreeWidgetItem *rootBefore = window.getRootItem();
+    window.refreshView();
+    QVERIFY(window.getRootItem() != rootBefore);
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{TreeDump::findNode(tree, kAnna)});
+    QCOMPARE(window.form().optionsWidget->shownItem(), TreeDump::findNode(tree, kAnna));
 }
 
 void TestRYManager::refresh_waitsForOpenEditor()
