@@ -1,21 +1,29 @@
 #include "AppSettings.h"
 
+#include <utility>
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSettings>
 #include <QUrl>
 #include <QWidget>
 
 #include "Constants.h"
 #include "DesktopHandOff.h"
+#include "HourlyRate.h"
 #include "Logging.h"
 #include "NativeAPI.h"
+#include "Qt4Compat.h"
 #include "Seams.h"
 
 QSettings *AppSettings::settings = nullptr;
 int AppSettings::refusedWriteCount = 0;
+bool AppSettings::unreadableRateReported = false;
+bool AppSettings::unreadableRateMessagePending = false;
 QDir AppSettings::profileDir = QDir(QString());
 bool AppSettings::showoptionsonstart = false;
 QString AppSettings::applicationPath;
@@ -93,6 +101,8 @@ void AppSettings::reset()
     showoptionsonstart = false;
     applicationPath = QString();
     ryVersion = Version4;
+    unreadableRateReported = false;
+    unreadableRateMessagePending = false;
 }
 
 QVariant AppSettings::value(const QString &key, const QVariant &defaultValue)
@@ -327,6 +337,52 @@ QString AppSettings::getStandardRate()
 void AppSettings::setStandardRate(const QString &value)
 {
     setValue(kStandardRate, value);
+}
+
+bool AppSettings::readStandardRate(double *rate)
+{
+    bool readable = false;
+    *rate = Qt4Compat::toDouble(getStandardRate(), &readable);
+    return readable;
+}
+
+double AppSettings::getStandardRateForPricing()
+{
+    double rate = 0.0;
+    if (readStandardRate(&rate) || unreadableRateReported)
+        return rate;
+    unreadableRateReported = true;
+    const QString stored = getStandardRate();
+    Logging::LogError(QStringLiteral("AppSettings: the hourly rate '%1' in '%2' cannot be read as a number in the "
+                                     "system locale (%3) or with a decimal point; connections are priced at 0")
+                          .arg(stored, settingsFileName(), QLocale::system().name()));
+    // Programs without widgets (the workers, the benchmarks) have the log line only.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return rate;
+    // Shown from the event loop: pricing runs inside an import's transaction and from timer ticks, where a modal
+    // box would hold the database while it waits and let the next tick start another import.
+    unreadableRateMessagePending = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [stored]() {
+            // A reset (a new profile) forgets what the previous one was to be told.
+            if (!std::exchange(unreadableRateMessagePending, false))
+                return;
+            QMessageBox box(QMessageBox::Warning, getApplicationTitle(true),
+                            tr("The hourly rate \"%1\" in the settings cannot be read as a number in the number "
+                               "format of this system, so connections are priced at 0. Please enter the hourly rate "
+                               "again under Extras > Options; a changed rate reprices every stored connection.")
+                                .arg(stored),
+                            QMessageBox::Ok);
+            Seams::execMessageBox(box);
+        },
+        Qt::QueuedConnection);
+    return rate;
+}
+
+void AppSettings::setStandardRateValue(double value)
+{
+    setValue(kStandardRate, HourlyRate::settingsText(value));
 }
 
 QString AppSettings::getStandardCurrency()

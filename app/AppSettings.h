@@ -75,6 +75,14 @@ public:
     static void setStandardQuality(int value);
     static QString getStandardRate();
     static void setStandardRate(const QString &value);
+    // The stored rate read as Qt 4 read it (Qt4Compat::toDouble: the system locale, then the C locale); false, and
+    // 0, for a text that reads as no number.
+    static bool readStandardRate(double *rate);
+    // The rate connections are priced with. A stored text that reads as no number prices at 0; it is logged and the
+    // user is told once per run, so that no connection is priced at 0 unnoticed.
+    static double getStandardRateForPricing();
+    // Writes the rate in the notation that reads the same under every locale ("12.5").
+    static void setStandardRateValue(double value);
     static QString getStandardCurrency();
     static void setStandardCurrency(const QString &value);
     static int getMergeDistanceMin();
@@ -131,6 +139,8 @@ private:
 
     static QSettings *settings;
     static int refusedWriteCount;
+    static bool unreadableRateReported;
+    static bool unreadableRateMessagePending;
     static QDir profileDir;
     static bool showoptionsonstart;
     static QString applicationPath;

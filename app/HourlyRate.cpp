@@ -46,6 +46,30 @@ bool HourlyRate::read(const QString &text, const QLocale &locale, double *rate)
     return true;
 }
 
+QString HourlyRate::settingsText(double rate)
+{
+    QLocale notation = QLocale::c();
+    notation.setNumberOptions(QLocale::OmitGroupSeparator);
+    return notation.toString(rate, 'f', QLocale::FloatingPointShortest);
+}
+
+QString HourlyRate::shownText(const QString &stored)
+{
+    return shownText(stored, QLocale::system());
+}
+
+QString HourlyRate::shownText(const QString &stored, const QLocale &locale)
+{
+    bool readable = false;
+    const double rate = Qt4Compat::toDouble(stored, locale, &readable);
+    // Out of range, the number would be cut by the field's length ("9e99" as "90000").
+    if (!readable || rate < 0.0 || rate > gHighest)
+        return stored;
+    QLocale notation = locale;
+    notation.setNumberOptions(QLocale::OmitGroupSeparator);
+    return notation.toString(rate, 'f', QLocale::FloatingPointShortest);
+}
+
 HourlyRateValidator::HourlyRateValidator(QObject *parent) : QValidator(parent)
 {
 }

@@ -7,7 +7,6 @@
 #include "AppSettings.h"
 #include "DBObjectManager.h"
 #include "DBTransaction.h"
-#include "Qt4Compat.h"
 #include "RecordColumns.h"
 #include "Seams.h"
 #include "SqlDateTime.h"
@@ -112,7 +111,7 @@ double RelaymoConnection::priceFor(const QDateTime &start, const QDateTime &fini
 
 double RelaymoConnection::standardRate()
 {
-    return Qt4Compat::toDouble(AppSettings::getStandardRate());
+    return AppSettings::getStandardRateForPricing();
 }
 
 bool RelaymoConnection::recalculatePrice()

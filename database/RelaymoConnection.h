@@ -26,7 +26,8 @@ public:
     static bool recalculatePrice();
     // Price of a connection: whole seconds from start to finish / 60.0 / 60.0 * hourly rate, unrounded.
     static double priceFor(const QDateTime &start, const QDateTime &finish, double rate);
-    // The standard rate of the settings as a number.
+    // The standard rate of the settings as a number; one that cannot be read prices at 0 and is reported
+    // (AppSettings::getStandardRateForPricing).
     static double standardRate();
 
     double Price = 0.0;

@@ -209,7 +209,7 @@ void OptionsTab::initializeComponents()
                             &OptionsTab::setCalendarThisYear);
     ui.toolButtonCalendar->setMenu(calendarMenu);
 
-    ui.lineEditRate->setText(AppSettings::getStandardRate());
+    ui.lineEditRate->setText(HourlyRate::shownText(AppSettings::getStandardRate()));
     ui.lineEditRate->setValidator(new HourlyRateValidator(ui.lineEditRate));
 
     setCalendarThisMonth();

@@ -9,7 +9,6 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QShowEvent>
 #include <QUrl>
 
@@ -18,6 +17,7 @@
 #include "DBObjectManager.h"
 #include "DBTransaction.h"
 #include "FormHelper.h"
+#include "HourlyRate.h"
 #include "Logging.h"
 #include "Partner.h"
 #include "Qt4Compat.h"
@@ -32,27 +32,12 @@ namespace
 {
 // The digest of the administrator password is an MD5 digest.
 const int kDigestLength = 16;
-// The highest hourly rate, as the connections pane's rate field takes it.
-const double kHighestRate = 999.99;
 
 QLineEdit *freeField(const Ui_OptionsFormClass &ui, int type)
 {
     QLineEdit *const fields[] = {ui.lineEditFF1, ui.lineEditFF2, ui.lineEditFF3, ui.lineEditFF4,
                                  ui.lineEditFF5, ui.lineEditFF6, ui.lineEditFF7, ui.lineEditFF8};
     return fields[type - 1];
-}
-
-// A rate as the importer reads it (the system locale, then the C locale), written plainly with at most two
-// decimals and from 0 to 999.99, as the connections pane takes it: "9e99" would reprice every connection.
-bool acceptableRate(const QString &text)
-{
-    bool read = false;
-    const double rate = Qt4Compat::toDouble(text, &read);
-    if (!read || rate < 0.0 || rate > kHighestRate)
-        return false;
-    const QString localePoint = QRegularExpression::escape(QLocale::system().decimalPoint());
-    const QRegularExpression plain(QStringLiteral("^\\d*(?:(?:\\.|%1)\\d{0,2})?$").arg(localePoint));
-    return plain.match(text).hasMatch();
 }
 
 // Whether a database file can be made or opened at this path: its folder must exist and take files.
@@ -231,7 +216,7 @@ void OptionsForm::fillControls()
 
     ui.lineEditMinConTime->setText(QString::number(AppSettings::getMinSecForConnectionImport()));
     ui.lineEditInterruptionTime->setText(QString::number(AppSettings::getMergeDistanceMin()));
-    ui.lineEditStandardRate->setText(AppSettings::getStandardRate());
+    ui.lineEditStandardRate->setText(HourlyRate::shownText(AppSettings::getStandardRate()));
 
     ui.checkBoxActivateLogging->setChecked(AppSettings::getLoggingActivated());
     shownLoggingFolder = QDir::toNativeSeparators(AppSettings::getLoggingPath());
@@ -289,8 +274,15 @@ bool OptionsForm::checkForm()
     int mergeMinutes = 0;
     if (!merge.isEmpty())
         mergeMinutes = Qt4Compat::toInt(merge, &mergeOk);
-    return minTimeOk && minTime >= 0 && acceptableRate(ui.lineEditStandardRate->text().trimmed()) && mergeOk &&
-           mergeMinutes >= 0;
+    double rate = 0.0;
+    return minTimeOk && minTime >= 0 && typedRate(&rate) && mergeOk && mergeMinutes >= 0;
+}
+
+// A rate as the importer reads it (the system locale, then the C locale), written plainly with at most two
+// decimals and from 0 to 999.99, as the connections pane takes it: "9e99" would reprice every connection.
+bool OptionsForm::typedRate(double *rate) const
+{
+    return HourlyRate::read(ui.lineEditStandardRate->text(), rate);
 }
 
 void OptionsForm::showMessage(const QString &text)
@@ -418,10 +410,12 @@ bool OptionsForm::storeSettingsFile()
         AppSettings::setLoggingPath(ui.lineEditLoggingFolder->text().trimmed());
         AppSettings::setMinSecForConnectionImport(Qt4Compat::toInt(ui.lineEditMinConTime->text().trimmed()));
         AppSettings::setMergeDistanceMin(Qt4Compat::toInt(ui.lineEditInterruptionTime->text().trimmed()));
-        // A changed rate is written with its repricing, once the database can take it.
-        const QString rate = ui.lineEditStandardRate->text().trimmed();
-        if (rate == AppSettings::getStandardRate())
-            AppSettings::setStandardRate(rate);
+        // A changed rate is written with its repricing, once the database can take it. The stored number in
+        // another notation is no change: it is written back in the notation that reads the same under every locale.
+        double rate = 0.0;
+        double stored = 0.0;
+        if (typedRate(&rate) && AppSettings::readStandardRate(&stored) && rate == stored)
+            AppSettings::setStandardRateValue(rate);
     }
     return AppSettings::refusedWrites() == refused;
 }
@@ -442,9 +436,13 @@ QString OptionsForm::captionToStore(int type) const
 // neither undoes another user's change nor ties a caption to the language of the moment.
 bool OptionsForm::storeDatabaseOptions()
 {
-    const QString rate = ui.lineEditStandardRate->text().trimmed();
+    double rate = 0.0;
+    double previous = 0.0;
+    const bool rateTyped = typedRate(&rate);
     const QString previousRate = AppSettings::getStandardRate();
-    const bool rateChanged = rate != previousRate;
+    // Compared as numbers: "12,5" typed where "12.5" is stored is the same rate and reprices nothing. A stored rate
+    // that cannot be read is always replaced.
+    const bool rateChanged = rateTyped && !(AppSettings::readStandardRate(&previous) && previous == rate);
     const bool protect = ui.checkBoxProtectManager->isChecked();
     QList<int> captions;
     for (int type = Partner::FFContact; type <= Partner::FFField8; ++type) {
@@ -467,7 +465,7 @@ bool OptionsForm::storeDatabaseOptions()
         // The repricing reads the rate from the settings file: it runs only once the file holds it.
         if (stored && rateChanged) {
             const int refused = AppSettings::refusedWrites();
-            AppSettings::setStandardRate(rate);
+            AppSettings::setStandardRateValue(rate);
             stored = AppSettings::refusedWrites() == refused && RelaymoConnection::recalculatePrice();
         }
         stored = stored && transaction.commit();

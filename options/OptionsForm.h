@@ -52,6 +52,8 @@ private:
     // either refused them.
     bool store();
     bool checkForm();
+    // The rate typed into the rate field; false when the text is no rate from 0 to 999.99.
+    bool typedRate(double *rate) const;
     bool checkInput(sDBData data);
     void setCheckBoxInsertOldDB(bool enable);
     void setSessionPath(bool showMessage);

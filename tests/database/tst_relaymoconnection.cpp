@@ -110,25 +110,34 @@ void TestRelaymoConnection::standardRate_data()
 {
     QTest::addColumn<QVariant>("rate");
     QTest::addColumn<double>("expected");
+    // A stored text that reads as no number prices at 0 and is logged, once however often it is read.
+    QTest::addColumn<bool>("reported");
 
-    QTest::newRow("not set") << QVariant() << 0.0;
-    QTest::newRow("integer") << QVariant("60") << 60.0;
-    QTest::newRow("decimal point") << QVariant("12.5") << 12.5;
+    QTest::newRow("not set") << QVariant() << 0.0 << false;
+    QTest::newRow("integer") << QVariant("60") << 60.0 << false;
+    QTest::newRow("decimal point") << QVariant("12.5") << 12.5 << false;
     // The tests run in en_US, where a comma groups digits: such a text is no number.
-    QTest::newRow("decimal comma outside a comma locale") << QVariant("12,5") << 0.0;
-    QTest::newRow("digit grouping") << QVariant("1,000.5") << 0.0;
-    QTest::newRow("word") << QVariant("abc") << 0.0;
+    QTest::newRow("decimal comma outside a comma locale, priced at 0 silently") << QVariant("12,5") << 0.0 << true;
+    QTest::newRow("digit grouping, priced at 0 silently") << QVariant("1,000.5") << 0.0 << true;
+    QTest::newRow("word, priced at 0 silently") << QVariant("abc") << 0.0 << true;
 }
 
 void TestRelaymoConnection::standardRate()
 {
     QFETCH(QVariant, rate);
     QFETCH(double, expected);
+    QFETCH(bool, reported);
     TestProfile profile;
     profile.initSettings();
     if (rate.isValid())
         AppSettings::setStandardRate(rate.toString());
     QCOMPARE(RelaymoConnection::standardRate(), expected);
+    QCOMPARE(RelaymoConnection::standardRate(), expected);
+    // Without widgets there is no box to show; the importer's tests see the one the user gets.
+    QCoreApplication::processEvents();
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+    QCOMPARE(TestProfile::readFile(profile.logFile()).count(QStringLiteral("cannot be read as a number")),
+             reported ? 1 : 0);
 }
 
 void TestRelaymoConnection::storeInsertsThenUpdates()

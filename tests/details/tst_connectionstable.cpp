@@ -7,6 +7,7 @@
 #include "HourlyRate.h"
 #include "PaneFixture.h"
 #include "QDateTimeHelper.h"
+#include "Qt4Compat.h"
 #include "RecordingsImporter.h"
 #include "WindowFixture.h"
 #include "ZoneGuard.h"
@@ -84,6 +85,10 @@ private slots:
     void recalculate_badRate();
     void rateReadAsTheImporterReadsIt_data();
     void rateReadAsTheImporterReadsIt();
+    void rateWrittenForEveryLocale_data();
+    void rateWrittenForEveryLocale();
+    void storedRateShownAsRead_data();
+    void storedRateShownAsRead();
     void recalculate_storedRateUnderCommaLocale_data();
     void recalculate_storedRateUnderCommaLocale();
     void recalculate_storeFailure_isReported();
@@ -418,12 +423,84 @@ void TestConnectionsTable::rateReadAsTheImporterReadsIt()
         QCOMPARE(read, rate);
 }
 
+void TestConnectionsTable::rateWrittenForEveryLocale_data()
+{
+    QTest::addColumn<QString>("typedUnder");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("readUnder");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("rate");
+
+    QTest::newRow("comma written as typed, read as 0 under C")
+        << "de_DE" << "12,5" << "12.5" << "C" << "12.5" << 12.5;
+    QTest::newRow("comma shown with a comma again") << "de_DE" << "12,5" << "12.5" << "de_DE" << "12,5" << 12.5;
+    QTest::newRow("point shown with a comma under a comma locale")
+        << "en_US" << "12.5" << "12.5" << "fr_FR" << "12,5" << 12.5;
+    QTest::newRow("trailing zero dropped") << "de_DE" << "12,50" << "12.5" << "en_US" << "12.5" << 12.5;
+    QTest::newRow("whole number") << "de_DE" << "30" << "30" << "de_DE" << "30" << 30.0;
+    QTest::newRow("highest rate") << "de_DE" << "999,99" << "999.99" << "en_US" << "999.99" << 999.99;
+    QTest::newRow("zero") << "en_US" << "0" << "0" << "de_DE" << "0" << 0.0;
+    QTest::newRow("point locale that groups with an apostrophe")
+        << "de_CH" << "12.5" << "12.5" << "de_DE" << "12,5" << 12.5;
+}
+
+// What a rate field takes is written in one notation that every locale reads as the same number, and shown again
+// in the notation of the locale that reads it, where the field takes it back.
+void TestConnectionsTable::rateWrittenForEveryLocale()
+{
+    QFETCH(QString, typedUnder);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QString, readUnder);
+    QFETCH(QString, shown);
+    QFETCH(double, rate);
+
+    double read = -1.0;
+    QVERIFY(HourlyRate::read(typed, QLocale(typedUnder), &read));
+    QCOMPARE(HourlyRate::settingsText(read), written);
+    const QLocale reader(readUnder);
+    bool readable = false;
+    QCOMPARE(Qt4Compat::toDouble(written, reader, &readable), rate);
+    QVERIFY(readable);
+    QCOMPARE(HourlyRate::shownText(written, reader), shown);
+    double takenBack = -1.0;
+    QVERIFY(HourlyRate::read(shown, reader, &takenBack));
+    QCOMPARE(takenBack, rate);
+}
+
+void TestConnectionsTable::storedRateShownAsRead_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("comma of an older file under a comma locale") << "12,5" << "de_DE" << "12,5";
+    QTest::newRow("comma of an older file under C kept as stored") << "12,5" << "C" << "12,5";
+    QTest::newRow("comma under a point locale kept as stored") << "12,5" << "en_US" << "12,5";
+    QTest::newRow("grouped kept as stored") << "1,000" << "en_US" << "1,000";
+    QTest::newRow("word kept as stored") << "abc" << "de_DE" << "abc";
+    QTest::newRow("empty kept as stored") << "" << "de_DE" << "";
+    QTest::newRow("above the highest not cut to the field's length") << "9e99" << "en_US" << "9e99";
+    QTest::newRow("negative kept as stored") << "-3" << "en_US" << "-3";
+}
+
+void TestConnectionsTable::storedRateShownAsRead()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, localeName);
+    QFETCH(QString, shown);
+    QCOMPARE(HourlyRate::shownText(stored, QLocale(localeName)), shown);
+}
+
 void TestConnectionsTable::recalculate_storedRateUnderCommaLocale_data()
 {
     QTest::addColumn<QString>("rate");
     QTest::addColumn<bool>("stored");
-    QTest::newRow("stored rate with a point") << "12.5" << true;
-    QTest::newRow("typed rate with a comma") << "12,5" << false;
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("stored rate with a point shown as stored") << "12.5" << true << "12,5";
+    QTest::newRow("stored rate with a comma") << "12,5" << true << "12,5";
+    QTest::newRow("typed rate with a comma") << "12,5" << false << "12,5";
 }
 
 void TestConnectionsTable::recalculate_storedRateUnderCommaLocale()
@@ -432,6 +509,7 @@ void TestConnectionsTable::recalculate_storedRateUnderCommaLocale()
         QSKIP("runs as tst_connectionstable_comma_locale, under LC_ALL=de_DE.UTF-8");
     QFETCH(QString, rate);
     QFETCH(bool, stored);
+    QFETCH(QString, shown);
     MarchFixture fixture;
     if (stored)
         AppSettings::setStandardRate(rate);
@@ -440,7 +518,7 @@ void TestConnectionsTable::recalculate_storedRateUnderCommaLocale()
         pane.form().lineEditRate->clear();
         QTest::keyClicks(pane.form().lineEditRate, rate);
     }
-    QCOMPARE(pane.form().lineEditRate->text(), rate);
+    QCOMPARE(pane.form().lineEditRate->text(), shown);
     QTest::mouseClick(pane.form().pushButtonRecalculate, Qt::LeftButton);
 
     QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);

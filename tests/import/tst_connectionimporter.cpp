@@ -8,6 +8,7 @@
 #include "DBTransaction.h"
 #include "ImportFixture.h"
 #include "RelaymoConnection.h"
+#include "ScriptedSeams.h"
 #include "MountedTmpfs.h"
 
 namespace
@@ -116,6 +117,8 @@ private slots:
     void price_data();
     void price();
     void mergeAddsTheLaterDurationOnly();
+    void unreadableRateIsReportedOnce_data();
+    void unreadableRateIsReportedOnce();
 
     void cleanup();
     void mixedLogImportsExactlyTheExpectedRows_data();
@@ -395,6 +398,55 @@ void TestConnectionImporter::mergeAddsTheLaterDurationOnly()
     QCOMPARE(later.Start, utc(2024, 3, 1, 10, 0));
     QCOMPARE(later.Finish, utc(2024, 3, 1, 10, 20));
     QCOMPARE(later.Price, 10.0);
+}
+
+// The log of the product, imported at start and on a tick, under a rate the locale may not read (a file written
+// under a decimal-comma locale, here read under en_US): never priced at 0 without a word.
+void TestConnectionImporter::unreadableRateIsReportedOnce_data()
+{
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("rate with a decimal point") << QStringLiteral("12.5") << 12.5 << false;
+    QTest::newRow("default rate 0 is a rate") << QStringLiteral("0") << 0.0 << false;
+    QTest::newRow("decimal comma of another locale priced at 0 silently")
+        << QStringLiteral("12,5") << 0.0 << true;
+    QTest::newRow("word priced at 0 silently") << QStringLiteral("twelve") << 0.0 << true;
+}
+
+void TestConnectionImporter::unreadableRateIsReportedOnce()
+{
+    QFETCH(QString, rate);
+    QFETCH(double, price);
+    QFETCH(bool, reported);
+    ImportFixture fixture({{QStringLiteral("standardRate"), rate}});
+    QDir().mkpath(fixture.productFolder());
+    ImportFixture::appendLine(fixture.productLog(), line7(1, 0, 60));
+
+    ConnectionImporter importer;
+    ImportFixture::appendLine(fixture.productLog(), line7(2, 180, 60));
+    ImportFixture::touchLater(fixture.productLog());
+    QVERIFY(importer.import());
+
+    const QList<ImportFixture::StoredConnection> rows = ImportFixture::connections();
+    QCOMPARE(rows.size(), 2);
+    for (const ImportFixture::StoredConnection &row : rows)
+        QCOMPARE(row.price, price);
+    // Shown once the import is over, from the event loop, whatever number of runs met the rate.
+    QTRY_COMPARE(ScriptedSeams::shownBoxes().size(), reported ? 1 : 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), reported ? 1 : 0);
+    const QString logged = QStringLiteral("the hourly rate '%1'").arg(rate);
+    QCOMPARE(fixture.log().count(logged), reported ? 1 : 0);
+    if (!reported)
+        return;
+    const ScriptedSeams::ShownBox box = ScriptedSeams::shownBoxes().first();
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.text, QStringLiteral("The hourly rate \"%1\" in the settings cannot be read as a number in the number "
+                                      "format of this system, so connections are priced at 0. Please enter the hourly "
+                                      "rate again under Extras > Options; a changed rate reprices every stored "
+                                      "connection.")
+                           .arg(rate));
 }
 
 void TestConnectionImporter::cleanup()

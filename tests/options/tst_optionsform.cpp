@@ -69,6 +69,8 @@ private slots:
     void numbersAccepted();
     void changedRateRepricesConnections_data();
     void changedRateRepricesConnections();
+    void rateUnderCommaLocale_data();
+    void rateUnderCommaLocale();
     void failedRepricingChangesNoDatabaseOption();
     void readOnlyDatabaseStoresNothing();
     void protectionNeedsStoredPassword();
@@ -462,21 +464,36 @@ void TestOptionsForm::numbersAccepted()
 
 void TestOptionsForm::changedRateRepricesConnections_data()
 {
+    QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("expected");
+    QTest::addColumn<QString>("written");
 
-    QTest::newRow("10 to 20") << "20" << 20.0;
-    QTest::newRow("same number, other text") << "10.0" << 10.0;
-    QTest::newRow("unchanged text keeps hand-set prices") << "10" << 99.0;
-    QTest::newRow("unchanged text with blanks") << " 10 " << 99.0;
+    QTest::newRow("10 to 20") << "10"
+                              << "20" << 20.0 << "20";
+    QTest::newRow("same number in another notation repriced every connection") << "10"
+                                                                               << "10.0" << 99.0 << "10";
+    QTest::newRow("stored trailing zero, typed without, repriced every connection") << "12.50"
+                                                                                    << "12.5" << 99.0 << "12.5";
+    QTest::newRow("typed trailing zero written without") << "10"
+                                                         << "12.50" << 12.5 << "12.5";
+    QTest::newRow("unchanged text keeps hand-set prices") << "10"
+                                                          << "10" << 99.0 << "10";
+    QTest::newRow("unchanged text with blanks") << "10"
+                                                << " 10 " << 99.0 << "10";
+    // A file written under a decimal-comma locale: no number here, so any rate typed replaces it.
+    QTest::newRow("stored decimal comma no locale here reads is replaced") << "12,5"
+                                                                           << "12.5" << 12.5 << "12.5";
 }
 
 void TestOptionsForm::changedRateRepricesConnections()
 {
+    QFETCH(QString, stored);
     QFETCH(QString, typed);
     QFETCH(double, expected);
+    QFETCH(QString, written);
 
-    Profile profile({{"standardRate", "10"}});
+    Profile profile({{"standardRate", stored}});
     // Two connections of one hour, priced by hand at 99.
     const QList<int> connections = storeConnections({3600, 3600}, 99.0);
     OptionsForm form(nullptr, false);
@@ -486,6 +503,65 @@ void TestOptionsForm::changedRateRepricesConnections()
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(price(connections.at(0)), expected);
     QCOMPARE(price(connections.at(1)), expected);
+    QCOMPARE(profile.ini("standardRate").toString(), written);
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+}
+
+// Runs as tst_optionsform_comma_locale, under a locale that writes a decimal comma (de_DE): the field shows and
+// takes the comma, the settings file gets a point, and the same number in either notation is no change.
+void TestOptionsForm::rateUnderCommaLocale_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    // Typed into the emptied field key by key; empty: the field is left as shown.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("typed comma was written as typed") << "10"
+                                                      << "10"
+                                                      << "12,5" << 12.5 << "12.5";
+    QTest::newRow("stored point shown as typed here") << "12.5"
+                                                      << "12,5"
+                                                      << "" << 99.0 << "12.5";
+    QTest::newRow("stored point retyped with a comma repriced every connection") << "12.5"
+                                                                                 << "12,5"
+                                                                                 << "12,50" << 99.0 << "12.5";
+    QTest::newRow("stored comma read here, written with a point on OK") << "12,5"
+                                                                        << "12,5"
+                                                                        << "" << 99.0 << "12.5";
+    QTest::newRow("highest rate") << "10"
+                                  << "10"
+                                  << "999,9" << 999.9 << "999.9";
+}
+
+void TestOptionsForm::rateUnderCommaLocale()
+{
+    if (QLocale::system().decimalPoint() != QStringLiteral(","))
+        QSKIP("runs as tst_optionsform_comma_locale, under LC_ALL=de_DE.UTF-8");
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(double, expected);
+    QFETCH(QString, written);
+
+    Profile profile({{"standardRate", stored}});
+    const QList<int> connections = storeConnections({3600, 3600}, 99.0);
+    OptionsForm form(nullptr, false);
+    QLineEdit *rate = edit(form, "lineEditStandardRate");
+    QCOMPARE(rate->text(), shown);
+    if (!typed.isEmpty()) {
+        rate->clear();
+        QTest::keyClicks(rate, typed);
+        QCOMPARE(rate->text(), typed);
+    }
+    clickOK(form);
+
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+    QCOMPARE(price(connections.at(0)), expected);
+    QCOMPARE(price(connections.at(1)), expected);
+    QCOMPARE(profile.ini("standardRate").toString(), written);
 }
 
 void TestOptionsForm::failedRepricingChangesNoDatabaseOption()
