@@ -51,6 +51,8 @@ private:
     // Writes the settings file, then what is kept in the database; false (and says which were not kept) when
     // either refused them.
     bool store();
+    // The second half of store(): what is kept in the database; false (and says so) when it refused them.
+    bool storeOptionsKeptInDatabase();
     bool checkForm();
     bool checkInput(sDBData data);
     void setCheckBoxInsertOldDB(bool enable);
