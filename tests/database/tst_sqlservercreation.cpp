@@ -262,6 +262,13 @@ void TestSqlServerCreation::failedCreation_data()
 
     const QList<int> neither{0, 0};
     const QString both = FakeSqlServer::connectionNote() + QStringLiteral("refused: ");
+    // Without knowing what is there already, nothing is made.
+    QTest::newRow("look-up before the creation") << QStringLiteral("SELECT (SELECT COUNT(*) FROM sys.databases")
+                                                 << false << false << false << neither
+                                                 << QStringLiteral("Could not create database Sales]2010's. Error "
+                                                                   "message:\n") +
+                                                        both + kPresence
+                                                 << false << QStringList();
     QTest::newRow("create database") << kCreateDatabase << false << false << false << neither
                                      << QStringLiteral("Could not create database Sales]2010's. Error message:\n") +
                                             both + kCreateDatabase
