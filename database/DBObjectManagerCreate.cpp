@@ -36,23 +36,85 @@ QString sqlLiteral(const QString &text)
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
+// A text as a Unicode literal, for names that may hold characters outside the server's code page.
+QString sqlUnicodeLiteral(const QString &text)
+{
+    return QLatin1Char('N') + sqlLiteral(text);
+}
+
+// Whether a name is taken on the server, as read before the creation.
+enum class Presence { Absent, Present, Unknown };
+
+// What a failed creation may have left of one thing it makes.
+enum class Leftover {
+    None,     // not made, or there before the creation
+    Made,     // made by this creation
+    Possible, // the connection broke while it was being made, and it was not there before: removed if it exists
+    Unsure,   // as Possible, but whether it was there before is unknown: never removed, only named
+};
+
+// Which of the two names the server holds already, so that the clean-up after a broken connection never removes
+// a database or a login that was there before. The login is compared as the plain literal sp_addlogin is given,
+// so that it matches the name as the server stored it.
+bool readPresence(SqlServerSession &session, const sDBData &data, Presence &database, Presence &login)
+{
+    database = login = Presence::Unknown;
+    if (!session.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM sys.databases WHERE name = ") +
+                      sqlUnicodeLiteral(data.database) +
+                      QStringLiteral("), (SELECT COUNT(*) FROM sys.server_principals WHERE name = ") +
+                      sqlLiteral(data.user) + QLatin1Char(')')))
+        return false;
+    const QList<QSqlRecord> rows = session.rows();
+    if (rows.size() == 1 && rows.first().count() == 2) {
+        database = rows.first().value(0).toInt() > 0 ? Presence::Present : Presence::Absent;
+        login = rows.first().value(1).toInt() > 0 ? Presence::Present : Presence::Absent;
+    }
+    return true;
+}
+
+// What a failed statement that makes something leaves of it: a refusal nothing, a broken connection perhaps the
+// thing itself, since the statement may have run on the server.
+Leftover afterFailure(const SqlServerSession &session, Presence before)
+{
+    if (!session.connectionLost() || before == Presence::Present)
+        return Leftover::None;
+    return before == Presence::Absent ? Leftover::Possible : Leftover::Unsure;
+}
+
 // Removes what a failed creation had made, over a connection of its own: the creation's connection may have
 // been lost, which may be why it failed. What stays on the server is logged, and returned as one line each
 // for the user.
-QStringList removeFailedCreation(const sDBData &data, bool databaseCreated, bool loginCreated)
+QStringList removeFailedCreation(const sDBData &data, Leftover database, Leftover login)
 {
-    if (!databaseCreated && !loginCreated)
-        return {};
-    std::unique_ptr<SqlServerSession> session = SqlServerSession::create(
-        data.host, QStringLiteral("master"), data.adminUser, data.adminPassword, kTempConnection);
-    const bool connected = session->open();
-    if (!connected) {
-        Logging::LogError(QStringLiteral("Could not connect to the server to remove the failed database. Error "
-                                         "message:\n%1")
-                              .arg(session->connectionError()));
+    auto removable = [](Leftover leftover) { return leftover == Leftover::Made || leftover == Leftover::Possible; };
+    std::unique_ptr<SqlServerSession> session;
+    bool connected = false;
+    if (removable(database) || removable(login)) {
+        session = SqlServerSession::create(data.host, QStringLiteral("master"), data.adminUser, data.adminPassword,
+                                           kTempConnection);
+        connected = session->open();
+        if (!connected) {
+            Logging::LogError(QStringLiteral("Could not connect to the server to remove the failed database. Error "
+                                             "message:\n%1")
+                                  .arg(session->connectionError()));
+        }
     }
-    auto removed = [&session, connected](const QString &statement, const QString &what) {
-        if (connected && session->exec(statement))
+    // The statement for a thing perhaps made checks first that it exists.
+    auto removed = [&session, connected](Leftover leftover, const QString &statement, const QString &existence,
+                                         const QString &what) {
+        if (leftover == Leftover::None)
+            return true;
+        if (leftover == Leftover::Unsure) {
+            Logging::LogError(QStringLiteral("%1 could not be removed from the server after the failed creation: "
+                                             "the connection broke while it was being made, and whether it was "
+                                             "there before is unknown.")
+                                  .arg(what));
+            return false;
+        }
+        const QString text = leftover == Leftover::Made
+                                 ? statement
+                                 : QStringLiteral("IF EXISTS (") + existence + QStringLiteral(") ") + statement;
+        if (connected && session->exec(text))
             return true;
         Logging::LogError(QStringLiteral("%1 could not be removed from the server after the failed creation. "
                                          "Error message:\n%2")
@@ -60,17 +122,19 @@ QStringList removeFailedCreation(const sDBData &data, bool databaseCreated, bool
         return false;
     };
     QStringList remaining;
-    if (databaseCreated &&
-        !removed(QStringLiteral("DROP DATABASE ") + sqlIdentifier(data.database),
+    if (!removed(database, QStringLiteral("DROP DATABASE ") + sqlIdentifier(data.database),
+                 QStringLiteral("SELECT 1 FROM sys.databases WHERE name = ") + sqlUnicodeLiteral(data.database),
                  QStringLiteral("The database %1").arg(data.database)))
         remaining << QObject::tr("The database \"%1\" could not be removed from the server and may remain there.")
                          .arg(data.database);
     // The login belongs to the database that failed; leaving it would block the next attempt.
-    if (loginCreated && !removed(QStringLiteral("EXEC sp_droplogin ") + sqlLiteral(data.user),
-                                 QStringLiteral("The login %1").arg(data.user)))
+    if (!removed(login, QStringLiteral("EXEC sp_droplogin ") + sqlLiteral(data.user),
+                 QStringLiteral("SELECT 1 FROM sys.server_principals WHERE name = ") + sqlLiteral(data.user),
+                 QStringLiteral("The login %1").arg(data.user)))
         remaining << QObject::tr("The login \"%1\" could not be removed from the server and may remain there.")
                          .arg(data.user);
-    session->close();
+    if (session)
+        session->close();
     return remaining;
 }
 
@@ -198,25 +262,33 @@ QPair<bool, QString> DBObjectManager::CreateDatabaseMicrosoft(sDBData &data, QWi
         return qMakePair(false, failure);
     }
 
-    bool databaseCreated = false;
-    bool loginCreated = false;
+    Leftover database = Leftover::None;
+    Leftover login = Leftover::None;
     bool transactionBegun = false;
     QString failure;
     auto errors = [&session]() { return session->connectionError() + session->statementError(); };
 
     auto run = [&]() -> bool {
-        if (!session->exec(QStringLiteral("CREATE DATABASE ") + sqlIdentifier(data.database))) {
+        Presence databaseBefore = Presence::Unknown;
+        Presence loginBefore = Presence::Unknown;
+        if (!readPresence(*session, data, databaseBefore, loginBefore)) {
             failure = QStringLiteral("Could not create database %1. Error message:\n%2").arg(data.database, errors());
             return false;
         }
-        databaseCreated = true;
+        if (!session->exec(QStringLiteral("CREATE DATABASE ") + sqlIdentifier(data.database))) {
+            failure = QStringLiteral("Could not create database %1. Error message:\n%2").arg(data.database, errors());
+            database = afterFailure(*session, databaseBefore);
+            return false;
+        }
+        database = Leftover::Made;
         if (!session->exec(QStringLiteral("EXEC sp_addlogin ") + sqlLiteral(data.user) + QStringLiteral(", ") +
                            sqlLiteral(data.password) + QStringLiteral(", ") + sqlLiteral(data.database) +
                            QStringLiteral(", 'german'"))) {
             failure = QStringLiteral("Could not create user login. Error message:\n%1").arg(errors());
+            login = afterFailure(*session, loginBefore);
             return false;
         }
-        loginCreated = true;
+        login = Leftover::Made;
         if (!session->exec(QStringLiteral("USE ") + sqlIdentifier(data.database))) {
             failure = QStringLiteral("Could not switch to database %1. Error message:\n%2")
                           .arg(data.database, session->connectionError());
@@ -262,7 +334,7 @@ QPair<bool, QString> DBObjectManager::CreateDatabaseMicrosoft(sDBData &data, QWi
         // Closed first: while it is open, the new database is in use by it and cannot be dropped.
         session->close();
         Logging::LogError(failure);
-        const QStringList remaining = removeFailedCreation(data, databaseCreated, loginCreated);
+        const QStringList remaining = removeFailedCreation(data, database, login);
         if (!remaining.isEmpty())
             failure += QStringLiteral("\n\n") + remaining.join(QLatin1Char('\n'));
         waitCursor.restore();

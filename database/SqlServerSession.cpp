@@ -1,5 +1,8 @@
 #include "SqlServerSession.h"
 
+#include <algorithm>
+
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -22,6 +25,8 @@ public:
         if (!connection.isOpen() && !DBObjectManager::openConnection(connection, openFailure))
             return false;
         query = std::make_unique<QSqlQuery>(connection);
+        // rows() reads each answer once, in order: no server cursor is needed for that.
+        query->setForwardOnly(true);
         return true;
     }
 
@@ -75,6 +80,11 @@ public:
     bool statementErrorValid() const override
     {
         return query && query->lastError().isValid();
+    }
+
+    bool connectionLost() const override
+    {
+        return query && isConnectionLoss(query->lastError());
     }
 
     QSqlDatabase database() override
@@ -146,6 +156,32 @@ bool SqlServerSession::exec(const QString &statement, const QVariantMap &values)
 QList<QSqlRecord> SqlServerSession::rows()
 {
     return {};
+}
+
+bool SqlServerSession::isConnectionLoss(const QSqlError &error)
+{
+    if (error.type() == QSqlError::NoError)
+        return false;
+    const QString text = error.databaseText().trimmed();
+    // Newer Qt versions end the text with the SQLSTATE of each record (", 08S01" or ", 01000;08S01"): class 08 is
+    // a broken connection, HYT00 and HYT01 a timeout.
+    static const QRegularExpression states(QStringLiteral(", ((?:[0-9A-Z]{5};)*[0-9A-Z]{5})$"));
+    const QRegularExpressionMatch stated = states.match(text);
+    if (stated.hasMatch()) {
+        const QStringList codes = stated.captured(1).split(QLatin1Char(';'));
+        return std::any_of(codes.cbegin(), codes.cend(), [](const QString &code) {
+            return code.startsWith(QLatin1String("08")) || code == QLatin1String("HYT00") ||
+                   code == QLatin1String("HYT01");
+        });
+    }
+    // Older ones give the records' messages only. The driver's own messages for those states follow its
+    // "[vendor][driver]" prefix and end the text or come before the next record; a server's message never
+    // comes as one of these. FreeTDS says "Unknown error" when the connection is reset: no answer came.
+    static const QRegularExpression lost(
+        QStringLiteral("\\](?:Communication link failure|Connection failure during transaction|Timeout expired|"
+                       "Connection timeout expired|Unexpected EOF from the server|Read from the server failed|"
+                       "Write to the server failed|Adaptive Server connection timed out|Unknown error)(?= \\[|$)"));
+    return lost.match(text).hasMatch();
 }
 
 std::unique_ptr<SqlServerSession> SqlServerSession::onConnection(const QSqlDatabase &connection)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QVariantMap>
 #include <QString>
@@ -30,6 +31,9 @@ public:
     virtual QString statementError() const = 0;
     // Whether the last failed statement left an error behind (a failure without one is passed over by scripts).
     virtual bool statementErrorValid() const = 0;
+    // Whether the last statement failed because the connection broke (or the answer did not come in time) rather
+    // than because the server refused it: it may have run on the server.
+    virtual bool connectionLost() const = 0;
     // The connection itself, for table copies into it.
     virtual QSqlDatabase database() = 0;
     // Closes the connection and forgets its name.
@@ -42,6 +46,8 @@ public:
                                                     const QString &password, const QString &connectionName);
     // Replaces the way sessions are made; an empty factory puts the ODBC session back.
     static void setFactory(Factory factory);
+    // Whether the driver's error says the connection broke or timed out, as opposed to a refusal by the server.
+    static bool isConnectionLoss(const QSqlError &error);
     // A session over a connection that is open already (the main SQLite connection); it is left open.
     static std::unique_ptr<SqlServerSession> onConnection(const QSqlDatabase &connection);
 };

@@ -381,6 +381,11 @@ bool OptionsForm::store()
                         .arg(QDir::toNativeSeparators(AppSettings::settingsFileName())));
         return false;
     }
+    return storeOptionsKeptInDatabase();
+}
+
+bool OptionsForm::storeOptionsKeptInDatabase()
+{
     if (databaseOnly || storeDatabaseOptions())
         return true;
     showFailure(tr("The hourly rate, the names of the free fields and the password protection are kept in the "

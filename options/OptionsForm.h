@@ -51,6 +51,8 @@ private:
     // Writes the settings file, then what is kept in the database; false (and says which were not kept) when
     // either refused them.
     bool store();
+    // The second half of store(): what is kept in the database; false (and says so) when it refused them.
+    bool storeOptionsKeptInDatabase();
     bool checkForm();
     // The rate typed into the rate field; false when the text is no rate from 0 to 999.99.
     bool typedRate(double *rate) const;

@@ -131,9 +131,16 @@ bool OptionsForm::checkSqlServerValues(bool forTest)
         QString label = field.second->text().remove(QLatin1Char('&'));
         if (label.endsWith(QLatin1Char(':')))
             label.chop(1);
-        showMessage(tr("The SQL Server driver cannot pass on a closing brace followed by a semicolon (\"};\").\n"
-                       "Please change the field \"%1\".")
-                        .arg(label));
+        // The administrator's fields carry the same labels as the new login's.
+        const bool administrator = field.first == ui.lineUser || field.first == ui.linePasswordUser;
+        showMessage(administrator
+                        ? tr("The SQL Server driver cannot pass on a closing brace followed by a semicolon (\"};\").\n"
+                             "Please change the field \"%1\" of the SQL-Server login with administrative "
+                             "privileges.")
+                              .arg(label)
+                        : tr("The SQL Server driver cannot pass on a closing brace followed by a semicolon (\"};\").\n"
+                             "Please change the field \"%1\".")
+                              .arg(label));
         ui.tabWidget->setCurrentWidget(ui.tabGeneral);
         field.first->setFocus();
         field.first->selectAll();
@@ -195,10 +202,30 @@ void OptionsForm::createDatabase()
         return;
 
     const QPair<bool, QString> result = DBObjectManager::CreateDatabaseMicrosoft(dbData, this);
-    if (result.first) {
-        if (store())
-            accept();
+    if (!result.first) {
+        showWarning(
+            sqlServerWarning(QStringLiteral("Database error"), tr("Creating database failed !"), result.second));
         return;
     }
-    showWarning(sqlServerWarning(QStringLiteral("Database error"), tr("Creating database failed !"), result.second));
+    // The database and its login exist from here on, whatever becomes of the settings: the block shows them as an
+    // existing database, so that another OK stores them rather than create them again, which the server refuses.
+    ui.radioButtonUseexsitingdb->setChecked(true);
+    setSQLOptions();
+    ui.lineEditHost->setText(fields.host);
+    ui.lineEditDatabase->setText(fields.database);
+    ui.lineEditUserName->setText(fields.user);
+    ui.lineEditPassword->setText(fields.password);
+    storedSqlPwdUnreadable = false;
+    if (!storeSettingsFile()) {
+        showFailure(tr("The database \"%1\" and its login \"%2\" were created on the server \"%3\" and exist "
+                       "there now, but the settings file cannot be written:\n%4\nThe options were not saved and no "
+                       "price was recalculated. The new database is now shown under \"Use existing Relaymo Manager "
+                       "database\": once the settings file can be written (please check the free disk space), press "
+                       "OK to use it.")
+                        .arg(fields.database, fields.user, fields.host,
+                             QDir::toNativeSeparators(AppSettings::settingsFileName())));
+        return;
+    }
+    if (storeOptionsKeptInDatabase())
+        accept();
 }

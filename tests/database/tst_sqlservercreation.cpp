@@ -5,7 +5,9 @@
 #include <QMessageBox>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringDecoder>
 #include <QWidget>
 
@@ -60,6 +62,35 @@ const QString kGrant = QStringLiteral("EXEC sp_grantdbaccess 'o''brien', 'o''bri
 const QString kRole = QStringLiteral("EXEC sp_addrolemember 'db_owner', 'o''brien'");
 const QString kDrop = QStringLiteral("DROP DATABASE [Sales]]2010's]");
 const QString kDropLogin = QStringLiteral("EXEC sp_droplogin 'o''brien'");
+const QString kPresence = QStringLiteral("SELECT (SELECT COUNT(*) FROM sys.databases WHERE name = N'Sales]2010''s'), "
+                                         "(SELECT COUNT(*) FROM sys.server_principals WHERE name = 'o''brien')");
+const QString kDropIfThere = QStringLiteral(
+    "IF EXISTS (SELECT 1 FROM sys.databases WHERE name = N'Sales]2010''s') DROP DATABASE [Sales]]2010's]");
+const QString kDropLoginIfThere = QStringLiteral(
+    "IF EXISTS (SELECT 1 FROM sys.server_principals WHERE name = 'o''brien') EXEC sp_droplogin 'o''brien'");
+const QString kDatabaseRemains =
+    QStringLiteral("The database \"Sales]2010's\" could not be removed from the server and may remain there.");
+const QString kLoginRemains =
+    QStringLiteral("The login \"o'brien\" could not be removed from the server and may remain there.");
+
+// What FreeTDS reports when the server closes the connection in the middle of a statement.
+QSqlError lostInTheMiddle()
+{
+    return QSqlError(QStringLiteral("QODBC: Unable to execute statement"),
+                     QStringLiteral("[FreeTDS][SQL Server]Unexpected EOF from the server"), QSqlError::StatementError,
+                     QStringLiteral("20017"));
+}
+
+// The answer to the look-up of the two names before the creation: how often each is there.
+QSqlRecord presenceRow(int databases, int logins)
+{
+    QSqlRecord record;
+    record.append(QSqlField(QStringLiteral("databases"), QMetaType(QMetaType::Int)));
+    record.append(QSqlField(QStringLiteral("logins"), QMetaType(QMetaType::Int)));
+    record.setValue(0, databases);
+    record.setValue(1, logins);
+    return record;
+}
 
 // The statements of the SQL Server script, read here without the gateway's reader: the text between
 // semicolons at line ends, its line ends removed.
@@ -91,7 +122,7 @@ QStringList serverScript(bool withInserts)
 
 QStringList successfulEvents(bool insertCurrentData)
 {
-    QStringList events = {QStringLiteral("OPEN"), kCreateDatabase, kAddLogin, kUse, kGrant, kRole,
+    QStringList events = {QStringLiteral("OPEN"), kPresence, kCreateDatabase, kAddLogin, kUse, kGrant, kRole,
                           QStringLiteral("BEGIN")};
     events << serverScript(!insertCurrentData);
     events << QStringLiteral("COMMIT") << QStringLiteral("CLOSE");
@@ -112,6 +143,8 @@ private slots:
     void failedCreation();
     void scriptFailureWithoutErrorIsPassedOver();
     void masterDatabaseDoesNotOpen();
+    void connectionLossIsToldFromARefusal_data();
+    void connectionLossIsToldFromARefusal();
     void lostConnectionIsCleanedUpOverANewOne_data();
     void lostConnectionIsCleanedUpOverANewOne();
     void testConnectionAgainstClosedPort();
@@ -221,41 +254,72 @@ void TestSqlServerCreation::failedCreation_data()
     QTest::addColumn<QString>("failPrefix");
     QTest::addColumn<bool>("insertCurrentData");
     QTest::addColumn<bool>("closeSource");
+    QTest::addColumn<bool>("lost"); // the failing statement breaks the connection instead of being refused
+    QTest::addColumn<QList<int>>("before"); // how often the database and the login were there; empty: no answer
     QTest::addColumn<QString>("failure");
     QTest::addColumn<bool>("rolledBack");
-    QTest::addColumn<bool>("dropped");
-    QTest::addColumn<bool>("loginDropped");
+    QTest::addColumn<QStringList>("cleanup"); // the statements of the clean-up's own connection
 
+    const QList<int> neither{0, 0};
     const QString both = FakeSqlServer::connectionNote() + QStringLiteral("refused: ");
-    QTest::newRow("create database") << kCreateDatabase << false << false
+    // Without knowing what is there already, nothing is made.
+    QTest::newRow("look-up before the creation") << QStringLiteral("SELECT (SELECT COUNT(*) FROM sys.databases")
+                                                 << false << false << false << neither
+                                                 << QStringLiteral("Could not create database Sales]2010's. Error "
+                                                                   "message:\n") +
+                                                        both + kPresence
+                                                 << false << QStringList();
+    QTest::newRow("create database") << kCreateDatabase << false << false << false << neither
                                      << QStringLiteral("Could not create database Sales]2010's. Error message:\n") +
                                             both + kCreateDatabase
-                                     << false << false << false;
-    QTest::newRow("add login") << QStringLiteral("EXEC sp_addlogin") << false << false
+                                     << false << QStringList();
+    QTest::newRow("add login") << QStringLiteral("EXEC sp_addlogin") << false << false << false << neither
                                << QStringLiteral("Could not create user login. Error message:\n") + both + kAddLogin
-                               << false << true << false;
-    QTest::newRow("use database") << kUse << false << false
+                               << false << QStringList{kDrop};
+    QTest::newRow("use database") << kUse << false << false << false << neither
                                   << QStringLiteral("Could not switch to database Sales]2010's. Error message:\n") +
                                          FakeSqlServer::connectionNote()
-                                  << false << true << true;
-    QTest::newRow("grant access") << QStringLiteral("EXEC sp_grantdbaccess") << false << false
+                                  << false << QStringList{kDrop, kDropLogin};
+    QTest::newRow("grant access") << QStringLiteral("EXEC sp_grantdbaccess") << false << false << false << neither
                                   << QStringLiteral("Could not grant database access. Error message:\n") + both + kGrant
-                                  << false << true << true;
-    QTest::newRow("add role member") << QStringLiteral("EXEC sp_addrolemember") << false << false
+                                  << false << QStringList{kDrop, kDropLogin};
+    QTest::newRow("add role member") << QStringLiteral("EXEC sp_addrolemember") << false << false << false << neither
                                      << QStringLiteral("Could not create user role. Error message:\n") + both + kRole
-                                     << false << true << true;
+                                     << false << QStringList{kDrop, kDropLogin};
     const QString currencyTable = serverScript(true).at(8);
-    QTest::newRow("script statement") << QStringLiteral("CREATE TABLE Currency") << false << false
+    QTest::newRow("script statement") << QStringLiteral("CREATE TABLE Currency") << false << false << false << neither
                                       << QStringLiteral("Could not create table. Error message:\n") + both +
                                              currencyTable
-                                      << true << true << true;
+                                      << true << QStringList{kDrop, kDropLogin};
     QTest::newRow("script statement, copy asked for")
-        << QStringLiteral("CREATE TABLE RemoteDesktop") << true << false
+        << QStringLiteral("CREATE TABLE RemoteDesktop") << true << false << false << neither
         << QStringLiteral("Could not create table. Error message:\n") + both + serverScript(false).at(11) << true
-        << true << true;
+        << QStringList{kDrop, kDropLogin};
     QTest::newRow("copy from a closed connection")
-        << QString() << true << true << QStringLiteral("Could not insert from current database.") << true << true
-        << true;
+        << QString() << true << true << false << neither << QStringLiteral("Could not insert from current database.")
+        << true << QStringList{kDrop, kDropLogin};
+
+    // A broken connection may have let the statement run: what it makes is removed if it is there now, unless it
+    // was there before.
+    const QString lost = FakeSqlServer::connectionNote() + lostInTheMiddle().text();
+    const QString createLost = QStringLiteral("Could not create database Sales]2010's. Error message:\n") + lost;
+    const QString loginLost = QStringLiteral("Could not create user login. Error message:\n") + lost;
+    QTest::newRow("create database, connection lost") << kCreateDatabase << false << false << true << neither
+                                                      << createLost << false << QStringList{kDropIfThere};
+    QTest::newRow("create database, connection lost, database there before")
+        << kCreateDatabase << false << false << true << QList<int>{1, 0} << createLost << false << QStringList();
+    QTest::newRow("create database, connection lost, no answer whether it was there")
+        << kCreateDatabase << false << false << true << QList<int>()
+        << createLost + QStringLiteral("\n\n") + kDatabaseRemains << false << QStringList();
+    QTest::newRow("add login, connection lost") << QStringLiteral("EXEC sp_addlogin") << false << false << true
+                                                << neither << loginLost << false
+                                                << QStringList{kDrop, kDropLoginIfThere};
+    QTest::newRow("add login, connection lost, login there before")
+        << QStringLiteral("EXEC sp_addlogin") << false << false << true << QList<int>{0, 1} << loginLost << false
+        << QStringList{kDrop};
+    QTest::newRow("add login, connection lost, no answer whether it was there")
+        << QStringLiteral("EXEC sp_addlogin") << false << false << true << QList<int>()
+        << loginLost + QStringLiteral("\n\n") + kLoginRemains << false << QStringList{kDrop};
 }
 
 void TestSqlServerCreation::failedCreation()
@@ -263,10 +327,11 @@ void TestSqlServerCreation::failedCreation()
     QFETCH(QString, failPrefix);
     QFETCH(bool, insertCurrentData);
     QFETCH(bool, closeSource);
+    QFETCH(bool, lost);
+    QFETCH(QList<int>, before);
     QFETCH(QString, failure);
     QFETCH(bool, rolledBack);
-    QFETCH(bool, dropped);
-    QFETCH(bool, loginDropped);
+    QFETCH(QStringList, cleanup);
     TestProfile profile;
     profile.initSettings();
     ManagerScope managerScope;
@@ -277,6 +342,10 @@ void TestSqlServerCreation::failedCreation()
 
     FakeSqlServer fake;
     fake.failPrefix = failPrefix;
+    if (lost)
+        fake.driverError = lostInTheMiddle();
+    if (!before.isEmpty())
+        fake.rows.insert(kPresence, {presenceRow(before.at(0), before.at(1))});
     fake.target = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fake-server"));
     fake.target.setDatabaseName(QStringLiteral(":memory:"));
     QVERIFY(fake.target.open());
@@ -306,16 +375,10 @@ void TestSqlServerCreation::failedCreation()
     if (rolledBack)
         expectedCleanup << QStringLiteral("ROLLBACK");
     expectedCleanup << QStringLiteral("CLOSE");
-    if (dropped || loginDropped) {
-        expectedCleanup << QStringLiteral("OPEN");
-        if (dropped)
-            expectedCleanup << kDrop;
-        if (loginDropped)
-            expectedCleanup << kDropLogin;
-        expectedCleanup << QStringLiteral("CLOSE");
-    }
+    if (!cleanup.isEmpty())
+        expectedCleanup << QStringLiteral("OPEN") << cleanup << QStringLiteral("CLOSE");
     QCOMPARE(fake.events.mid(failedAt + 1), expectedCleanup);
-    QCOMPARE(fake.sessions, dropped || loginDropped ? 2 : 1);
+    QCOMPARE(fake.sessions, cleanup.isEmpty() ? 1 : 2);
     QCOMPARE(fake.sessionArguments, (QStringList{QStringLiteral("dbhost\\SQLEXPRESS"), QStringLiteral("master"),
                                                  QStringLiteral("sa"), QStringLiteral("admin secret"),
                                                  QStringLiteral("TempConnection")}));
@@ -324,7 +387,9 @@ void TestSqlServerCreation::failedCreation()
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(recordedBoxes.isEmpty());
     const QString log = TestProfile::readFile(profile.logFile()).mid(logStart);
-    QVERIFY(log.contains(QStringLiteral("[ERROR] - ") + failure + QLatin1Char('\n')));
+    // What may remain is added to the message after the failure was logged.
+    QVERIFY(log.contains(QStringLiteral("[ERROR] - ") + failure.section(QStringLiteral("\n\n"), 0, 0) +
+                         QLatin1Char('\n')));
     QVERIFY(!log.contains(QStringLiteral("Database successfully created.")));
     if (closeSource)
         QVERIFY(log.contains(QStringLiteral("[ERROR] - Connection Lost!!!\n")));
@@ -371,29 +436,104 @@ void TestSqlServerCreation::masterDatabaseDoesNotOpen()
     QVERIFY(log.contains(QStringLiteral("[ERROR] - ") + failure + QLatin1Char('\n')));
 }
 
+void TestSqlServerCreation::connectionLossIsToldFromARefusal_data()
+{
+    QTest::addColumn<QString>("databaseText");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("lost");
+
+    // As FreeTDS reports them through this Qt version: the server closed or reset the connection in the middle of
+    // a statement, a statement on a connection broken before, no answer within the driver's timeout.
+    QTest::newRow("closed in the middle of a statement")
+        << "[FreeTDS][SQL Server]Unexpected EOF from the server" << "20017" << true;
+    QTest::newRow("statement on a broken connection") << "[FreeTDS][SQL Server]Communication link failure" << "0"
+                                                      << true;
+    QTest::newRow("no answer in time") << "[FreeTDS][SQL Server]Timeout expired" << "0" << true;
+    QTest::newRow("connection reset") << "[FreeTDS][SQL Server]Unknown error" << "0" << true;
+    // Refusals by the server.
+    QTest::newRow("login exists") << "[FreeTDS][SQL Server]The server principal 'o'brien' already exists." << "15025"
+                                  << false;
+    QTest::newRow("database exists")
+        << "[FreeTDS][SQL Server]Database 'Sales' already exists. Choose a different database name." << "1801"
+        << false;
+    QTest::newRow("refusal naming a database called like the driver's message")
+        << "[FreeTDS][SQL Server]Database 'x]Communication link failure' already exists. Choose a different database "
+           "name."
+        << "1801" << false;
+    QTest::newRow("no error") << "" << "" << false;
+    // Newer Qt versions add the SQLSTATE of each record, which decides.
+    QTest::newRow("with SQLSTATE: link failure") << "[FreeTDS][SQL Server]Unexpected EOF from the server, 08S01"
+                                                 << "20017" << true;
+    QTest::newRow("with SQLSTATE: timeout") << "[FreeTDS][SQL Server]Timeout expired, HYT00" << "0" << true;
+    QTest::newRow("with SQLSTATE: connection not open") << "[unixODBC][Driver Manager]Connection not open, 08003"
+                                                        << "0" << true;
+    QTest::newRow("with SQLSTATE: warning, then link failure")
+        << "[FreeTDS][SQL Server]Changed database context to 'master'. [FreeTDS][SQL Server]Communication link "
+           "failure, 01000;08S01"
+        << "5701;0" << true;
+    QTest::newRow("with SQLSTATE: refusal") << "[FreeTDS][SQL Server]Database 'Sales' already exists. Choose a "
+                                               "different database name., 42000"
+                                            << "1801" << false;
+}
+
+void TestSqlServerCreation::connectionLossIsToldFromARefusal()
+{
+    QFETCH(QString, databaseText);
+    QFETCH(QString, code);
+    QFETCH(bool, lost);
+    const QSqlError error = databaseText.isEmpty()
+                                ? QSqlError()
+                                : QSqlError(QStringLiteral("QODBC: Unable to execute statement"), databaseText,
+                                            QSqlError::StatementError, code);
+    QCOMPARE(SqlServerSession::isConnectionLoss(error), lost);
+}
+
 void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne_data()
 {
     QTest::addColumn<QStringList>("modes");
     QTest::addColumn<QString>("failure");     // the beginning of the message
+    QTest::addColumn<bool>("reconnects");     // whether the clean-up logs in again after the failure
     QTest::addColumn<QStringList>("removed"); // what the clean-up removed after the connection was lost
     QTest::addColumn<QStringList>("remaining");
 
     const QString grant = QStringLiteral("Could not grant database access. Error message:\n");
-    const QString databaseRemains =
-        QStringLiteral("The database \"Sales]2010's\" could not be removed from the server and may remain there.");
-    const QString loginRemains =
-        QStringLiteral("The login \"o'brien\" could not be removed from the server and may remain there.");
+    const QString create = QStringLiteral("Could not create database Sales]2010's. Error message:\n");
+    const QString addLogin = QStringLiteral("Could not create user login. Error message:\n");
+    // The stand-in's answer to the look-up before the creation: neither name is there, or the database is.
+    const QString neither = QStringLiteral("row:COUNT(*) FROM sys.databases=0,0");
+    const QString databaseThere = QStringLiteral("row:COUNT(*) FROM sys.databases=1,0");
     QTest::newRow("lost at the grant: removed over a new connection")
-        << QStringList{"dropon:sp_grantdbaccess"} << grant << QStringList{kDrop, kDropLogin} << QStringList();
+        << QStringList{"dropon:sp_grantdbaccess"} << grant << true << QStringList{kDrop, kDropLogin} << QStringList();
     QTest::newRow("lost in the script: removed over a new connection")
         << QStringList{"dropon:CREATE TABLE Currency"} << QStringLiteral("Could not create table. Error message:\n")
-        << QStringList{kDrop, kDropLogin} << QStringList();
+        << true << QStringList{kDrop, kDropLogin} << QStringList();
     QTest::newRow("server gone after the loss: database and login named")
-        << QStringList{"dropon:sp_grantdbaccess", "gone-after-drop"} << grant << QStringList()
-        << QStringList{databaseRemains, loginRemains};
+        << QStringList{"dropon:sp_grantdbaccess", "gone-after-drop"} << grant << false << QStringList()
+        << QStringList{kDatabaseRemains, kLoginRemains};
     QTest::newRow("drop refused after the loss: the database named")
-        << QStringList{"dropon:sp_grantdbaccess", "failon:DROP DATABASE"} << grant << QStringList{kDropLogin}
-        << QStringList{databaseRemains};
+        << QStringList{"dropon:sp_grantdbaccess", "failon:DROP DATABASE"} << grant << true << QStringList{kDropLogin}
+        << QStringList{kDatabaseRemains};
+    // The statement that makes a thing may have run before the connection broke.
+    QTest::newRow("lost at create database: removed if there")
+        << QStringList{"dropon:CREATE DATABASE", neither} << create << true << QStringList{kDropIfThere}
+        << QStringList();
+    QTest::newRow("reset at create database: removed if there")
+        << QStringList{"reseton:CREATE DATABASE", neither} << create << true << QStringList{kDropIfThere}
+        << QStringList();
+    QTest::newRow("lost at add login: database removed, login removed if there")
+        << QStringList{"dropon:sp_addlogin", neither} << addLogin << true << QStringList{kDrop, kDropLoginIfThere}
+        << QStringList();
+    QTest::newRow("lost at create database, server gone: the database named")
+        << QStringList{"dropon:CREATE DATABASE", neither, "gone-after-drop"} << create << false << QStringList()
+        << QStringList{kDatabaseRemains};
+    QTest::newRow("lost at create database of a name taken before: nothing removed")
+        << QStringList{"dropon:CREATE DATABASE", databaseThere} << create << false << QStringList() << QStringList();
+    QTest::newRow("lost at add login, no answer whether it was there: the login named")
+        << QStringList{"dropon:sp_addlogin"} << addLogin << true << QStringList{kDrop} << QStringList{kLoginRemains};
+    QTest::newRow("create database refused: nothing to remove")
+        << QStringList{"failon:CREATE DATABASE", neither} << create << false << QStringList() << QStringList();
+    QTest::newRow("add login refused: the database removed")
+        << QStringList{"failon:sp_addlogin", neither} << addLogin << true << QStringList{kDrop} << QStringList();
 }
 
 // Against the stand-in server through the real driver: what the server received after the connection was lost.
@@ -401,6 +541,7 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne()
 {
     QFETCH(QStringList, modes);
     QFETCH(QString, failure);
+    QFETCH(bool, reconnects);
     QFETCH(QStringList, removed);
     QFETCH(QStringList, remaining);
     if (!haveFreeTds)
@@ -425,7 +566,8 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne()
 
     const QList<QJsonObject> events = server.events();
     const auto lost = std::find_if(events.cbegin(), events.cend(), [](const QJsonObject &event) {
-        return event.value(QLatin1String("event")).toString() == QLatin1String("dropped");
+        const QString kind = event.value(QLatin1String("event")).toString();
+        return kind == QLatin1String("dropped") || kind == QLatin1String("refused");
     });
     QVERIFY(lost != events.cend());
     QStringList loginsAfter;
@@ -440,10 +582,7 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne()
                  (text.contains(QLatin1String("DROP ")) || text.contains(QLatin1String("sp_droplogin"))))
             removalsAfter << text;
     }
-    if (modes.contains(QStringLiteral("gone-after-drop")))
-        QCOMPARE(loginsAfter, QStringList());
-    else
-        QCOMPARE(loginsAfter, QStringList{QStringLiteral("sa|master")});
+    QCOMPARE(loginsAfter, reconnects ? QStringList{QStringLiteral("sa|master")} : QStringList());
     QCOMPARE(removalsAfter, removed);
 
     const QString log = TestProfile::readFile(profile.logFile());

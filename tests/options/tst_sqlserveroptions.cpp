@@ -7,6 +7,7 @@
 #include "AppSettings.h"
 #include "FakeSqlServerSession.h"
 #include "LocalPort.h"
+#include "MountedTmpfs.h"
 #include "OptionsFixture.h"
 #include "TdsListener.h"
 #include "WarningBox.h"
@@ -74,6 +75,7 @@ private slots:
     void valueTheDriverCannotCarryIsRefused_data();
     void valueTheDriverCannotCarryIsRefused();
     void createdDatabaseIsStored();
+    void createdDatabaseWhoseSettingsCannotBeWritten();
     void failedCreationStoresNothing();
     void creationChecksTheOtherPages();
     void creationRefusedReadOnly();
@@ -327,13 +329,18 @@ void TestSqlServerOptions::valueTheDriverCannotCarryIsRefused_data()
 {
     QTest::addColumn<bool>("createNew");
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("named"); // how the message names the field
 
-    QTest::newRow("password") << false << "lineEditPassword" << "Password";
-    QTest::newRow("login") << false << "lineEditUserName" << "Username";
-    QTest::newRow("database name") << false << "lineEditDatabase" << "Database";
-    QTest::newRow("administrator password of a new database") << true << "linePasswordUser" << "Password";
-    QTest::newRow("login of a new database") << true << "lineEditUserName" << "Username";
+    QTest::newRow("password") << false << "lineEditPassword" << "\"Password\"";
+    QTest::newRow("login") << false << "lineEditUserName" << "\"Username\"";
+    QTest::newRow("database name") << false << "lineEditDatabase" << "\"Database\"";
+    // The administrator's fields are labelled as the new login's: the message tells them apart.
+    const QString administrator = QStringLiteral(" of the SQL-Server login with administrative privileges");
+    QTest::newRow("administrator password of a new database")
+        << true << "linePasswordUser" << "\"Password\"" + administrator;
+    QTest::newRow("administrator login of a new database") << true << "lineUser" << "\"Username\"" + administrator;
+    QTest::newRow("password of a new database") << true << "lineEditPassword" << "\"Password\"";
+    QTest::newRow("login of a new database") << true << "lineEditUserName" << "\"Username\"";
 }
 
 // FreeTDS ends a braced value at the first "};" and has no escape for it: such a value is refused at the test and
@@ -342,7 +349,7 @@ void TestSqlServerOptions::valueTheDriverCannotCarryIsRefused()
 {
     QFETCH(bool, createNew);
     QFETCH(QString, field);
-    QFETCH(QString, label);
+    QFETCH(QString, named);
     TdsListener server;
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     Profile profile({{"sqlHost", "old"}, {"sqlDatabase", "olddb"}, {"sqlUser", "olduser"}});
@@ -356,11 +363,12 @@ void TestSqlServerOptions::valueTheDriverCannotCarryIsRefused()
     edit(form, "linePasswordUser")->setText(QStringLiteral("admin"));
     edit(form, qPrintable(field))->setText(QStringLiteral("ab};c"));
     const QString refusal = QStringLiteral("The SQL Server driver cannot pass on a closing brace followed by a "
-                                           "semicolon (\"};\").\nPlease change the field \"%1\".")
-                                .arg(label);
+                                           "semicolon (\"};\").\nPlease change the field %1.")
+                                .arg(named);
 
     // The test of a new database logs the administrator in; only its fields are checked then.
-    const bool testSendsIt = !createNew || field == QLatin1String("linePasswordUser");
+    const bool testSendsIt =
+        !createNew || field == QLatin1String("linePasswordUser") || field == QLatin1String("lineUser");
     control<QPushButton>(form, "buttonTestConnection")->click();
     QCOMPARE(boxTexts(), testSendsIt ? QStringList{refusal} : QStringList{"Connection test was successful !"});
     const qsizetype shown = boxTexts().size();
@@ -395,6 +403,66 @@ void TestSqlServerOptions::createdDatabaseIsStored()
     QCOMPARE(AppSettings::getSqlPwd(), QStringLiteral("p;w}d'"));
     QVERIFY(!profile.ini("sqlPwd").isValid());
     QVERIFY(boxTexts().contains(QStringLiteral("Database successfully created!")));
+}
+
+// A full disk under the profile after the creation: the database and its login exist, so the user is told so and a
+// second OK, once the disk has room, stores them instead of creating them again.
+void TestSqlServerOptions::createdDatabaseWhoseSettingsCannotBeWritten()
+{
+    TestProfile files;
+    QVERIFY(QDir().mkpath(files.profileDir()));
+    QVERIFY(QDir().mkpath(files.home() + QStringLiteral("/data")));
+    MountedTmpfs disk(files.profileDir(), "size=64k");
+    if (!disk.isMounted())
+        QSKIP("no filesystem can be mounted here (needs root)");
+    TestProfile::writeIni(files.profileDir(),
+                          {{"sqlHost", "old"},
+                           {"sqlDatabase", "olddb"},
+                           {"sqlUser", "olduser"},
+                           {"sqliteDatabase", files.home() + QStringLiteral("/data/rym.db")}});
+    files.initSettings();
+    ManagerScope scope;
+    DBObjectManager::current();
+    AppSettings::setUseSqlServer(true);
+    const QString iniPath = files.profileDir() + QStringLiteral("/rymanager.ini");
+    const QByteArray before = TestProfile::readFile(iniPath).toUtf8();
+    FakeSqlServer server;
+    FakeSqlServerScope fake(server);
+    OptionsForm form(nullptr, false);
+    form.show();
+    control<QRadioButton>(form, "radioButtonCreateNewRYMdb")->click();
+    fillServerFields(form, QStringLiteral("srv\\inst"), QStringLiteral("newdb"), QStringLiteral("rymuser"),
+                     QStringLiteral("p;w}d'"));
+    edit(form, "linePasswordUser")->setText(QStringLiteral("admin"));
+    QVERIFY(disk.fill());
+    clickOK(form);
+
+    QCOMPARE(boxTexts(),
+             (QStringList{QStringLiteral("Database successfully created!"),
+                          QStringLiteral("The database \"newdb\" and its login \"rymuser\" were created on the server "
+                                         "\"srv\\inst\" and exist there now, but the settings file cannot be "
+                                         "written:\n%1\nThe options were not saved and no price was recalculated. The "
+                                         "new database is now shown under \"Use existing Relaymo Manager database\": "
+                                         "once the settings file can be written (please check the free disk space), "
+                                         "press OK to use it.")
+                              .arg(iniPath)}));
+    QVERIFY(form.isVisible());
+    QCOMPARE(TestProfile::readFile(iniPath).toUtf8(), before);
+    QVERIFY(control<QRadioButton>(form, "radioButtonUseexsitingdb")->isChecked());
+    QCOMPARE((QStringList{edit(form, "lineEditHost")->text(), edit(form, "lineEditDatabase")->text(),
+                          edit(form, "lineEditUserName")->text(), edit(form, "lineEditPassword")->text()}),
+             (QStringList{"srv\\inst", "newdb", "rymuser", "p;w}d'"}));
+
+    disk.unfill();
+    clickOK(form);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(server.events.filter(QStringLiteral("CREATE DATABASE")), QStringList{"CREATE DATABASE [newdb]"});
+    QCOMPARE(server.sessions, 1);
+    const QSettings ini(iniPath, QSettings::IniFormat);
+    QCOMPARE((QStringList{ini.value("useSqlServer").toString(), ini.value("sqlHost").toString(),
+                          ini.value("sqlDatabase").toString(), ini.value("sqlUser").toString()}),
+             (QStringList{"true", "srv\\inst", "newdb", "rymuser"}));
+    QCOMPARE(AppSettings::getSqlPwd(), QStringLiteral("p;w}d'"));
 }
 
 void TestSqlServerOptions::failedCreationStoresNothing()

@@ -35,8 +35,24 @@ bool FakeSqlServerSession::exec(const QString &statement, const QVariantMap &val
     if (!cursor || cursor->shape() != Qt::WaitCursor)
         server.cursorWasWaitAtEveryStatement = false;
     lastRows.clear();
+    lastDriverError = QSqlError();
+    if (broken) {
+        // What FreeTDS gives for a statement on a connection that broke before.
+        lastDriverError = QSqlError(QStringLiteral("QODBC: Unable to execute statement"),
+                                    QStringLiteral("[FreeTDS][SQL Server]Communication link failure"),
+                                    QSqlError::StatementError, QStringLiteral("0"));
+        lastError = lastDriverError.text();
+        errorValid = true;
+        return false;
+    }
     if (!server.failPrefix.isEmpty() && statement.startsWith(server.failPrefix)) {
-        lastError = server.refusal.isEmpty() ? QStringLiteral("refused: ") + statement : server.refusal;
+        if (server.driverError.isValid()) {
+            lastDriverError = server.driverError;
+            lastError = lastDriverError.text();
+            broken = isConnectionLoss(lastDriverError);
+        } else {
+            lastError = server.refusal.isEmpty() ? QStringLiteral("refused: ") + statement : server.refusal;
+        }
         errorValid = !server.failWithoutError;
         return false;
     }
@@ -84,6 +100,11 @@ QString FakeSqlServerSession::statementError() const
 bool FakeSqlServerSession::statementErrorValid() const
 {
     return errorValid;
+}
+
+bool FakeSqlServerSession::connectionLost() const
+{
+    return isConnectionLoss(lastDriverError);
 }
 
 QSqlDatabase FakeSqlServerSession::database()

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,9 @@ struct FakeSqlServer
     bool failWithoutError = false;
     // The error a refused statement leaves; empty means "refused: " and the statement.
     QString refusal;
+    // When valid, the error a refused statement leaves as the driver gives it, in place of `refusal`. When it
+    // says the connection broke, every later statement of that session fails as on a broken connection.
+    QSqlError driverError;
     // The rows answering a statement, by its text.
     QHash<QString, QList<QSqlRecord>> rows;
     // The connection handed out for table copies.
@@ -59,6 +63,7 @@ public:
     QString connectionError() const override;
     QString statementError() const override;
     bool statementErrorValid() const override;
+    bool connectionLost() const override;
     QSqlDatabase database() override;
     void close() override;
 
@@ -67,6 +72,8 @@ private:
     QString user;
     QString lastError;
     bool errorValid = false;
+    QSqlError lastDriverError;
+    bool broken = false;
     QList<QSqlRecord> lastRows;
 };
 

@@ -12,7 +12,8 @@
 class TdsListener
 {
 public:
-    // The modes of faketds.py: "failon:TEXT", "dropon:TEXT", "gone-after-drop".
+    // The modes of faketds.py: "failon:TEXT", "dropon:TEXT", "reseton:TEXT",
+    // "gone-after-drop", "row:TEXT=N,...".
     explicit TdsListener(const QStringList &modes = {});
     ~TdsListener();
     TdsListener(const TdsListener &) = delete;

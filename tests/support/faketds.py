@@ -6,7 +6,9 @@
 #   faketds.py LOGFILE [MODE...]       listens on a free port of 127.0.0.1 and prints "LISTEN <port>"
 #     failon:TEXT      a statement that contains TEXT is refused with an error
 #     dropon:TEXT      the connection is dropped at a statement that contains TEXT
+#     reseton:TEXT     as dropon, but the connection is reset rather than closed
 #     gone-after-drop  after such a drop the server stops listening, so that no new connection gets through
+#     row:TEXT=N,...   a statement that contains TEXT is answered with one row of these integers
 # Log lines: {"event": "login", "user", "password", "database"}, {"event": "statement", "text"},
 # {"event": "dropped", "text"}, {"event": "refused", "text"}, {"event": "close"}.
 import json, re, socket, struct, sys, threading
@@ -44,6 +46,20 @@ def token(kind, body):
 def error(number, message, severity=16):
     return token(0xAA, struct.pack('<iBB', number, 1, severity) + us_varchar(message) + b_varchar('FAKE') +
                  b_varchar('') + struct.pack('<i', 1))
+
+
+def answer(text):
+    for m in modes:
+        if m.startswith('row:') and '=' in m and m[4:m.rindex('=')] in text:
+            return [int(v) for v in m[m.rindex('=') + 1:].split(',')]
+    return None
+
+
+def one_row(values):
+    # Nullable int columns without names, then the row.
+    columns = b''.join(struct.pack('<IH', 0, 1) + bytes([0x26, 4]) + b_varchar('') for _ in values)
+    row = b''.join(bytes([4]) + struct.pack('<i', v) for v in values)
+    return bytes([0x81]) + struct.pack('<H', len(values)) + columns + bytes([0xD1]) + row
 
 
 def env_change(kind, new, old):
@@ -126,8 +142,10 @@ def serve(connection, listener):
             elif kind in (0x01, 0x03):
                 text = statement_text(kind, data)
                 end = 0xFE if kind == 0x03 else 0xFD
-                if matching('dropon', text):
+                if matching('dropon', text) or matching('reseton', text):
                     log('dropped', text=text)
+                    if matching('reseton', text):
+                        connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack('ii', 1, 0))
                     if 'gone-after-drop' in modes:
                         listener.shutdown(socket.SHUT_RDWR)
                         listener.close()
@@ -137,7 +155,11 @@ def serve(connection, listener):
                     connection.sendall(packet(error(15025, 'Refused: ' + text[:60]) + done(2, end)))
                     continue
                 log('statement', text=text)
-                connection.sendall(packet(done(0, end)))
+                values = answer(text)
+                if values is None:
+                    connection.sendall(packet(done(0, end)))
+                else:
+                    connection.sendall(packet(one_row(values) + bytes([end]) + struct.pack('<HHQ', 0x10, 0xC1, 1)))
             else:
                 connection.sendall(packet(done(0x20 if kind == 0x06 else 0)))
     except OSError:
