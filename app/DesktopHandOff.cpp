@@ -14,17 +14,12 @@
 namespace
 {
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("DesktopHandOff", source);
-}
-
 void tell(QWidget *parent, RYWaitCursor *waitCursor, const QString &what, const QString &why)
 {
     if (waitCursor)
         waitCursor->restore();
-    QMessageBox box(QMessageBox::Warning, text("Relaymo Manager"), what, QMessageBox::Ok,
-                    parent ? parent : QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("DesktopHandOff", "Relaymo Manager"), what,
+                    QMessageBox::Ok, parent ? parent : QApplication::activeWindow());
     box.setInformativeText(why);
     Seams::execMessageBox(box);
     if (waitCursor)
@@ -48,16 +43,23 @@ bool DesktopHandOff::open(const QUrl &url, QWidget *parent, RYWaitCursor *waitCu
 
     if (!url.isLocalFile()) {
         Logging::LogError(QStringLiteral("The desktop could not open the link ") + url.toString());
-        tell(parent, waitCursor, text("No program could open the link \"%1\".").arg(url.toDisplayString()),
-             text("The desktop has no program for it, such as a web browser or a mail program."));
+        const QString what = QCoreApplication::translate("DesktopHandOff", "No program could open the link \"%1\".");
+        tell(parent, waitCursor, what.arg(url.toDisplayString()),
+             QCoreApplication::translate(
+                 "DesktopHandOff", "The desktop has no program for it, such as a web browser or a mail program."));
         return false;
     }
     const QString path = QDir::toNativeSeparators(url.toLocalFile());
     Logging::LogError(QStringLiteral("The desktop could not open ") + path);
-    if (!QFileInfo::exists(url.toLocalFile()))
-        tell(parent, waitCursor, text("\"%1\" could not be opened: it does not exist.").arg(path), QString());
-    else
-        tell(parent, waitCursor, text("No program could open \"%1\".").arg(path),
-             text("The desktop has no program for it. You can open it yourself from its folder."));
+    if (!QFileInfo::exists(url.toLocalFile())) {
+        const QString what =
+            QCoreApplication::translate("DesktopHandOff", "\"%1\" could not be opened: it does not exist.");
+        tell(parent, waitCursor, what.arg(path), QString());
+    } else {
+        const QString what = QCoreApplication::translate("DesktopHandOff", "No program could open \"%1\".");
+        tell(parent, waitCursor, what.arg(path),
+             QCoreApplication::translate(
+                 "DesktopHandOff", "The desktop has no program for it. You can open it yourself from its folder."));
+    }
     return false;
 }

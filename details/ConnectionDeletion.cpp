@@ -14,11 +14,6 @@
 namespace
 {
 
-QString paneText(const char *text)
-{
-    return QCoreApplication::translate("OptionsTab", text);
-}
-
 bool askToRemoveFiles(QWidget *parent)
 {
     // The fixed product name as the title, not the application title with its suffixes.
@@ -73,15 +68,17 @@ ConnectionDeletion::Outcome ConnectionDeletion::deleteConnections(const QList<in
 void ConnectionDeletion::reportProblems(const Outcome &outcome, QWidget *parent)
 {
     QStringList problems;
-    if (!outcome.failed.isEmpty())
+    // The count is worked out before the call: lupdate's parser loses a call with a cast among its arguments.
+    const int failed = int(outcome.failed.size());
+    if (failed > 0)
         problems << QCoreApplication::translate("OptionsTab", "%n connection(s) could not be deleted.", nullptr,
-                                                static_cast<int>(outcome.failed.size()));
+                                                failed);
     if (!outcome.filesNotRemoved.isEmpty())
-        problems << paneText("These recording files could not be removed:") + QLatin1Char('\n') +
-                        outcome.filesNotRemoved.join(QLatin1Char('\n'));
+        problems << QCoreApplication::translate("OptionsTab", "These recording files could not be removed:") +
+                        QLatin1Char('\n') + outcome.filesNotRemoved.join(QLatin1Char('\n'));
     if (problems.isEmpty())
         return;
-    QMessageBox box(QMessageBox::Warning, paneText("Relaymo Manager"), problems.join(QStringLiteral("\n\n")),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("OptionsTab", "Relaymo Manager"),
+                    problems.join(QStringLiteral("\n\n")), QMessageBox::Ok, parent);
     Seams::execMessageBox(box);
 }

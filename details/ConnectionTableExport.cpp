@@ -26,17 +26,15 @@ const int kFirstColumn = 1;
 const int kLastColumn = 7;
 
 // The texts of the table's own header, in the pane's translation context.
-QString paneText(const char *text)
-{
-    return QCoreApplication::translate("OptionsTab", text);
-}
-
 QStringList headerTexts(const QString &currency)
 {
-    return {paneText("Partner"), paneText("Start"),
-            paneText("Finish"),  paneText("Duration"),
-            paneText("Costs") + QStringLiteral(" (") + currency + QLatin1Char(')'),
-            paneText("User"),    paneText("Comment")};
+    return {QCoreApplication::translate("OptionsTab", "Partner"),
+            QCoreApplication::translate("OptionsTab", "Start"),
+            QCoreApplication::translate("OptionsTab", "Finish"),
+            QCoreApplication::translate("OptionsTab", "Duration"),
+            QCoreApplication::translate("OptionsTab", "Costs") + QStringLiteral(" (") + currency + QLatin1Char(')'),
+            QCoreApplication::translate("OptionsTab", "User"),
+            QCoreApplication::translate("OptionsTab", "Comment")};
 }
 
 QString quoted(const QString &text)
@@ -135,7 +133,8 @@ void reportFailure(QWidget *parent, RYWaitCursor *waitCursor, const QString &tex
 {
     if (waitCursor)
         waitCursor->restore();
-    QMessageBox box(QMessageBox::Warning, paneText("Relaymo Manager"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("OptionsTab", "Relaymo Manager"), text,
+                    QMessageBox::Ok, parent);
     box.setInformativeText(reason);
     Seams::execMessageBox(box);
     if (waitCursor)
@@ -261,8 +260,8 @@ bool ConnectionTableExport::exportTable(QWidget *parent, const QTableWidget &tab
     const QString text = csvText(table, currency);
     if (waitCursor)
         waitCursor->restore();
-    const QString path = Seams::getSaveFileName(parent, paneText("Save as..."), QDir::homePath(),
-                                                QStringLiteral("Excel (*.csv)"));
+    const QString path = Seams::getSaveFileName(parent, QCoreApplication::translate("OptionsTab", "Save as..."),
+                                                QDir::homePath(), QStringLiteral("Excel (*.csv)"));
     if (waitCursor)
         waitCursor->setWait();
     if (path.isEmpty())
@@ -272,9 +271,8 @@ bool ConnectionTableExport::exportTable(QWidget *parent, const QTableWidget &tab
     if (writeCsv(path, text, &error))
         return true;
     Logging::LogError(QStringLiteral("Could not open csv-file for export. ") + path + QStringLiteral(": ") + error);
-    reportFailure(parent, waitCursor,
-                  paneText("The connections could not be saved to \"%1\".").arg(QDir::toNativeSeparators(path)),
-                  error);
+    const QString what = QCoreApplication::translate("OptionsTab", "The connections could not be saved to \"%1\".");
+    reportFailure(parent, waitCursor, what.arg(QDir::toNativeSeparators(path)), error);
     return false;
 }
 
@@ -286,7 +284,8 @@ bool ConnectionTableExport::printTable(QWidget *parent, const QTableWidget &tabl
     if (!writePrintPage(printPage(table, currency), &path, &error)) {
         Logging::LogError(QStringLiteral("Could not write the print page into the temporary folder ") +
                           QDir::tempPath() + QStringLiteral(": ") + error);
-        reportFailure(parent, waitCursor, paneText("The page to print could not be written."), error);
+        reportFailure(parent, waitCursor,
+                      QCoreApplication::translate("OptionsTab", "The page to print could not be written."), error);
         return false;
     }
     Logging::LogInfo(QStringLiteral("printing to temporary file: ") + path);

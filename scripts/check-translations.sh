@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
-# Fails when a translation catalogue is not up to date with the code (lupdate over the sources would change it)
-# or when a catalogue holds a text without a finished translation.
-#   scripts/check-translations.sh LUPDATE
+# Fails when a translation catalogue is not up to date with the code (lupdate over the sources would change it),
+# when a catalogue holds a text without a finished translation, or when the code hands translate() a text that
+# lupdate cannot see and so no catalogue can hold.
+#   scripts/check-translations.sh LUPDATE [PYTHON]
 set -euo pipefail
-lupdate=${1:?usage: check-translations.sh LUPDATE}
+lupdate=${1:?usage: check-translations.sh LUPDATE [PYTHON]}
+python=${2:-python3}
 root=$(cd "$(dirname "$0")/.." && pwd)
+sources=("$root/app" "$root/database" "$root/mainwindow" "$root/import" "$root/details" "$root/options")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
+if ! "$python" "$root/scripts/check-translatable-texts.py" "$lupdate" "${sources[@]}"; then
+    echo "texts that lupdate cannot see are in no catalogue; mark them where they are written"
+    status=1
+fi
 copies=()
 for ts in "$root"/Resources/translations/rymanager_*.ts; do
     cp "$ts" "$scratch/"
     copies+=("$scratch/$(basename "$ts")")
 done
 # The same call as the update_translations target.
-"$lupdate" -silent -locations none -no-obsolete "$root/app" "$root/database" "$root/mainwindow" "$root/import" \
-    "$root/details" "$root/options" -ts "${copies[@]}"
+"$lupdate" -silent -locations none -no-obsolete "${sources[@]}" -ts "${copies[@]}"
 for ts in "$root"/Resources/translations/rymanager_*.ts; do
     name=$(basename "$ts")
     if ! cmp -s "$ts" "$scratch/$name"; then

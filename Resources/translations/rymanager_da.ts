@@ -185,6 +185,33 @@ Lad ingen felter være tomme!</translation>
     </message>
 </context>
 <context>
+    <name>DesktopHandOff</name>
+    <message>
+        <source>Relaymo Manager</source>
+        <translation>Relaymo Manager</translation>
+    </message>
+    <message>
+        <source>No program could open the link &quot;%1&quot;.</source>
+        <translation>Intet program kunne åbne linket &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it, such as a web browser or a mail program.</source>
+        <translation>Skrivebordet har intet program til at åbne det, f.eks. en webbrowser eller et mailprogram.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: it does not exist.</source>
+        <translation>&quot;%1&quot; kunne ikke åbnes: stien findes ikke.</translation>
+    </message>
+    <message>
+        <source>No program could open &quot;%1&quot;.</source>
+        <translation>Intet program kunne åbne &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
+        <translation>Skrivebordet har intet program til at åbne det. Du kan selv åbne det fra dets mappe.</translation>
+    </message>
+</context>
+<context>
     <name>ExportManagerForm</name>
     <message>
         <source>Export manager</source>
@@ -1135,6 +1162,29 @@ er blevet gendannet.</translation>
     <message>
         <source>the database refused the change</source>
         <translation>databasen afviste ændringen</translation>
+    </message>
+    <message>
+        <source>These recording files could not be removed:</source>
+        <translation>Disse optagelsesfiler kunne ikke fjernes:</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Gem som...</translation>
+    </message>
+    <message>
+        <source>The connections could not be saved to &quot;%1&quot;.</source>
+        <translation>Forbindelserne kunne ikke gemmes i &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The page to print could not be written.</source>
+        <translation>Siden til udskrivning kunne ikke skrives.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted.</source>
+        <translation>
+            <numerusform>%n forbindelse kunne ikke slettes.</numerusform>
+            <numerusform>%n forbindelser kunne ikke slettes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

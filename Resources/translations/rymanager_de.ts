@@ -185,6 +185,33 @@ Lassen Sie keine Felder leer!</translation>
     </message>
 </context>
 <context>
+    <name>DesktopHandOff</name>
+    <message>
+        <source>Relaymo Manager</source>
+        <translation>Relaymo Manager</translation>
+    </message>
+    <message>
+        <source>No program could open the link &quot;%1&quot;.</source>
+        <translation>Kein Programm konnte den Link &quot;%1&quot; öffnen.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it, such as a web browser or a mail program.</source>
+        <translation>Auf dem Desktop ist kein Programm dafür eingerichtet, etwa ein Webbrowser oder ein E-Mail-Programm.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: it does not exist.</source>
+        <translation>&quot;%1&quot; konnte nicht geöffnet werden: Der Pfad existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No program could open &quot;%1&quot;.</source>
+        <translation>Kein Programm konnte &quot;%1&quot; öffnen.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
+        <translation>Auf dem Desktop ist kein Programm dafür eingerichtet. Sie können es selbst aus seinem Ordner öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>ExportManagerForm</name>
     <message>
         <source>Export manager</source>
@@ -1135,6 +1162,29 @@ wurde wiederhergestellt.</translation>
     <message>
         <source>the database refused the change</source>
         <translation>die Datenbank hat die Änderung abgelehnt</translation>
+    </message>
+    <message>
+        <source>These recording files could not be removed:</source>
+        <translation>Diese Aufzeichnungsdateien konnten nicht entfernt werden:</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>The connections could not be saved to &quot;%1&quot;.</source>
+        <translation>Die Verbindungen konnten nicht in &quot;%1&quot; gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The page to print could not be written.</source>
+        <translation>Die zu druckende Seite konnte nicht geschrieben werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted.</source>
+        <translation>
+            <numerusform>%n Verbindung konnte nicht gelöscht werden.</numerusform>
+            <numerusform>%n Verbindungen konnten nicht gelöscht werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

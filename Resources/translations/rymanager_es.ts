@@ -185,6 +185,33 @@ Don&apos;t leave any fields empty!</source>
     </message>
 </context>
 <context>
+    <name>DesktopHandOff</name>
+    <message>
+        <source>Relaymo Manager</source>
+        <translation>Relaymo Manager</translation>
+    </message>
+    <message>
+        <source>No program could open the link &quot;%1&quot;.</source>
+        <translation>Ningún programa ha podido abrir el enlace &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it, such as a web browser or a mail program.</source>
+        <translation>El escritorio no tiene ningún programa para abrirlo, como un navegador web o un programa de correo electrónico.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: it does not exist.</source>
+        <translation>No se ha podido abrir &quot;%1&quot;: la ruta no existe.</translation>
+    </message>
+    <message>
+        <source>No program could open &quot;%1&quot;.</source>
+        <translation>Ningún programa ha podido abrir &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
+        <translation>El escritorio no tiene ningún programa para abrirlo. Puede abrirlo usted mismo desde su carpeta.</translation>
+    </message>
+</context>
+<context>
     <name>ExportManagerForm</name>
     <message>
         <source>Export manager</source>
@@ -1135,6 +1162,29 @@ se ha restaurado.</translation>
     <message>
         <source>the database refused the change</source>
         <translation>la base de datos rechazó el cambio</translation>
+    </message>
+    <message>
+        <source>These recording files could not be removed:</source>
+        <translation>No se han podido eliminar estos archivos de grabación:</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>The connections could not be saved to &quot;%1&quot;.</source>
+        <translation>No se han podido guardar las conexiones en &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The page to print could not be written.</source>
+        <translation>No se ha podido escribir la página que se va a imprimir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted.</source>
+        <translation>
+            <numerusform>No se ha podido eliminar %n conexión.</numerusform>
+            <numerusform>No se han podido eliminar %n conexiones.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

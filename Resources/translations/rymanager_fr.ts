@@ -185,6 +185,33 @@ Ne laissez aucun champ vide !</translation>
     </message>
 </context>
 <context>
+    <name>DesktopHandOff</name>
+    <message>
+        <source>Relaymo Manager</source>
+        <translation>Relaymo Manager</translation>
+    </message>
+    <message>
+        <source>No program could open the link &quot;%1&quot;.</source>
+        <translation>Aucun programme n&apos;a pu ouvrir le lien &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it, such as a web browser or a mail program.</source>
+        <translation>Le bureau ne dispose d&apos;aucun programme pour l&apos;ouvrir, comme un navigateur web ou un logiciel de messagerie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: it does not exist.</source>
+        <translation>Impossible d&apos;ouvrir &quot;%1&quot; : cet emplacement n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>No program could open &quot;%1&quot;.</source>
+        <translation>Aucun programme n&apos;a pu ouvrir &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
+        <translation>Le bureau ne dispose d&apos;aucun programme pour l&apos;ouvrir. Vous pouvez l&apos;ouvrir vous-même depuis son dossier.</translation>
+    </message>
+</context>
+<context>
     <name>ExportManagerForm</name>
     <message>
         <source>Export manager</source>
@@ -1135,6 +1162,29 @@ a été restauré.</translation>
     <message>
         <source>the database refused the change</source>
         <translation>la base de données a refusé la modification</translation>
+    </message>
+    <message>
+        <source>These recording files could not be removed:</source>
+        <translation>Ces fichiers d&apos;enregistrement n&apos;ont pas pu être supprimés :</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>The connections could not be saved to &quot;%1&quot;.</source>
+        <translation>Les connexions n&apos;ont pas pu être enregistrées dans &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The page to print could not be written.</source>
+        <translation>La page à imprimer n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted.</source>
+        <translation>
+            <numerusform>%n connexion n&apos;a pas pu être supprimée.</numerusform>
+            <numerusform>%n connexions n&apos;ont pas pu être supprimées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,33 @@ Non lasciare campi vuoti!</translation>
     </message>
 </context>
 <context>
+    <name>DesktopHandOff</name>
+    <message>
+        <source>Relaymo Manager</source>
+        <translation>Relaymo Manager</translation>
+    </message>
+    <message>
+        <source>No program could open the link &quot;%1&quot;.</source>
+        <translation>Nessun programma è riuscito ad aprire il collegamento &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it, such as a web browser or a mail program.</source>
+        <translation>Il desktop non dispone di un programma adatto, come un browser web o un programma di posta elettronica.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: it does not exist.</source>
+        <translation>Impossibile aprire &quot;%1&quot;: il percorso non esiste.</translation>
+    </message>
+    <message>
+        <source>No program could open &quot;%1&quot;.</source>
+        <translation>Nessun programma è riuscito ad aprire &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
+        <translation>Il desktop non dispone di un programma adatto. È possibile aprirlo manualmente dalla sua cartella.</translation>
+    </message>
+</context>
+<context>
     <name>ExportManagerForm</name>
     <message>
         <source>Export manager</source>
@@ -1135,6 +1162,29 @@ has been restored.</source>
     <message>
         <source>the database refused the change</source>
         <translation>il database ha rifiutato la modifica</translation>
+    </message>
+    <message>
+        <source>These recording files could not be removed:</source>
+        <translation>Non è stato possibile rimuovere questi file di registrazione:</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Salva con nome...</translation>
+    </message>
+    <message>
+        <source>The connections could not be saved to &quot;%1&quot;.</source>
+        <translation>Impossibile salvare le connessioni in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The page to print could not be written.</source>
+        <translation>Impossibile scrivere la pagina da stampare.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted.</source>
+        <translation>
+            <numerusform>Impossibile eliminare %n connessione.</numerusform>
+            <numerusform>Impossibile eliminare %n connessioni.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

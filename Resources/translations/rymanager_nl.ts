@@ -185,6 +185,33 @@ Laat geen velden leeg!</translation>
     </message>
 </context>
 <context>
+    <name>DesktopHandOff</name>
+    <message>
+        <source>Relaymo Manager</source>
+        <translation>Relaymo Manager</translation>
+    </message>
+    <message>
+        <source>No program could open the link &quot;%1&quot;.</source>
+        <translation>Geen enkel programma kon de koppeling &quot;%1&quot; openen.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it, such as a web browser or a mail program.</source>
+        <translation>Het bureaublad heeft er geen programma voor, zoals een webbrowser of een e-mailprogramma.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: it does not exist.</source>
+        <translation>&quot;%1&quot; kon niet worden geopend: het pad bestaat niet.</translation>
+    </message>
+    <message>
+        <source>No program could open &quot;%1&quot;.</source>
+        <translation>Geen enkel programma kon &quot;%1&quot; openen.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
+        <translation>Het bureaublad heeft er geen programma voor. U kunt het zelf vanuit de map openen.</translation>
+    </message>
+</context>
+<context>
     <name>ExportManagerForm</name>
     <message>
         <source>Export manager</source>
@@ -1135,6 +1162,29 @@ is hersteld.</translation>
     <message>
         <source>the database refused the change</source>
         <translation>de database heeft de wijziging geweigerd</translation>
+    </message>
+    <message>
+        <source>These recording files could not be removed:</source>
+        <translation>Deze opnamebestanden konden niet worden verwijderd:</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Opslaan als...</translation>
+    </message>
+    <message>
+        <source>The connections could not be saved to &quot;%1&quot;.</source>
+        <translation>De verbindingen konden niet worden opgeslagen in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The page to print could not be written.</source>
+        <translation>De af te drukken pagina kon niet worden geschreven.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted.</source>
+        <translation>
+            <numerusform>%n verbinding kon niet worden verwijderd.</numerusform>
+            <numerusform>%n verbindingen konden niet worden verwijderd.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

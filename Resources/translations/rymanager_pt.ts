@@ -185,6 +185,33 @@ Não deixe nenhum campo vazio!</translation>
     </message>
 </context>
 <context>
+    <name>DesktopHandOff</name>
+    <message>
+        <source>Relaymo Manager</source>
+        <translation>Relaymo Manager</translation>
+    </message>
+    <message>
+        <source>No program could open the link &quot;%1&quot;.</source>
+        <translation>Nenhum programa conseguiu abrir a hiperligação &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it, such as a web browser or a mail program.</source>
+        <translation>O ambiente de trabalho não tem nenhum programa para o abrir, como um navegador Web ou um programa de correio eletrónico.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: it does not exist.</source>
+        <translation>Não foi possível abrir &quot;%1&quot;: o caminho não existe.</translation>
+    </message>
+    <message>
+        <source>No program could open &quot;%1&quot;.</source>
+        <translation>Nenhum programa conseguiu abrir &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
+        <translation>O ambiente de trabalho não tem nenhum programa para o abrir. Pode abri-lo manualmente a partir da respetiva pasta.</translation>
+    </message>
+</context>
+<context>
     <name>ExportManagerForm</name>
     <message>
         <source>Export manager</source>
@@ -1135,6 +1162,29 @@ foi restaurado.</translation>
     <message>
         <source>the database refused the change</source>
         <translation>a base de dados recusou a alteração</translation>
+    </message>
+    <message>
+        <source>These recording files could not be removed:</source>
+        <translation>Não foi possível remover estes ficheiros de gravação:</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>The connections could not be saved to &quot;%1&quot;.</source>
+        <translation>Não foi possível guardar as ligações em &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The page to print could not be written.</source>
+        <translation>Não foi possível escrever a página a imprimir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted.</source>
+        <translation>
+            <numerusform>Não foi possível eliminar %n ligação.</numerusform>
+            <numerusform>Não foi possível eliminar %n ligações.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,8 @@ struct Catalogue
 };
 
 // The program's texts in English (the sources) and in German, as the German catalogue holds them; a message
-// whose translation is unfinished or gone from the code is not shown as such.
+// whose translation is unfinished or gone from the code is not shown as such. A message with a count has its
+// German forms as elements of the translation.
 Catalogue readCatalogue()
 {
     Catalogue catalogue;
@@ -42,16 +43,31 @@ Catalogue readCatalogue()
         return catalogue;
     QXmlStreamReader xml(&file);
     QString source;
+    bool numerus = false;
+    bool finished = false;
     while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("source")) {
+        if (xml.name() == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            finished = false;
+        } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")
-                   && xml.attributes().value(QLatin1String("type")).isEmpty()) {
+        } else if (xml.name() == QLatin1String("translation")) {
+            finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            if (!finished)
+                continue;
             catalogue.english.insert(shownName(source));
+            if (!numerus)
+                catalogue.german.insert(shownName(xml.readElementText()));
+        } else if (xml.name() == QLatin1String("numerusform") && finished) {
             catalogue.german.insert(shownName(xml.readElementText()));
         }
+    }
+    // A catalogue read only in part would pass over the names after the fault.
+    if (xml.hasError()) {
+        qWarning() << "The German catalogue could not be read:" << xml.errorString();
+        return {};
     }
     return catalogue;
 }

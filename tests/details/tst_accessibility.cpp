@@ -73,7 +73,8 @@ void TestAccessibility::mainWindowControlsAndTreeAreNamed()
     auto *filter = window.findChild<QLineEdit *>(QStringLiteral("filterEdit"));
     QVERIFY(filter);
     QVERIFY(!nameOf(filter).isEmpty());
-    QCOMPARE(nameOf(window.findChild<QToolButton *>(QStringLiteral("resetFilterButton"))), tr("Reset filter"));
+    QCOMPARE(nameOf(window.findChild<QToolButton *>(QStringLiteral("resetFilterButton"))),
+             QStringLiteral("Reset filter"));
 
     const QStringList tree = namesBelow(window.form().tree);
     QVERIFY2(tree.contains(QStringLiteral("All partner")), qPrintable(tree.join(QLatin1String(", "))));

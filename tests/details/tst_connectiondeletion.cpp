@@ -65,6 +65,7 @@ private slots:
     void connectionWithoutUniqueIdOffersNoRecordings();
     void connectionDeletedMeanwhileIsPassedOver();
     void problemsAreReported();
+    void problemsAreReportedInTheUsersLanguage();
 };
 
 void TestConnectionDeletion::selectionAcrossGroupsDeletesExactlyThoseConnections()
@@ -224,6 +225,26 @@ void TestConnectionDeletion::problemsAreReported()
     QVERIFY2(boxes.last().text.contains(QStringLiteral("1 connection(s) could not be deleted.")),
              qPrintable(boxes.last().text));
     QVERIFY(boxes.last().text.contains(vanished));
+}
+
+void TestConnectionDeletion::problemsAreReportedInTheUsersLanguage()
+{
+    ImportFixture fixture;
+    ScriptedSeams::answerMessageBoxes();
+    ConnectionDeletion::Outcome outcome;
+    outcome.failed = {4, 9};
+    outcome.filesNotRemoved = {QStringLiteral("/recordings/one.rys: Permission denied")};
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/RYManager/Resources/translations/rymanager_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    ConnectionDeletion::reportProblems(outcome, nullptr);
+    QCoreApplication::removeTranslator(&german);
+
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().text, QStringLiteral("2 Verbindungen konnten nicht gelöscht werden.\n\n"
+                                                "Diese Aufzeichnungsdateien konnten nicht entfernt werden:\n"
+                                                "/recordings/one.rys: Permission denied"));
 }
 
 QTEST_MAIN(TestConnectionDeletion)
