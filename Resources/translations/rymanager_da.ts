@@ -143,6 +143,10 @@
         <source>Free field 8</source>
         <translation>Frit felt 8</translation>
     </message>
+    <message>
+        <source>The hourly rate &quot;%1&quot; in the settings cannot be read as a number in the number format of this system, so connections are priced at 0. Please enter the hourly rate again under Extras &gt; Options; a changed rate reprices every stored connection.</source>
+        <translation>Timeprisen &quot;%1&quot; i indstillingerne kan ikke læses som et tal i dette systems talformat, så forbindelserne prissættes til 0. Angiv venligst timeprisen igen under Funktioner &gt; Indstillinger; en ændret timepris genberegner prisen på alle gemte forbindelser.</translation>
+    </message>
 </context>
 <context>
     <name>DBUpdate</name>
@@ -582,6 +586,20 @@ Indstillingerne blev ikke gemt, og ingen priser blev genberegnet. Kontroller ven
 Please change the field &quot;%1&quot;.</source>
         <translation>SQL Server-driveren kan ikke videregive en afsluttende krølparentes efterfulgt af et semikolon (&quot;};&quot;).
 Ret venligst feltet &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The SQL Server driver cannot pass on a closing brace followed by a semicolon (&quot;};&quot;).
+Please change the field &quot;%1&quot; of the SQL-Server login with administrative privileges.</source>
+        <translation>SQL Server-driveren kan ikke videregive en afsluttende krølparentes efterfulgt af et semikolon (&quot;};&quot;).
+Ret venligst feltet &quot;%1&quot; for SQL-Server-login med administratorrettigheder.</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; and its login &quot;%2&quot; were created on the server &quot;%3&quot; and exist there now, but the settings file cannot be written:
+%4
+The options were not saved and no price was recalculated. The new database is now shown under &quot;Use existing Relaymo Manager database&quot;: once the settings file can be written (please check the free disk space), press OK to use it.</source>
+        <translation>Databasen &quot;%1&quot; og dens login &quot;%2&quot; er oprettet på serveren &quot;%3&quot; og findes nu der, men indstillingsfilen kan ikke skrives:
+%4
+Indstillingerne blev ikke gemt, og ingen priser blev genberegnet. Den nye database vises nu under &quot;Brug eksisterende Relaymo Manager-database&quot;: når indstillingsfilen kan skrives (kontrollér venligst den ledige diskplads), skal du trykke på OK for at bruge den.</translation>
     </message>
 </context>
 <context>

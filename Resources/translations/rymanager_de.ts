@@ -143,6 +143,10 @@
         <source>Free field 8</source>
         <translation>Freies Feld 8</translation>
     </message>
+    <message>
+        <source>The hourly rate &quot;%1&quot; in the settings cannot be read as a number in the number format of this system, so connections are priced at 0. Please enter the hourly rate again under Extras &gt; Options; a changed rate reprices every stored connection.</source>
+        <translation>Der Stundensatz &quot;%1&quot; in den Einstellungen kann im Zahlenformat dieses Systems nicht als Zahl gelesen werden, daher werden Verbindungen mit 0 berechnet. Bitte geben Sie den Stundensatz unter Extras &gt; Optionen erneut ein; ein geänderter Stundensatz berechnet alle gespeicherten Verbindungen neu.</translation>
+    </message>
 </context>
 <context>
     <name>DBUpdate</name>
@@ -582,6 +586,20 @@ Die Optionen wurden nicht gespeichert und es wurde kein Preis neu berechnet. Bit
 Please change the field &quot;%1&quot;.</source>
         <translation>Der SQL-Server-Treiber kann eine schließende geschweifte Klammer mit folgendem Semikolon (&quot;};&quot;) nicht weitergeben.
 Bitte ändern Sie das Feld &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The SQL Server driver cannot pass on a closing brace followed by a semicolon (&quot;};&quot;).
+Please change the field &quot;%1&quot; of the SQL-Server login with administrative privileges.</source>
+        <translation>Der SQL-Server-Treiber kann eine schließende geschweifte Klammer mit folgendem Semikolon (&quot;};&quot;) nicht weitergeben.
+Bitte ändern Sie das Feld &quot;%1&quot; der SQL-Server-Anmeldung mit Administratorrechten.</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; and its login &quot;%2&quot; were created on the server &quot;%3&quot; and exist there now, but the settings file cannot be written:
+%4
+The options were not saved and no price was recalculated. The new database is now shown under &quot;Use existing Relaymo Manager database&quot;: once the settings file can be written (please check the free disk space), press OK to use it.</source>
+        <translation>Die Datenbank &quot;%1&quot; und ihre Anmeldung &quot;%2&quot; wurden auf dem Server &quot;%3&quot; angelegt und bestehen dort jetzt, aber die Einstellungsdatei kann nicht geschrieben werden:
+%4
+Die Optionen wurden nicht gespeichert und kein Preis wurde neu berechnet. Die neue Datenbank wird jetzt unter &quot;Vorhandene Relaymo Manager-Datenbank verwenden&quot; angezeigt: Sobald die Einstellungsdatei geschrieben werden kann (bitte prüfen Sie den freien Speicherplatz), klicken Sie auf OK, um sie zu verwenden.</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,10 @@
         <source>Free field 8</source>
         <translation>Campo libre 8</translation>
     </message>
+    <message>
+        <source>The hourly rate &quot;%1&quot; in the settings cannot be read as a number in the number format of this system, so connections are priced at 0. Please enter the hourly rate again under Extras &gt; Options; a changed rate reprices every stored connection.</source>
+        <translation>La tarifa por hora &quot;%1&quot; de la configuración no se puede leer como un número en el formato numérico de este sistema, por lo que las conexiones se valoran en 0. Introduzca de nuevo la tarifa por hora en Herramientas &gt; Opciones; una tarifa modificada vuelve a calcular el precio de todas las conexiones guardadas.</translation>
+    </message>
 </context>
 <context>
     <name>DBUpdate</name>
@@ -582,6 +586,20 @@ Las opciones no se guardaron y no se recalculó ningún precio. Compruebe el esp
 Please change the field &quot;%1&quot;.</source>
         <translation>El controlador de SQL Server no puede transmitir una llave de cierre seguida de un punto y coma (&quot;};&quot;).
 Cambie el campo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The SQL Server driver cannot pass on a closing brace followed by a semicolon (&quot;};&quot;).
+Please change the field &quot;%1&quot; of the SQL-Server login with administrative privileges.</source>
+        <translation>El controlador de SQL Server no puede transmitir una llave de cierre seguida de un punto y coma (&quot;};&quot;).
+Cambie el campo &quot;%1&quot; del inicio de sesión de SQL-Server con privilegios de administrador.</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; and its login &quot;%2&quot; were created on the server &quot;%3&quot; and exist there now, but the settings file cannot be written:
+%4
+The options were not saved and no price was recalculated. The new database is now shown under &quot;Use existing Relaymo Manager database&quot;: once the settings file can be written (please check the free disk space), press OK to use it.</source>
+        <translation>La base de datos &quot;%1&quot; y su inicio de sesión &quot;%2&quot; se crearon en el servidor &quot;%3&quot; y ya existen allí, pero no se puede escribir el archivo de configuración:
+%4
+Las opciones no se guardaron y no se recalculó ningún precio. La nueva base de datos aparece ahora en &quot;Usar una base de datos de Relaymo Manager existente&quot;: cuando se pueda escribir el archivo de configuración (compruebe el espacio libre en disco), pulse Aceptar para usarla.</translation>
     </message>
 </context>
 <context>

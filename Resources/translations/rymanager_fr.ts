@@ -143,6 +143,10 @@
         <source>Free field 8</source>
         <translation>Champ libre 8</translation>
     </message>
+    <message>
+        <source>The hourly rate &quot;%1&quot; in the settings cannot be read as a number in the number format of this system, so connections are priced at 0. Please enter the hourly rate again under Extras &gt; Options; a changed rate reprices every stored connection.</source>
+        <translation>Le tarif horaire &quot;%1&quot; des paramètres ne peut pas être lu comme un nombre dans le format numérique de ce système : les connexions sont donc facturées 0. Veuillez saisir à nouveau le tarif horaire sous Outils &gt; Options ; un tarif modifié recalcule le prix de toutes les connexions enregistrées.</translation>
+    </message>
 </context>
 <context>
     <name>DBUpdate</name>
@@ -582,6 +586,20 @@ Les options n&apos;ont pas été enregistrées et aucun prix n&apos;a été reca
 Please change the field &quot;%1&quot;.</source>
         <translation>Le pilote SQL Server ne peut pas transmettre une accolade fermante suivie d&apos;un point-virgule (&quot;};&quot;).
 Veuillez modifier le champ &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The SQL Server driver cannot pass on a closing brace followed by a semicolon (&quot;};&quot;).
+Please change the field &quot;%1&quot; of the SQL-Server login with administrative privileges.</source>
+        <translation>Le pilote SQL Server ne peut pas transmettre une accolade fermante suivie d&apos;un point-virgule (&quot;};&quot;).
+Veuillez modifier le champ &quot;%1&quot; de l&apos;identifiant SQL-Server disposant de droits d&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; and its login &quot;%2&quot; were created on the server &quot;%3&quot; and exist there now, but the settings file cannot be written:
+%4
+The options were not saved and no price was recalculated. The new database is now shown under &quot;Use existing Relaymo Manager database&quot;: once the settings file can be written (please check the free disk space), press OK to use it.</source>
+        <translation>La base de données &quot;%1&quot; et son identifiant &quot;%2&quot; ont été créés sur le serveur &quot;%3&quot; et y existent désormais, mais le fichier de paramètres ne peut pas être écrit :
+%4
+Les options n&apos;ont pas été enregistrées et aucun prix n&apos;a été recalculé. La nouvelle base de données est maintenant affichée sous &quot;Utiliser une base de données Relaymo Manager existante&quot; : dès que le fichier de paramètres peut être écrit (veuillez vérifier l&apos;espace disque libre), appuyez sur OK pour l&apos;utiliser.</translation>
     </message>
 </context>
 <context>

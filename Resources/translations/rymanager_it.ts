@@ -143,6 +143,10 @@
         <source>Free field 8</source>
         <translation>Campo libero 8</translation>
     </message>
+    <message>
+        <source>The hourly rate &quot;%1&quot; in the settings cannot be read as a number in the number format of this system, so connections are priced at 0. Please enter the hourly rate again under Extras &gt; Options; a changed rate reprices every stored connection.</source>
+        <translation>La tariffa oraria &quot;%1&quot; nelle impostazioni non può essere letta come numero nel formato numerico di questo sistema, quindi le connessioni vengono valutate a 0. Inserire di nuovo la tariffa oraria in Strumenti &gt; Opzioni; una tariffa modificata ricalcola il prezzo di tutte le connessioni salvate.</translation>
+    </message>
 </context>
 <context>
     <name>DBUpdate</name>
@@ -582,6 +586,20 @@ Le opzioni non sono state salvate e nessun prezzo è stato ricalcolato. Verifica
 Please change the field &quot;%1&quot;.</source>
         <translation>Il driver di SQL Server non può trasmettere una parentesi graffa chiusa seguita da un punto e virgola (&quot;};&quot;).
 Modificare il campo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The SQL Server driver cannot pass on a closing brace followed by a semicolon (&quot;};&quot;).
+Please change the field &quot;%1&quot; of the SQL-Server login with administrative privileges.</source>
+        <translation>Il driver di SQL Server non può trasmettere una parentesi graffa chiusa seguita da un punto e virgola (&quot;};&quot;).
+Modificare il campo &quot;%1&quot; dell&apos;account di accesso SQL-Server con privilegi di amministratore.</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; and its login &quot;%2&quot; were created on the server &quot;%3&quot; and exist there now, but the settings file cannot be written:
+%4
+The options were not saved and no price was recalculated. The new database is now shown under &quot;Use existing Relaymo Manager database&quot;: once the settings file can be written (please check the free disk space), press OK to use it.</source>
+        <translation>Il database &quot;%1&quot; e il suo account di accesso &quot;%2&quot; sono stati creati sul server &quot;%3&quot; e ora esistono, ma il file delle impostazioni non può essere scritto:
+%4
+Le opzioni non sono state salvate e nessun prezzo è stato ricalcolato. Il nuovo database è ora indicato in &quot;Usa un database di Relaymo Manager esistente&quot;: non appena il file delle impostazioni potrà essere scritto (verificare lo spazio libero su disco), premere OK per usarlo.</translation>
     </message>
 </context>
 <context>

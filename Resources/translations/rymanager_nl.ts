@@ -143,6 +143,10 @@
         <source>Free field 8</source>
         <translation>Vrij veld 8</translation>
     </message>
+    <message>
+        <source>The hourly rate &quot;%1&quot; in the settings cannot be read as a number in the number format of this system, so connections are priced at 0. Please enter the hourly rate again under Extras &gt; Options; a changed rate reprices every stored connection.</source>
+        <translation>Het uurtarief &quot;%1&quot; in de instellingen kan niet als getal worden gelezen in de getalnotatie van dit systeem, dus worden verbindingen tegen 0 berekend. Voer het uurtarief opnieuw in onder Extra &gt; Opties; een gewijzigd uurtarief berekent alle opgeslagen verbindingen opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>DBUpdate</name>
@@ -582,6 +586,20 @@ De opties zijn niet opgeslagen en er is geen prijs herberekend. Controleer de vr
 Please change the field &quot;%1&quot;.</source>
         <translation>Het SQL Server-stuurprogramma kan een sluitende accolade gevolgd door een puntkomma (&quot;};&quot;) niet doorgeven.
 Wijzig het veld &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The SQL Server driver cannot pass on a closing brace followed by a semicolon (&quot;};&quot;).
+Please change the field &quot;%1&quot; of the SQL-Server login with administrative privileges.</source>
+        <translation>Het SQL Server-stuurprogramma kan een sluitende accolade gevolgd door een puntkomma (&quot;};&quot;) niet doorgeven.
+Wijzig het veld &quot;%1&quot; van de SQL-Server-aanmelding met beheerdersrechten.</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; and its login &quot;%2&quot; were created on the server &quot;%3&quot; and exist there now, but the settings file cannot be written:
+%4
+The options were not saved and no price was recalculated. The new database is now shown under &quot;Use existing Relaymo Manager database&quot;: once the settings file can be written (please check the free disk space), press OK to use it.</source>
+        <translation>De database &quot;%1&quot; en de bijbehorende aanmelding &quot;%2&quot; zijn op de server &quot;%3&quot; aangemaakt en bestaan daar nu, maar het instellingenbestand kan niet worden geschreven:
+%4
+De opties zijn niet opgeslagen en er is geen prijs opnieuw berekend. De nieuwe database wordt nu getoond onder &quot;Bestaande Relaymo Manager-database gebruiken&quot;: zodra het instellingenbestand kan worden geschreven (controleer de vrije schijfruimte), drukt u op OK om deze te gebruiken.</translation>
     </message>
 </context>
 <context>

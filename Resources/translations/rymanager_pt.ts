@@ -143,6 +143,10 @@
         <source>Free field 8</source>
         <translation>Campo livre 8</translation>
     </message>
+    <message>
+        <source>The hourly rate &quot;%1&quot; in the settings cannot be read as a number in the number format of this system, so connections are priced at 0. Please enter the hourly rate again under Extras &gt; Options; a changed rate reprices every stored connection.</source>
+        <translation>A tarifa horária &quot;%1&quot; nas definições não pode ser lida como número no formato numérico deste sistema, pelo que as ligações são valorizadas a 0. Introduza novamente a tarifa horária em Ferramentas &gt; Opções; uma tarifa alterada recalcula o preço de todas as ligações guardadas.</translation>
+    </message>
 </context>
 <context>
     <name>DBUpdate</name>
@@ -582,6 +586,20 @@ As opções não foram guardadas e nenhum preço foi recalculado. Verifique o es
 Please change the field &quot;%1&quot;.</source>
         <translation>O driver do SQL Server não consegue transmitir uma chaveta de fecho seguida de ponto e vírgula (&quot;};&quot;).
 Altere o campo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The SQL Server driver cannot pass on a closing brace followed by a semicolon (&quot;};&quot;).
+Please change the field &quot;%1&quot; of the SQL-Server login with administrative privileges.</source>
+        <translation>O driver do SQL Server não consegue transmitir uma chaveta de fecho seguida de ponto e vírgula (&quot;};&quot;).
+Altere o campo &quot;%1&quot; do início de sessão do SQL-Server com privilégios de administrador.</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; and its login &quot;%2&quot; were created on the server &quot;%3&quot; and exist there now, but the settings file cannot be written:
+%4
+The options were not saved and no price was recalculated. The new database is now shown under &quot;Use existing Relaymo Manager database&quot;: once the settings file can be written (please check the free disk space), press OK to use it.</source>
+        <translation>A base de dados &quot;%1&quot; e o respetivo início de sessão &quot;%2&quot; foram criados no servidor &quot;%3&quot; e existem agora lá, mas o ficheiro de definições não pode ser escrito:
+%4
+As opções não foram guardadas e nenhum preço foi recalculado. A nova base de dados aparece agora em &quot;Utilizar uma base de dados existente do Relaymo Manager&quot;: assim que o ficheiro de definições puder ser escrito (verifique o espaço livre em disco), prima OK para a utilizar.</translation>
     </message>
 </context>
 <context>
