@@ -353,6 +353,7 @@ private slots:
     void bundleSetAsideIsTakenBack();
     void portableStartWithoutItsDatabaseNamesTheFileLeft_data();
     void portableStartWithoutItsDatabaseNamesTheFileLeft();
+    void copyKeepsQtDialogStateInItsFolder();
     void geometryIsKeptAcrossDialogs();
 };
 
@@ -870,6 +871,7 @@ void TestExportManagerForm::exportedCopyStartsPortableAndProtected_data()
         << true << "[General]\nsqliteDatabase=ELSEWHERE/other.db\nloggingPath=ELSEWHERE\n" << false;
     QTest::newRow("earlier settings naming a server")
         << true << "[General]\nuseSqlServer=true\nsqlHost=127.0.0.1,1\nsqlDatabase=other\nsqlUser=sa\n" << false;
+    QTest::newRow("read-only on a write-protected stick keeps no log without a word") << true << QString() << true;
 }
 
 // The copy is started as a program of its own, from its own folder, in a fresh home: the start that the program
@@ -1077,6 +1079,32 @@ void TestExportManagerForm::portableStartWithoutItsDatabaseNamesTheFileLeft()
     QStringList after = entries(target);
     after.removeAll(QStringLiteral("rymanager.log"));
     QCOMPARE(after, before);
+}
+
+// A portable copy that asks for the Relaymo folder shows Qt's own folder dialog, which keeps its state (the folders
+// visited) in a settings file of the user's: that file lies in the copy's folder, not in the host's configuration.
+void TestExportManagerForm::copyKeepsQtDialogStateInItsFolder()
+{
+    ExportFixture fixture;
+    const QString target = fixture.profile.home() + QStringLiteral("/stick/Export");
+    const QString helperBundle = startHelperBundle(fixture);
+    ExportManagerForm::setProgramLocations(helperBundle, helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app"));
+    {
+        Form form;
+        form.fill(target);
+        QVERIFY(form.pressOk().last().startsWith(kSuccessStart));
+    }
+    const QString freshHome = fixture.profile.home() + QStringLiteral("/other-user");
+    QVERIFY(QDir().mkpath(freshHome));
+
+    // No portable product beside the copy and none installed: the start asks for the Relaymo folder.
+    const CopyRun run = startCopy(target, freshHome, {QStringLiteral("RYM_REAL_FILE_DIALOG")});
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output + run.errors));
+    QVERIFY2(run.output.contains(QStringLiteral("CHOOSER Select Relaymo Directory\n")), qPrintable(run.output));
+    QVERIFY2(run.output.contains(QStringLiteral("\nTITLE Relaymo Manager Portable")), qPrintable(run.output));
+
+    QCOMPARE(ExportFixture::snapshot(freshHome), (QMap<QString, QByteArray>()));
+    QVERIFY2(QFileInfo::exists(target + QStringLiteral("/QtProject.conf")), qPrintable(entries(target).join(' ')));
 }
 
 void TestExportManagerForm::geometryIsKeptAcrossDialogs()
