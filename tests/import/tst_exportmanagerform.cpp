@@ -213,7 +213,8 @@ QString startHelperBundle(const ExportFixture &fixture)
     const QString helperBundle = fixture.profile.home() + QStringLiteral("/helper/RYManager.app");
     if (!QFileInfo::exists(helperBundle + QStringLiteral("/Contents/MacOS/RYManager"))) {
         QDir().mkpath(helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app"));
-        QFile::copy(QStringLiteral(RYM_PORTABLE_START_HELPER), helperBundle + QStringLiteral("/Contents/MacOS/RYManager"));
+        QFile::copy(QStringLiteral(RYM_PORTABLE_START_HELPER),
+                    helperBundle + QStringLiteral("/Contents/MacOS/RYManager"));
     }
     return helperBundle;
 }
@@ -224,7 +225,8 @@ bool placePortableProduct(const QString &folderOfCopy)
     const QString product = QDir::cleanPath(folderOfCopy + QStringLiteral("/../Relaymo"));
     QDir().mkpath(product);
     QProcess copy;
-    copy.start(QStringLiteral("cp"), {QStringLiteral("-r"), QStringLiteral(RYM_STANDIN_BUNDLE), product + QLatin1Char('/')});
+    copy.start(QStringLiteral("cp"),
+               {QStringLiteral("-r"), QStringLiteral(RYM_STANDIN_BUNDLE), product + QLatin1Char('/')});
     return copy.waitForFinished() && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
 }
 
@@ -903,7 +905,8 @@ void TestExportManagerForm::exportedCopyStartsPortableAndProtected()
     QVERIFY(placePortableProduct(target));
 
     const QString helperBundle = startHelperBundle(fixture);
-    ExportManagerForm::setProgramLocations(helperBundle, helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app"));
+    ExportManagerForm::setProgramLocations(helperBundle,
+                                           helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app"));
     {
         Form form;
         form.fill(target, QStringLiteral("secret"), readOnly);
@@ -972,7 +975,8 @@ void TestExportManagerForm::killedExportKeepsTheEarlierCopyRunnable()
 
     const QString database = target + QStringLiteral("/rymanager.db");
     QVERIFY(QFileInfo(database).isFile());
-    QVERIFY2(holdsEdit(database) || holdsEdit(database + QStringLiteral(".bak")), qPrintable(entries(target).join(' ')));
+    QVERIFY2(holdsEdit(database) || holdsEdit(database + QStringLiteral(".bak")),
+             qPrintable(entries(target).join(' ')));
     const QString freshHome = fixture.profile.home() + QStringLiteral("/other-user");
     QVERIFY(QDir().mkpath(freshHome));
     const CopyRun run = startCopy(target, freshHome);
@@ -1024,7 +1028,8 @@ void TestExportManagerForm::bundleSetAsideIsTakenBack()
     QVERIFY(form.pressOk().last().startsWith(kSuccessStart));
     QCOMPARE(entries(target), QStringList({"RYManager.app", "Transvera.app", "rymanager.db", "rymanager.db.bak",
                                            "rymanager.ini"}));
-    QCOMPARE(ExportFixture::snapshot(target + QStringLiteral("/RYManager.app")), ExportFixture::snapshot(fixture.bundle));
+    QCOMPARE(ExportFixture::snapshot(target + QStringLiteral("/RYManager.app")),
+             ExportFixture::snapshot(fixture.bundle));
 }
 
 void TestExportManagerForm::portableStartWithoutItsDatabaseNamesTheFileLeft_data()
@@ -1051,7 +1056,8 @@ void TestExportManagerForm::portableStartWithoutItsDatabaseNamesTheFileLeft()
     const QString target = fixture.profile.home() + QStringLiteral("/stick/Export");
     QVERIFY(placePortableProduct(target));
     const QString helperBundle = startHelperBundle(fixture);
-    ExportManagerForm::setProgramLocations(helperBundle, helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app"));
+    ExportManagerForm::setProgramLocations(helperBundle,
+                                           helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app"));
     {
         Form form;
         form.fill(target);
@@ -1088,7 +1094,8 @@ void TestExportManagerForm::copyKeepsQtDialogStateInItsFolder()
     ExportFixture fixture;
     const QString target = fixture.profile.home() + QStringLiteral("/stick/Export");
     const QString helperBundle = startHelperBundle(fixture);
-    ExportManagerForm::setProgramLocations(helperBundle, helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app"));
+    ExportManagerForm::setProgramLocations(helperBundle,
+                                           helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app"));
     {
         Form form;
         form.fill(target);
