@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -80,9 +82,24 @@ void Startup::checkPortableRelaymo()
     Logging::LogWarn(QStringLiteral("Could not find Relaymo Portable in path %1").arg(path));
 }
 
+void Startup::keepQtStateInPortableCopy()
+{
+    if (!AppSettings::isManagerPortable())
+        return;
+    // Qt's file dialog keeps its state in a settings file of the user's scope ("QtProject"), which would leave a
+    // trace on every host the copy runs on. The program's own settings name their files and are not moved.
+    const QString folder = QFileInfo(AppSettings::settingsFileName()).absolutePath();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
 void Startup::reportUnusableLog()
 {
     if (!Logging::hasFailed())
+        return;
+    // A read-only portable copy runs from a write-protected stick as often as not, and has no options in which
+    // another folder could be chosen: it keeps no log without a word.
+    if (AppSettings::isManagerPortable() && AppSettings::getIsReadOnlyMode())
         return;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Relaymo Manager"),
                     QObject::tr("The log file cannot be written:\n%1\nRelaymo Manager keeps no log until another "
@@ -96,6 +113,7 @@ int Startup::run(int &argc, char **argv)
 {
     NativeAPI::pinLocalTimeZone();
     AppSettings::Init();
+    keepQtStateInPortableCopy();
     AppSettings::ManageLogfile();
     Logging::LogBegin();
     if (!NativeAPI::LockMutex()) {
@@ -112,7 +130,6 @@ int Startup::run(int &argc, char **argv)
     QTranslator programTranslator;
     QTranslator qtTranslator;
     installTranslations(app, programTranslator, qtTranslator, QLocale::system().name());
-    reportUnusableLog();
 
     if (AppSettings::isManagerPortable())
         checkPortableRelaymo();
@@ -127,6 +144,8 @@ int Startup::runMainWindow(QApplication &app)
     // The database must be mended first; the user was told how.
     if (DBObjectManager::isStartRefused())
         return 1;
+    // Said once the database is open: whether the copy is read-only is kept there.
+    reportUnusableLog();
     if (AppSettings::getUseLogin()) {
         LoginForm login;
         if (Seams::execDialog(login) != QDialog::Accepted)

@@ -21,8 +21,11 @@ public:
                                     QTranslator &qtTranslator, const QString &localeName);
     // A portable copy expects the portable product in "../Relaymo/" and says so when it is not there.
     static void checkPortableRelaymo();
-    // A log file that could not be opened at the start is said once, instead of every line being lost unseen.
+    // A log file that could not be opened at the start is said once, instead of every line being lost unseen;
+    // a read-only portable copy, which cannot choose another folder, keeps no log without a word.
     static void reportUnusableLog();
+    // A portable copy keeps the state of Qt's own dialogs in its folder instead of the host's configuration.
+    static void keepQtStateInPortableCopy();
     // The last steps of the start: the main window, the login when the database asks for one, the window
     // shown and the event loop. A login that is not accepted ends the start with -1, and the window is
     // destroyed without ever having been shown.

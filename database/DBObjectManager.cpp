@@ -1,5 +1,6 @@
 #include "DBObjectManager.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -142,6 +143,8 @@ bool DBObjectManager::openSQLite(QString &label)
     const QFileInfo file(path);
     if (!file.exists()) {
         Logging::LogInfo(QStringLiteral("Database file '%1' not found.").arg(path));
+        if (refuseMissingPortableSQLite(path))
+            return false;
         if (!CreateDatabaseSQLite(path, true))
             Logging::LogError(QStringLiteral("Could not create database."));
     } else if (file.size() == 0) {
@@ -184,6 +187,35 @@ bool DBObjectManager::openEmptySQLite(const QString &path)
                                   "copy of it in the database file's place and start Relaymo Manager again.")
                           .arg(path, backup));
     startRefused = true;
+    return false;
+}
+
+// An export cut short by an earlier version had moved the copy's database aside as the backup before the new copy
+// took its name. A new database made in its place would start without the login, and the next export would push
+// the earlier database (a read-write copy's edits) out of the folder.
+bool DBObjectManager::refuseMissingPortableSQLite(const QString &path)
+{
+    if (!AppSettings::isManagerPortable())
+        return false;
+    const QFileInfo file(path);
+    const QString candidates[] = {path + QStringLiteral(".bak"),
+                                  file.dir().filePath(QLatin1Char('.') + file.fileName() + QStringLiteral(".export"))};
+    for (const QString &candidate : candidates) {
+        const QFileInfo left(candidate);
+        if (!left.isFile() || left.size() == 0)
+            continue;
+        const QString missing = file.absoluteFilePath();
+        const QString found = left.absoluteFilePath();
+        Logging::LogError(QStringLiteral("Database file '%1' is missing; '%2' beside it was left by an export that "
+                                         "was cut short. Start ended.")
+                              .arg(missing, found));
+        showDatabaseError(QObject::tr("The database file '%1' is missing: an export into this folder was cut short "
+                                      "and left '%2' beside it.\n\nRename '%2' to '%3' and start Relaymo Manager "
+                                      "again.")
+                              .arg(missing, found, file.fileName()));
+        startRefused = true;
+        return true;
+    }
     return false;
 }
 

@@ -230,6 +230,9 @@ private:
     // start must end.
     bool openSQLite(QString &label);
     static bool openEmptySQLite(const QString &path);
+    // True when a portable copy misses its database file but an export cut short left one beside it under another
+    // name: the start ends with the name of the file to put in place, and no new database is made.
+    static bool refuseMissingPortableSQLite(const QString &path);
     static void reportDamage(const QString &path, const QString &problem);
     // The backups beside an SQLite file, oldest first (their names sort by date).
     static QStringList SQLiteBackups(const QString &path);

@@ -1,7 +1,10 @@
 #include "ExportManagerForm.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -87,11 +90,84 @@ bool copyFolder(const QString &source, const QString &target)
     return true;
 }
 
+// A hidden name beside a file or folder of the destination, for a passing state of it.
+QString passingPath(const QString &path, const QString &suffix)
+{
+    const QFileInfo file(path);
+    return file.dir().filePath(QLatin1Char('.') + file.fileName() + suffix);
+}
+
 // Where an older backup of the destination waits while an export runs.
 QString previousBackupPath(const QString &database)
 {
-    const QFileInfo file(database);
-    return file.dir().filePath(QLatin1Char('.') + file.fileName() + QStringLiteral(".bak.previous"));
+    return passingPath(database, QStringLiteral(".bak.previous"));
+}
+
+bool entryExists(const QString &path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
+// Where an earlier bundle waits while the new one is renamed in, where the system cannot swap the two.
+QString setAsidePath(const QString &bundle)
+{
+    return passingPath(bundle, QStringLiteral(".previous"));
+}
+
+// An export killed between setting an earlier bundle aside and renaming the new one in left the copy without it:
+// the earlier bundle takes its name back before anything else is written.
+void takeBackBundle(const QString &bundle)
+{
+    const QString setAside = setAsidePath(bundle);
+    if (entryExists(bundle) || !entryExists(setAside))
+        return;
+    if (!QFile::rename(setAside, bundle))
+        Logging::LogError(QStringLiteral("RYM Export: Could not put the earlier '%1' back.").arg(setAside));
+}
+
+// Renames in one step, over an existing file of the new name as well (which QFile::rename refuses).
+bool renameOver(const QString &from, const QString &to)
+{
+    std::error_code error;
+    std::filesystem::rename(nativePath(from), nativePath(to), error);
+    if (error) {
+        Logging::LogError(QStringLiteral("RYM Export: Could not rename '%1' to '%2': %3")
+                              .arg(from, to, QString::fromLocal8Bit(error.message().c_str())));
+        return false;
+    }
+    return true;
+}
+
+// Swaps two entries in one step where the system offers it, so that neither name ever stands empty.
+bool exchangeEntries(const QString &first, const QString &second)
+{
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    return ::renameat2(AT_FDCWD, QFile::encodeName(first).constData(), AT_FDCWD,
+                       QFile::encodeName(second).constData(), RENAME_EXCHANGE) == 0;
+#else
+    Q_UNUSED(first);
+    Q_UNUSED(second);
+    return false;
+#endif
+}
+
+// Gives the database a second name as the backup while it keeps its own, so that the copy can replace it in one
+// step. A hard link costs nothing; a filesystem without links (the FAT of many sticks) gets a copy, made whole
+// under a passing name first.
+bool keepAsBackup(const QString &database, const QString &backup)
+{
+    std::error_code error;
+    std::filesystem::create_hard_link(nativePath(database), nativePath(backup), error);
+    if (!error)
+        return true;
+    const QString copying = passingPath(backup, QStringLiteral(".copy"));
+    QFile::remove(copying);
+    if (QFile::copy(database, copying) && QFileInfo(copying).size() == QFileInfo(database).size() &&
+        QFile::rename(copying, backup))
+        return true;
+    QFile::remove(copying);
+    return false;
 }
 
 bool removeEntry(const QString &path)
@@ -111,13 +187,26 @@ QString buildingPath(const QString &database)
     return file.dir().filePath(QLatin1Char('.') + file.fileName() + QStringLiteral(".export"));
 }
 
-// What an export that was killed may have left: the copy being built with its journal, and the name under which
-// earlier versions made the copy before they protected it.
+// What an export that was killed may have left: the copy being built with its journal, the new file (and journal)
+// that the creation of that copy builds under a name of its own, an unfinished copy of the backup, and the name
+// under which earlier versions made the copy before they protected it. An older backup set aside goes back to its
+// name when the backup is missing, as if that export had not begun.
 void removeLeftovers(const QString &database)
 {
     const QString building = buildingPath(database);
-    for (const QString &path :
-         {building, building + QStringLiteral("-journal"), database + QStringLiteral(".partial")}) {
+    QStringList leftovers = {building, building + QStringLiteral("-journal"), database + QStringLiteral(".partial"),
+                             passingPath(database + QStringLiteral(".bak"), QStringLiteral(".copy"))};
+    const QFileInfo built(building);
+    const QStringList created = built.dir().entryList(
+        {built.fileName() + QStringLiteral(".*.new"), built.fileName() + QStringLiteral(".*.new-journal")},
+        QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : created)
+        leftovers << built.dir().filePath(name);
+    const QString backup = database + QStringLiteral(".bak");
+    const QString previous = previousBackupPath(database);
+    if (entryExists(previous) && (entryExists(backup) || !QFile::rename(previous, backup)))
+        leftovers << previous;
+    for (const QString &path : leftovers) {
         if (!removeEntry(path))
             Logging::LogWarn(QStringLiteral("RYM Export: Could not remove '%1' left by an earlier export.").arg(path));
     }
@@ -363,6 +452,8 @@ bool ExportManagerForm::exportManager(QDir destination)
     if (!destination.exists())
         return false;
 
+    for (const QString &bundle : {gFileNameRYManager, gFileNameTransvera})
+        takeBackBundle(destination.filePath(bundle));
     databaseStep = DatabaseStep();
     if (!exportDatabase(destination)) {
         undoDatabase();
@@ -388,17 +479,46 @@ bool ExportManagerForm::copyBundle(const QString &source, const QDir &destinatio
     // Copied under a passing name first, so that a copy that breaks off leaves the earlier one in place.
     const QString staging = destination.filePath(QLatin1Char('.') + name + QStringLiteral(".partial"));
     const QString target = destination.filePath(name);
+    const QString setAside = setAsidePath(target);
+    removeEntry(setAside);
     removeEntry(staging);
     if (!copyFolder(source, staging)) {
         removeEntry(staging);
         return false;
     }
-    if (!removeEntry(target) || !QFile::rename(staging, target)) {
+    emit progressed(name + QStringLiteral(" copied"));
+    QString earlier;
+    if (!replaceBundle(staging, target, setAside, &earlier)) {
         Logging::LogError(QStringLiteral("RYM Export: Could not replace '%1'.").arg(target));
         removeEntry(staging);
         return false;
     }
+    emit progressed(name + QStringLiteral(" in place"));
+    if (!earlier.isEmpty() && !removeEntry(earlier))
+        Logging::LogWarn(QStringLiteral("RYM Export: Could not remove the earlier bundle '%1'.").arg(earlier));
     return true;
+}
+
+bool ExportManagerForm::replaceBundle(const QString &staging, const QString &target, const QString &setAside,
+                                      QString *earlier)
+{
+    if (!entryExists(target))
+        return renameOver(staging, target);
+    // A folder cannot be renamed over a folder that holds anything. Swapped in one step, the copy has a program at
+    // every moment; without the swap the earlier bundle keeps a name of its own until the new one is in place.
+    if (exchangeEntries(staging, target)) {
+        *earlier = staging;
+        return true;
+    }
+    if (!renameOver(target, setAside))
+        return false;
+    emit progressed(QFileInfo(target).fileName() + QStringLiteral(" set aside"));
+    if (renameOver(staging, target)) {
+        *earlier = setAside;
+        return true;
+    }
+    renameOver(setAside, target);
+    return false;
 }
 
 bool ExportManagerForm::exportDatabase(QDir destination)
@@ -504,24 +624,24 @@ bool ExportManagerForm::putInPlace(const QString &building, const QString &targe
     const QString backup = target + QStringLiteral(".bak");
     databaseStep.target = target;
     const QFileInfo earlier(target);
-    // An empty file is no database: it neither becomes the backup nor pushes the older one out.
-    if (earlier.exists() && earlier.size() == 0 && !QFile::remove(target))
-        return failInPlace(building, QStringLiteral("RYM Export: Could not delete old database. Please delete "
-                                                    "manually, or choose a different destination."));
-    if (QFileInfo::exists(target)) {
+    // An empty file is no database: it neither becomes the backup nor pushes the older one out; the copy replaces it.
+    if (entryExists(target) && !(earlier.isFile() && earlier.size() == 0)) {
         // The older backup is only set aside until the export has succeeded, so that a failed one loses nothing.
         const QString previous = previousBackupPath(target);
         removeEntry(previous);
-        if (QFileInfo::exists(backup) && !QFile::rename(backup, previous))
+        if (entryExists(backup) && !QFile::rename(backup, previous))
             return failInPlace(building, QStringLiteral("RYM Export: Could not delete old database. Please delete "
                                                         "manually, or choose a different destination."));
-        databaseStep.backupSetAside = QFileInfo::exists(previous);
-        if (!QFile::rename(target, backup))
+        databaseStep.backupSetAside = entryExists(previous);
+        // The earlier database keeps its own name until the copy replaces it in one step: an export killed at any
+        // moment leaves the copy a database to start with.
+        if (!keepAsBackup(target, backup))
             return failInPlace(building, QStringLiteral("RYM Export: Could not rename old database. Please delete "
                                                         "manually, or choose a different destination."));
-        databaseStep.movedAside = true;
+        databaseStep.backupKept = true;
+        emit progressed(QStringLiteral("earlier database kept"));
     }
-    if (QFileInfo::exists(target) || !QFile::rename(building, target))
+    if (!renameOver(building, target))
         return failInPlace(building, QStringLiteral("RYM Export: Could not put the copy of the database in place "
                                                     "as '%1'.").arg(target));
     databaseStep.created = true;
@@ -562,14 +682,23 @@ void ExportManagerForm::undoDatabase()
     databaseStep = DatabaseStep();
     if (step.target.isEmpty())
         return;
-    // A copy that an export failing later had put in place goes, so that the earlier database takes its name back.
-    if (step.created && QFileInfo::exists(step.target) && !QFile::remove(step.target))
-        Logging::LogError(QStringLiteral("RYM Export: Could not remove the unfinished copy '%1'.").arg(step.target));
     const QString backup = step.target + QStringLiteral(".bak");
-    if (step.movedAside && !QFileInfo::exists(step.target) && !QFile::rename(backup, step.target))
-        Logging::LogError(QStringLiteral("RYM Export: Could not put the earlier database '%1' back.").arg(backup));
+    if (step.created && step.backupKept) {
+        // The earlier database takes its name back in one step, over the copy that an export failing later had put
+        // in place.
+        if (!renameOver(backup, step.target))
+            Logging::LogError(QStringLiteral("RYM Export: Could not put the earlier database '%1' back.").arg(backup));
+    } else if (step.created) {
+        if (!QFile::remove(step.target))
+            Logging::LogError(
+                QStringLiteral("RYM Export: Could not remove the unfinished copy '%1'.").arg(step.target));
+    } else if (step.backupKept && !QFile::remove(backup)) {
+        // The earlier database never left its name; the backup was only its second name.
+        Logging::LogError(QStringLiteral("RYM Export: Could not remove the backup '%1' of an export that failed.")
+                              .arg(backup));
+    }
     const QString previous = previousBackupPath(step.target);
-    if (step.backupSetAside && !QFileInfo::exists(backup) && !QFile::rename(previous, backup))
+    if (step.backupSetAside && !entryExists(backup) && !QFile::rename(previous, backup))
         Logging::LogError(QStringLiteral("RYM Export: Could not put the earlier backup '%1' back.").arg(previous));
 }
 

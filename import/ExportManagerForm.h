@@ -57,11 +57,15 @@ private:
     bool protect(QSqlDatabase &copy);
     bool copyData(QSqlDatabase &copy);
     bool copyDataFrom(const QSqlDatabase &source, QSqlDatabase &copy);
-    // Gives the built copy the database's name; an earlier database of the destination becomes the backup.
+    // Gives the built copy the database's name in one step; an earlier database of the destination becomes the
+    // backup.
     bool putInPlace(const QString &building, const QString &target);
     bool failInPlace(const QString &building, const QString &message);
     bool exportSettings(QDir destination);
     bool copyBundle(const QString &source, const QDir &destination, const QString &name);
+    // Puts the staged bundle under the target's name and says where the earlier bundle now lies (nothing when there
+    // was none); false leaves the earlier bundle in place.
+    bool replaceBundle(const QString &staging, const QString &target, const QString &setAside, QString *earlier);
     // Takes back what a failed export did to the database file of the destination.
     void undoDatabase();
     // Drops what undoDatabase() would have needed, once the export has succeeded.
@@ -76,7 +80,7 @@ private:
     {
         QString target;
         bool created = false;
-        bool movedAside = false;
+        bool backupKept = false;
         bool backupSetAside = false;
     };
     DatabaseStep databaseStep;

@@ -1,7 +1,9 @@
 // Stands in for the program's executable inside an exported portable copy (the test puts it in the bundle as
 // "RYManager"), so that a test can start the copy as a process of its own: it runs the program's whole start (Startup::run) with the login answered through the
 // seams, first with a wrong password and then with "secret", prints what it was shown and closes the window once
-// it is up. Output: "LOGIN", "BOX <title>: <text>" for each message box, "TITLE <window title>".
+// it is up. Output: "LOGIN", "BOX <title>: <text>" for each message box, "TITLE <window title>". With
+// RYM_REAL_FILE_DIALOG set, a folder chooser is Qt's own file dialog, closed as soon as it is up, so that whatever
+// the dialog keeps of its state is written as a person's use of it would write it.
 
 #include <cstdio>
 
@@ -61,10 +63,16 @@ int answerLogin(QDialog &dialog)
     return dialog.result();
 }
 
-QString noFolder(QWidget *, const QString &caption, const QString &, QFileDialog::Options)
+QString noFolder(QWidget *parent, const QString &caption, const QString &folder, QFileDialog::Options options)
 {
     print(QStringLiteral("CHOOSER ") + caption);
-    return QString();
+    if (qEnvironmentVariableIsEmpty("RYM_REAL_FILE_DIALOG"))
+        return QString();
+    QTimer::singleShot(0, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    return QFileDialog::getExistingDirectory(parent, caption, folder, options);
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QHBoxLayout>
@@ -10,11 +12,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <sys/mount.h>
+
 #include "AppSettings.h"
 #include "DBObjectManager.h"
 #include "ExportManagerForm.h"
 #include "FormHelper.h"
 #include "ImportFixture.h"
+#include "MountedTmpfs.h"
 #include "ScriptedSeams.h"
 #include "SqliteFile.h"
 
@@ -185,6 +190,125 @@ QStringList filesBelow(const QString &folder)
     return files;
 }
 
+// A partner name that only an edit made in a read-write copy holds.
+const QString kEditedOnTheStick = QStringLiteral("Edited on the stick");
+
+// Whether a database file holds the edit made in the copy, read from a copy of the file so that the file itself is
+// left exactly as it is.
+bool holdsEdit(const QString &path)
+{
+    QTemporaryDir scratch;
+    const QString alone = scratch.filePath(QStringLiteral("alone.db"));
+    if (!QFile::copy(path, alone))
+        return false;
+    SqliteFile file(alone);
+    return file.scalar(QStringLiteral("SELECT count(*) FROM Partner WHERE Name = '%1'").arg(kEditedOnTheStick))
+               .toInt() > 0;
+}
+
+// The program's start with the login answered (the start helper), laid out as the program's bundle; an export
+// made with it as the running bundle gives a copy that can be started as a process of its own.
+QString startHelperBundle(const ExportFixture &fixture)
+{
+    const QString helperBundle = fixture.profile.home() + QStringLiteral("/helper/RYManager.app");
+    if (!QFileInfo::exists(helperBundle + QStringLiteral("/Contents/MacOS/RYManager"))) {
+        QDir().mkpath(helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app"));
+        QFile::copy(QStringLiteral(RYM_PORTABLE_START_HELPER),
+                    helperBundle + QStringLiteral("/Contents/MacOS/RYManager"));
+    }
+    return helperBundle;
+}
+
+// Puts the portable product where a copy in the folder looks for it.
+bool placePortableProduct(const QString &folderOfCopy)
+{
+    const QString product = QDir::cleanPath(folderOfCopy + QStringLiteral("/../Relaymo"));
+    QDir().mkpath(product);
+    QProcess copy;
+    copy.start(QStringLiteral("cp"),
+               {QStringLiteral("-r"), QStringLiteral(RYM_STANDIN_BUNDLE), product + QLatin1Char('/')});
+    return copy.waitForFinished() && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
+}
+
+struct CopyRun
+{
+    bool finished = false;
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+// Starts the copy in the folder as a user would: its program, from its own folder, in the given home, with the
+// user's configuration folder in that home.
+CopyRun startCopy(const QString &folder, const QString &home, const QStringList &extraVariables = {})
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    environment.insert(QStringLiteral("LOGNAME"), QStringLiteral("stickuser"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString &variable : extraVariables)
+        environment.insert(variable, QStringLiteral("1"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.start(folder + QStringLiteral("/RYManager.app/Contents/MacOS/RYManager"), {});
+    CopyRun run;
+    if (!program.waitForStarted()) {
+        run.errors = program.errorString();
+        return run;
+    }
+    // A copy that shows its window without a login is never closed by the start helper.
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        run.errors = QStringLiteral("the copy did not end; ");
+    }
+    run.finished = run.errors.isEmpty() && program.exitStatus() == QProcess::NormalExit;
+    run.exitCode = program.exitCode();
+    run.output = QString::fromUtf8(program.readAllStandardOutput());
+    run.errors += QString::fromUtf8(program.readAllStandardError());
+    return run;
+}
+
+// Runs an export of the profile's database into the folder as a process of its own and kills it right after it
+// reported the step; false (with what it said) when it ended before.
+bool killExportAfter(const ExportFixture &fixture, const QString &target, const QString &bundle,
+                     const QString &sibling, const QString &step, QString *said)
+{
+    QProcess worker;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), fixture.profile.home());
+    environment.insert(QStringLiteral("LOGNAME"), QStringLiteral("testuser"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    worker.setProcessEnvironment(environment);
+    worker.setWorkingDirectory(fixture.profile.workDir());
+    worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    worker.start(QStringLiteral(RYM_EXPORT_WORKER), {target, bundle, sibling});
+    if (!worker.waitForStarted()) {
+        *said = worker.errorString();
+        return false;
+    }
+    QStringList lines;
+    bool killed = false;
+    while (!killed && (worker.canReadLine() || worker.waitForReadyRead(60000))) {
+        while (!killed && worker.canReadLine()) {
+            const QString line = QString::fromUtf8(worker.readLine()).trimmed();
+            lines << line;
+            if (line == QStringLiteral("step ") + step) {
+                worker.kill();
+                killed = true;
+            } else if (line.startsWith(QLatin1String("step "))) {
+                worker.write("go\n");
+            }
+        }
+    }
+    if (!worker.waitForFinished(60000))
+        worker.kill();
+    *said = lines.join(QStringLiteral(" | "));
+    return killed && worker.exitStatus() == QProcess::CrashExit;
+}
+
 QStringList expectedSettings(const QString &readOnly)
 {
     return {QStringLiteral("Manager.AdminPwd=") + kSecretDigest +
@@ -226,6 +350,12 @@ private slots:
     void defaultLocationsAreTheRunningBundle();
     void exportedCopyStartsPortableAndProtected_data();
     void exportedCopyStartsPortableAndProtected();
+    void killedExportKeepsTheEarlierCopyRunnable_data();
+    void killedExportKeepsTheEarlierCopyRunnable();
+    void bundleSetAsideIsTakenBack();
+    void portableStartWithoutItsDatabaseNamesTheFileLeft_data();
+    void portableStartWithoutItsDatabaseNamesTheFileLeft();
+    void copyKeepsQtDialogStateInItsFolder();
     void geometryIsKeptAcrossDialogs();
 };
 
@@ -646,7 +776,8 @@ void TestExportManagerForm::killedExportLeavesNoUnprotectedCopy_data()
 {
     QTest::addColumn<QString>("step");
     for (const char *step : {"database created", "database protected", "data copied", "database checked",
-                             "database in place", "settings written"})
+                             "database in place", "RYManager.app copied", "RYManager.app in place",
+                             "settings written"})
         QTest::newRow(qPrintable(QStringLiteral("killed after: ") + QLatin1String(step))) << QString::fromLatin1(step);
 }
 
@@ -658,41 +789,19 @@ void TestExportManagerForm::killedExportLeavesNoUnprotectedCopy()
     ExportFixture fixture;
     const QString target = fixture.profile.home() + QStringLiteral("/Export");
 
-    QProcess worker;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), fixture.profile.home());
-    environment.insert(QStringLiteral("LOGNAME"), QStringLiteral("testuser"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    worker.setProcessEnvironment(environment);
-    worker.setWorkingDirectory(fixture.profile.workDir());
-    worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    worker.start(QStringLiteral(RYM_EXPORT_WORKER), {target, fixture.bundle, fixture.sibling});
-    QVERIFY2(worker.waitForStarted(), qPrintable(worker.errorString()));
-    QStringList said;
-    bool killed = false;
-    while (!killed && (worker.canReadLine() || worker.waitForReadyRead(60000))) {
-        while (!killed && worker.canReadLine()) {
-            const QString line = QString::fromUtf8(worker.readLine()).trimmed();
-            said << line;
-            if (line == QStringLiteral("step ") + step) {
-                worker.kill();
-                killed = true;
-            } else if (line.startsWith(QLatin1String("step "))) {
-                worker.write("go\n");
-            }
-        }
-    }
-    if (!worker.waitForFinished(60000))
-        worker.kill();
-    QVERIFY2(killed, qPrintable(QStringLiteral("the export ended before it reported '%1'; it said: %2")
-                                    .arg(step, said.join(QStringLiteral(" | ")))));
-    QCOMPARE(worker.exitStatus(), QProcess::CrashExit);
+    QString said;
+    QVERIFY2(killExportAfter(fixture, target, fixture.bundle, fixture.sibling, step, &said),
+             qPrintable(QStringLiteral("the export ended before it reported '%1'; it said: %2").arg(step, said)));
 
     for (const QString &file : filesBelow(target))
         QVERIFY2(!isUnprotectedCopy(file), qPrintable(file + QStringLiteral(" is an unprotected copy")));
 
-    // An unprotected copy that an earlier version left under its passing name goes too.
+    // An unprotected copy that an earlier version left under its passing name goes too, and so do the new file and
+    // journal of a creation of the copy that was killed.
     QVERIFY(QFile::copy(AppSettings::getSQLiteDatabase(), target + QStringLiteral("/rymanager.db.partial")));
+    ExportFixture::writeFile(target + QStringLiteral("/.rymanager.db.export.0a1b2c3d4e5f.new"), "being created");
+    ExportFixture::writeFile(target + QStringLiteral("/.rymanager.db.export.0a1b2c3d4e5f.new-journal"), "journal");
+    ExportFixture::writeFile(target + QStringLiteral("/.rymanager.db.export.ffeeddccbbaa.new"), QByteArray());
     Form form;
     form.fill(target);
     const QStringList boxes = form.pressOk();
@@ -756,13 +865,15 @@ void TestExportManagerForm::exportedCopyStartsPortableAndProtected_data()
 {
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("earlierSettings");
+    QTest::addColumn<bool>("writeProtected");
 
-    QTest::newRow("read-only") << true << QString();
-    QTest::newRow("read and write writes nothing outside") << false << QString();
+    QTest::newRow("read-only") << true << QString() << false;
+    QTest::newRow("read and write writes nothing outside") << false << QString() << false;
     QTest::newRow("earlier settings naming another database file")
-        << true << "[General]\nsqliteDatabase=ELSEWHERE/other.db\nloggingPath=ELSEWHERE\n";
+        << true << "[General]\nsqliteDatabase=ELSEWHERE/other.db\nloggingPath=ELSEWHERE\n" << false;
     QTest::newRow("earlier settings naming a server")
-        << true << "[General]\nuseSqlServer=true\nsqlHost=127.0.0.1,1\nsqlDatabase=other\nsqlUser=sa\n";
+        << true << "[General]\nuseSqlServer=true\nsqlHost=127.0.0.1,1\nsqlDatabase=other\nsqlUser=sa\n" << false;
+    QTest::newRow("read-only on a write-protected stick keeps no log without a word") << true << QString() << true;
 }
 
 // The copy is started as a program of its own, from its own folder, in a fresh home: the start that the program
@@ -772,9 +883,17 @@ void TestExportManagerForm::exportedCopyStartsPortableAndProtected()
 {
     QFETCH(bool, readOnly);
     QFETCH(QString, earlierSettings);
+    QFETCH(bool, writeProtected);
     ExportFixture fixture;
     const QString stick = fixture.profile.home() + QStringLiteral("/stick");
     const QString target = stick + QStringLiteral("/Export");
+    std::unique_ptr<MountedTmpfs> stickMount;
+    if (writeProtected) {
+        QVERIFY(QDir().mkpath(stick));
+        stickMount = std::make_unique<MountedTmpfs>(stick, "size=512m");
+        if (!stickMount->isMounted())
+            QSKIP(qPrintable(stickMount->reason()));
+    }
     // Another database without a login, and a folder, that an earlier settings file of the destination names.
     const QString elsewhere = fixture.profile.home() + QStringLiteral("/elsewhere");
     QVERIFY(QDir().mkpath(elsewhere));
@@ -783,23 +902,20 @@ void TestExportManagerForm::exportedCopyStartsPortableAndProtected()
         ExportFixture::writeFile(target + QStringLiteral("/rymanager.ini"),
                                  QString(earlierSettings).replace(QStringLiteral("ELSEWHERE"), elsewhere).toUtf8());
     // The portable product where the success message asks for it.
-    QVERIFY(QDir().mkpath(stick + QStringLiteral("/Relaymo")));
-    QProcess copyStandIn;
-    copyStandIn.start(QStringLiteral("cp"), {QStringLiteral("-r"), QStringLiteral(RYM_STANDIN_BUNDLE),
-                                             stick + QStringLiteral("/Relaymo/")});
-    QVERIFY(copyStandIn.waitForFinished() && copyStandIn.exitCode() == 0);
+    QVERIFY(placePortableProduct(target));
 
-    // The program's start with the login answered, laid out as the program's bundle.
-    const QString helperBundle = fixture.profile.home() + QStringLiteral("/helper/RYManager.app");
-    QVERIFY(QDir().mkpath(helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app")));
-    QVERIFY(QFile::copy(QStringLiteral(RYM_PORTABLE_START_HELPER),
-                        helperBundle + QStringLiteral("/Contents/MacOS/RYManager")));
-    ExportManagerForm::setProgramLocations(helperBundle, helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app"));
+    const QString helperBundle = startHelperBundle(fixture);
+    ExportManagerForm::setProgramLocations(helperBundle,
+                                           helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app"));
     {
         Form form;
         form.fill(target, QStringLiteral("secret"), readOnly);
         QVERIFY(form.pressOk().last().startsWith(kSuccessStart));
     }
+    // Nothing can be written on the stick any more, not even the copy's log.
+    if (writeProtected)
+        QVERIFY(::mount("tmpfs", QFile::encodeName(stick).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                        "size=512m") == 0);
 
     const QString freshHome = fixture.profile.home() + QStringLiteral("/other-user");
     QVERIFY(QDir().mkpath(freshHome));
@@ -807,32 +923,195 @@ void TestExportManagerForm::exportedCopyStartsPortableAndProtected()
     const QMap<QString, QByteArray> stickBefore = ExportFixture::snapshot(stick + QStringLiteral("/Relaymo"));
     const QMap<QString, QByteArray> elsewhereBefore = ExportFixture::snapshot(elsewhere);
 
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), freshHome);
-    environment.insert(QStringLiteral("LOGNAME"), QStringLiteral("stickuser"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(target);
-    program.start(target + QStringLiteral("/RYManager.app/Contents/MacOS/RYManager"), {});
-    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-    if (!program.waitForFinished(120000))
-        program.kill();
-    const QString output = QString::fromUtf8(program.readAllStandardOutput());
-    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
-             qPrintable(output + QString::fromUtf8(program.readAllStandardError())));
+    const CopyRun run = startCopy(target, freshHome);
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output + run.errors));
     const QString title = readOnly ? QStringLiteral("Relaymo Manager Portable (Read-Only)")
                                    : QStringLiteral("Relaymo Manager Portable");
-    QCOMPARE(output, QStringLiteral("LOGIN\nBOX %1: Login failed! Please try again.\nTITLE %1\n").arg(title));
+    QCOMPARE(run.output, QStringLiteral("LOGIN\nBOX %1: Login failed! Please try again.\nTITLE %1\n").arg(title));
 
     // No dated backup: a portable copy keeps none.
     const QStringList entries = QDir(target).entryList(QDir::Files | QDir::Hidden);
     for (const QString &entry : entries)
         QVERIFY2(!entry.endsWith(QLatin1String(".bak")), qPrintable(entry));
-    QVERIFY(entries.contains(QStringLiteral("rymanager.log")));
+    QCOMPARE(entries.contains(QStringLiteral("rymanager.log")), !writeProtected);
     QCOMPARE(ExportFixture::snapshot(freshHome), outsideBefore);
     QCOMPARE(ExportFixture::snapshot(stick + QStringLiteral("/Relaymo")), stickBefore);
     QCOMPARE(ExportFixture::snapshot(elsewhere), elsewhereBefore);
+}
+
+void TestExportManagerForm::killedExportKeepsTheEarlierCopyRunnable_data()
+{
+    QTest::addColumn<QString>("step");
+    for (const char *step : {"database checked", "earlier database kept", "database in place", "RYManager.app copied",
+                             "RYManager.app in place", "Transvera.app in place", "settings written"})
+        QTest::newRow(qPrintable(QStringLiteral("killed after: ") + QLatin1String(step))) << QString::fromLatin1(step);
+}
+
+// A read-write copy on a stick, edited there, is exported over again, and that export is killed at a step: the copy
+// still starts with its login, on a database of its own, and the database with the edits is still in the folder
+// under the database's name or as the backup. The next export then leaves the folder as a whole export does.
+void TestExportManagerForm::killedExportKeepsTheEarlierCopyRunnable()
+{
+    QFETCH(QString, step);
+    ExportFixture fixture;
+    const QString target = fixture.profile.home() + QStringLiteral("/stick/Export");
+    QVERIFY(placePortableProduct(target));
+    const QString helperBundle = startHelperBundle(fixture);
+    const QString helperSibling = helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app");
+    ExportManagerForm::setProgramLocations(helperBundle, helperSibling);
+    {
+        Form form;
+        form.fill(target, QStringLiteral("secret"), false);
+        QVERIFY(form.pressOk().last().startsWith(kSuccessStart));
+    }
+    {
+        SqliteFile copy(target + QStringLiteral("/rymanager.db"));
+        QVERIFY(copy.exec(QStringLiteral("UPDATE Partner SET Name = ?"), {kEditedOnTheStick}));
+    }
+
+    QString said;
+    QVERIFY2(killExportAfter(fixture, target, helperBundle, helperSibling, step, &said),
+             qPrintable(QStringLiteral("the export ended before it reported '%1'; it said: %2").arg(step, said)));
+
+    const QString database = target + QStringLiteral("/rymanager.db");
+    QVERIFY(QFileInfo(database).isFile());
+    QVERIFY2(holdsEdit(database) || holdsEdit(database + QStringLiteral(".bak")),
+             qPrintable(entries(target).join(' ')));
+    const QString freshHome = fixture.profile.home() + QStringLiteral("/other-user");
+    QVERIFY(QDir().mkpath(freshHome));
+    const CopyRun run = startCopy(target, freshHome);
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output + run.errors));
+    QVERIFY2(run.output.startsWith(QStringLiteral("LOGIN\nBOX Relaymo Manager Portable")), qPrintable(run.output));
+    QVERIFY2(run.output.contains(QStringLiteral("\nTITLE Relaymo Manager Portable")), qPrintable(run.output));
+    // The start made no database of its own: the edits are where the killed export left them.
+    QVERIFY(holdsEdit(database) || holdsEdit(database + QStringLiteral(".bak")));
+    for (const QString &file : filesBelow(target))
+        QVERIFY2(!isUnprotectedCopy(file), qPrintable(file + QStringLiteral(" is an unprotected copy")));
+
+    Form form;
+    form.fill(target);
+    QVERIFY(form.pressOk().last().startsWith(kSuccessStart));
+    QCOMPARE(userSettings(database), expectedSettings(QStringLiteral("1")));
+    QCOMPARE(entries(target), QStringList({"RYManager.app", "Transvera.app", "rymanager.db", "rymanager.db.bak",
+                                           "rymanager.ini", "rymanager.log"}));
+    QCOMPARE(ExportFixture::snapshot(target + QStringLiteral("/RYManager.app")), ExportFixture::snapshot(helperBundle));
+}
+
+// Where the system cannot swap two folders in one step, an export sets the earlier bundle aside before it renames
+// the new one in; killed between the two, it leaves the copy without its program. The next export puts the earlier
+// bundle back before anything else, so that even an export that then fails leaves a copy that starts.
+void TestExportManagerForm::bundleSetAsideIsTakenBack()
+{
+    ExportFixture fixture;
+    const QString target = fixture.profile.home() + QStringLiteral("/Export");
+    {
+        Form form;
+        form.fill(target);
+        QVERIFY(form.pressOk().last().startsWith(kSuccessStart));
+    }
+    const QMap<QString, QByteArray> bundle = ExportFixture::snapshot(target + QStringLiteral("/RYManager.app"));
+    QVERIFY(QDir(target).rename(QStringLiteral("RYManager.app"), QStringLiteral(".RYManager.app.previous")));
+    ExportFixture::writeFile(target + QStringLiteral("/.RYManager.app.partial/Contents/half"), "half a copy");
+
+    ExportManagerForm::setProgramLocations(fixture.bundle + QStringLiteral("-gone"), fixture.sibling);
+    {
+        Form form;
+        form.fill(target);
+        QCOMPARE(form.pressOk(), QStringList({kNotSuccessful}));
+    }
+    QCOMPARE(ExportFixture::snapshot(target + QStringLiteral("/RYManager.app")), bundle);
+    QVERIFY(QFileInfo(target + QStringLiteral("/RYManager.app/Contents/MacOS/RYManager")).isExecutable());
+
+    ExportManagerForm::setProgramLocations(fixture.bundle, fixture.sibling);
+    Form form;
+    form.fill(target);
+    QVERIFY(form.pressOk().last().startsWith(kSuccessStart));
+    QCOMPARE(entries(target), QStringList({"RYManager.app", "Transvera.app", "rymanager.db", "rymanager.db.bak",
+                                           "rymanager.ini"}));
+    QCOMPARE(ExportFixture::snapshot(target + QStringLiteral("/RYManager.app")),
+             ExportFixture::snapshot(fixture.bundle));
+}
+
+void TestExportManagerForm::portableStartWithoutItsDatabaseNamesTheFileLeft_data()
+{
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("the backup") << QStringList({"rymanager.db.bak"}) << "rymanager.db.bak";
+    QTest::newRow("the copy being built") << QStringList({".rymanager.db.export"}) << ".rymanager.db.export";
+    QTest::newRow("both: the copy's own earlier database first")
+        << QStringList({"rymanager.db.bak", ".rymanager.db.export"}) << "rymanager.db.bak";
+    QTest::newRow("an empty backup is no database")
+        << QStringList({"rymanager.db.bak=", ".rymanager.db.export"}) << ".rymanager.db.export";
+}
+
+// An export cut short by an earlier version could leave a copy whose database lies only beside its name. Its start
+// makes no new database there (that would start without the login, and the next export would push the copy's own
+// database out): it ends with a failure status and names the file to put in place.
+void TestExportManagerForm::portableStartWithoutItsDatabaseNamesTheFileLeft()
+{
+    QFETCH(QStringList, left);
+    QFETCH(QString, named);
+    ExportFixture fixture;
+    const QString target = fixture.profile.home() + QStringLiteral("/stick/Export");
+    QVERIFY(placePortableProduct(target));
+    const QString helperBundle = startHelperBundle(fixture);
+    ExportManagerForm::setProgramLocations(helperBundle,
+                                           helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app"));
+    {
+        Form form;
+        form.fill(target);
+        QVERIFY(form.pressOk().last().startsWith(kSuccessStart));
+    }
+    const QString database = target + QStringLiteral("/rymanager.db");
+    for (const QString &entry : left) {
+        if (entry.endsWith(QLatin1Char('=')))
+            ExportFixture::writeFile(target + QLatin1Char('/') + entry.chopped(1), QByteArray());
+        else
+            QVERIFY(QFile::copy(database, target + QLatin1Char('/') + entry));
+    }
+    QVERIFY(QFile::remove(database));
+    const QStringList before = entries(target);
+
+    const QString freshHome = fixture.profile.home() + QStringLiteral("/other-user");
+    QVERIFY(QDir().mkpath(freshHome));
+    const CopyRun run = startCopy(target, freshHome);
+    QVERIFY2(run.finished, qPrintable(run.output + run.errors));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.output, QStringLiteral("BOX Database Error: The database file '%1' is missing: an export into this "
+                                        "folder was cut short and left '%2' beside it.\n\nRename '%2' to "
+                                        "'rymanager.db' and start Relaymo Manager again.\n")
+                             .arg(database, target + QLatin1Char('/') + named));
+    QStringList after = entries(target);
+    after.removeAll(QStringLiteral("rymanager.log"));
+    QCOMPARE(after, before);
+}
+
+// A portable copy that asks for the Relaymo folder shows Qt's own folder dialog, which keeps its state (the folders
+// visited) in a settings file of the user's: that file lies in the copy's folder, not in the host's configuration.
+void TestExportManagerForm::copyKeepsQtDialogStateInItsFolder()
+{
+    ExportFixture fixture;
+    const QString target = fixture.profile.home() + QStringLiteral("/stick/Export");
+    const QString helperBundle = startHelperBundle(fixture);
+    ExportManagerForm::setProgramLocations(helperBundle,
+                                           helperBundle + QStringLiteral("/Contents/MacOS/Transvera.app"));
+    {
+        Form form;
+        form.fill(target);
+        QVERIFY(form.pressOk().last().startsWith(kSuccessStart));
+    }
+    const QString freshHome = fixture.profile.home() + QStringLiteral("/other-user");
+    QVERIFY(QDir().mkpath(freshHome));
+
+    // No portable product beside the copy and none installed: the start asks for the Relaymo folder.
+    const CopyRun run = startCopy(target, freshHome, {QStringLiteral("RYM_REAL_FILE_DIALOG")});
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output + run.errors));
+    QVERIFY2(run.output.contains(QStringLiteral("CHOOSER Select Relaymo Directory\n")), qPrintable(run.output));
+    QVERIFY2(run.output.contains(QStringLiteral("\nTITLE Relaymo Manager Portable")), qPrintable(run.output));
+
+    QCOMPARE(ExportFixture::snapshot(freshHome), (QMap<QString, QByteArray>()));
+    QVERIFY2(QFileInfo::exists(target + QStringLiteral("/QtProject.conf")), qPrintable(entries(target).join(' ')));
 }
 
 void TestExportManagerForm::geometryIsKeptAcrossDialogs()
