@@ -1452,6 +1452,14 @@ Relaymo Manager viser muligvis ikke alle dens data, og ændringer kan gå tabt. 
         <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
         <translation>Login &quot;%1&quot; kunne ikke fjernes fra serveren og findes muligvis stadig der.</translation>
     </message>
+    <message>
+        <source>The database file &apos;%1&apos; is missing: an export into this folder was cut short and left &apos;%2&apos; beside it.
+
+Rename &apos;%2&apos; to &apos;%3&apos; and start Relaymo Manager again.</source>
+        <translation>Databasefilen &apos;%1&apos; mangler: en eksport til denne mappe blev afbrudt og efterlod &apos;%2&apos; ved siden af den.
+
+Omdøb &apos;%2&apos; til &apos;%3&apos;, og start Relaymo Manager igen.</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

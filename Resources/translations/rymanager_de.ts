@@ -1452,6 +1452,14 @@ Relaymo Manager zeigt möglicherweise nicht alle ihre Daten an, und Änderungen 
         <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
         <translation>Die Anmeldung &quot;%1&quot; konnte nicht vom Server entfernt werden und ist dort möglicherweise noch vorhanden.</translation>
     </message>
+    <message>
+        <source>The database file &apos;%1&apos; is missing: an export into this folder was cut short and left &apos;%2&apos; beside it.
+
+Rename &apos;%2&apos; to &apos;%3&apos; and start Relaymo Manager again.</source>
+        <translation>Die Datenbankdatei &apos;%1&apos; fehlt: Ein Export in diesen Ordner wurde abgebrochen und hat &apos;%2&apos; daneben hinterlassen.
+
+Benennen Sie &apos;%2&apos; in &apos;%3&apos; um und starten Sie Relaymo Manager erneut.</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -1452,6 +1452,14 @@ Es posible que Relaymo Manager no muestre todos sus datos y que se pierdan cambi
         <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
         <translation>No se pudo eliminar el inicio de sesión &quot;%1&quot; del servidor; es posible que siga allí.</translation>
     </message>
+    <message>
+        <source>The database file &apos;%1&apos; is missing: an export into this folder was cut short and left &apos;%2&apos; beside it.
+
+Rename &apos;%2&apos; to &apos;%3&apos; and start Relaymo Manager again.</source>
+        <translation>Falta el archivo de base de datos &apos;%1&apos;: una exportación a esta carpeta se interrumpió y dejó &apos;%2&apos; a su lado.
+
+Cambie el nombre de &apos;%2&apos; a &apos;%3&apos; y vuelva a iniciar Relaymo Manager.</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

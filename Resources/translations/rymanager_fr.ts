@@ -1452,6 +1452,14 @@ Relaymo Manager risque de ne pas afficher toutes ses données, et des modificati
         <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
         <translation>La connexion &quot;%1&quot; n&apos;a pas pu être supprimée du serveur et s&apos;y trouve peut-être encore.</translation>
     </message>
+    <message>
+        <source>The database file &apos;%1&apos; is missing: an export into this folder was cut short and left &apos;%2&apos; beside it.
+
+Rename &apos;%2&apos; to &apos;%3&apos; and start Relaymo Manager again.</source>
+        <translation>Le fichier de base de données &apos;%1&apos; est absent : une exportation vers ce dossier a été interrompue et a laissé &apos;%2&apos; à côté.
+
+Renommez &apos;%2&apos; en &apos;%3&apos; et redémarrez Relaymo Manager.</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

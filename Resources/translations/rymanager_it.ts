@@ -1452,6 +1452,14 @@ Relaymo Manager potrebbe non mostrare tutti i suoi dati e le modifiche potrebber
         <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
         <translation>Non è stato possibile rimuovere l&apos;account di accesso &quot;%1&quot; dal server; potrebbe esservi ancora presente.</translation>
     </message>
+    <message>
+        <source>The database file &apos;%1&apos; is missing: an export into this folder was cut short and left &apos;%2&apos; beside it.
+
+Rename &apos;%2&apos; to &apos;%3&apos; and start Relaymo Manager again.</source>
+        <translation>Il file di database &apos;%1&apos; manca: un&apos;esportazione in questa cartella è stata interrotta e ha lasciato &apos;%2&apos; accanto.
+
+Rinominare &apos;%2&apos; in &apos;%3&apos; e avviare di nuovo Relaymo Manager.</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

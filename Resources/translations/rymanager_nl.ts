@@ -1452,6 +1452,14 @@ Relaymo Manager toont mogelijk niet al zijn gegevens, en wijzigingen kunnen verl
         <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
         <translation>De aanmelding &quot;%1&quot; kon niet van de server worden verwijderd en staat er mogelijk nog.</translation>
     </message>
+    <message>
+        <source>The database file &apos;%1&apos; is missing: an export into this folder was cut short and left &apos;%2&apos; beside it.
+
+Rename &apos;%2&apos; to &apos;%3&apos; and start Relaymo Manager again.</source>
+        <translation>Het databasebestand &apos;%1&apos; ontbreekt: een export naar deze map is afgebroken en heeft &apos;%2&apos; ernaast achtergelaten.
+
+Hernoem &apos;%2&apos; naar &apos;%3&apos; en start Relaymo Manager opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -1452,6 +1452,14 @@ O Relaymo Manager pode não mostrar todos os seus dados, e as alterações podem
         <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
         <translation>Não foi possível remover o início de sessão &quot;%1&quot; do servidor; poderá ainda lá permanecer.</translation>
     </message>
+    <message>
+        <source>The database file &apos;%1&apos; is missing: an export into this folder was cut short and left &apos;%2&apos; beside it.
+
+Rename &apos;%2&apos; to &apos;%3&apos; and start Relaymo Manager again.</source>
+        <translation>O ficheiro de base de dados &apos;%1&apos; está em falta: uma exportação para esta pasta foi interrompida e deixou &apos;%2&apos; ao lado.
+
+Mude o nome de &apos;%2&apos; para &apos;%3&apos; e inicie novamente o Relaymo Manager.</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>
