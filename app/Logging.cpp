@@ -13,12 +13,13 @@
 bool Logging::_isConfigured = false;
 bool Logging::_isEnabled = false;
 bool Logging::_hasFailed = false;
+bool Logging::_lineCut = false;
 QString _loggingFile;
 static const QString _loggingFileName = gLogfileName;
 
 bool Logging::openForAppend(QFile &file)
 {
-    if (file.open(QIODevice::Append | QIODevice::Text))
+    if (file.open(QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered))
         return true;
     qDebug() << "Could not open log file";
     _hasFailed = true;
@@ -77,8 +78,18 @@ void Logging::DoLog(const QString &level, const QString &message)
     if (!openForAppend(file))
         return;
     const QDateTime now = Seams::currentDateTime();
-    QTextStream(&file) << '[' << now.toString(QStringLiteral("dd.M.yyyy")) << ' '
-                       << now.toString(QStringLiteral("HH:mm:ss")) << "][" << level << "] - " << message << '\n';
+    QByteArray line;
+    // A line cut short (a full disk) is ended first, so that this entry starts a line of its own.
+    if (_lineCut)
+        line += '\n';
+    line += (QLatin1Char('[') + now.toString(QStringLiteral("dd.M.yyyy")) + QLatin1Char(' ') +
+             now.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("][") + level + QStringLiteral("] - ") +
+             message + QLatin1Char('\n'))
+                .toUtf8();
+    // Written in one piece and unbuffered, so that the count says how much of it reached the file.
+    const qint64 written = file.write(line);
+    if (written > 0)
+        _lineCut = line.at(written - 1) != '\n';
 }
 
 bool Logging::hasFailed()
@@ -103,5 +114,6 @@ void Logging::reset()
     _isConfigured = false;
     _isEnabled = false;
     _hasFailed = false;
+    _lineCut = false;
     _loggingFile.clear();
 }

@@ -32,6 +32,8 @@ private:
     static bool _isConfigured;
     static bool _isEnabled;
     static bool _hasFailed;
+    // The last line was only partly written: the file does not end with a line break.
+    static bool _lineCut;
 };
 
 extern QString _loggingFile;

@@ -1,5 +1,8 @@
 #include "DBObjectManager.h"
 
+#include <sqlite3.h>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -27,6 +30,8 @@ const QString kUncarried = QStringLiteral("the server, database, login or passwo
 void showDatabaseError(const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, QObject::tr("Database Error"), text, QMessageBox::Ok);
+    // The text carries paths and the server's own words, which are no markup.
+    box.setTextFormat(Qt::PlainText);
     Seams::execMessageBox(box);
 }
 
@@ -150,6 +155,10 @@ bool DBObjectManager::openSQLite(QString &label)
     } else if (file.size() == 0) {
         if (!openEmptySQLite(path))
             return false;
+    } else if (holdsNoTableOfOurs(path)) {
+        // There is nothing of ours to check, and a copy of it must never push out a good backup.
+        if (!openSQLiteWithoutOurTables(path))
+            return false;
     } else {
         // A damaged file is neither backed up (its copy would push out a good backup) nor mended here. Reading
         // every page costs a start as much as the rest of it on a large file, so the whole file is checked on the
@@ -216,6 +225,27 @@ bool DBObjectManager::refuseMissingPortableSQLite(const QString &path)
         startRefused = true;
         return true;
     }
+    return false;
+}
+
+bool DBObjectManager::openSQLiteWithoutOurTables(const QString &path)
+{
+    const QString backup = newestSQLiteBackup(path);
+    if (backup.isEmpty()) {
+        // Without a backup the file is left to the schema check, which refuses it; it may be another program's.
+        Logging::LogWarn(QStringLiteral("Database file '%1' holds no table of Relaymo Manager and has no backup "
+                                        "beside it.")
+                             .arg(path));
+        return true;
+    }
+    Logging::LogError(QStringLiteral("Database file '%1' holds no table of Relaymo Manager; its newest backup is "
+                                     "'%2'. Start ended.")
+                          .arg(path, backup));
+    showDatabaseError(QObject::tr("The database file '%1' holds no table of Relaymo Manager.\n\nThe newest backup "
+                                  "beside it is '%2'. Put a copy of it in the database file's place and start "
+                                  "Relaymo Manager again.")
+                          .arg(path, backup));
+    startRefused = true;
     return false;
 }
 
@@ -334,6 +364,7 @@ void DBObjectManager::ensureIndexes()
         if (!query.exec(statement)) {
             Logging::LogWarn(QStringLiteral("DBObjectManager: index not created: '%1' [%2]")
                                  .arg(query.lastError().text(), statement));
+            noteFailure(query.lastError());
             return;
         }
     }
@@ -384,8 +415,45 @@ QPair<bool, QString> DBObjectManager::TestConnection(const QString &host, const 
 
 void DBObjectManager::reportQueryFailure(QSqlQuery &query, const QString &tag)
 {
-    lastFailure = query.lastError();
     Logging::LogError(tag + QStringLiteral(": ") + query.lastError().text() + query.lastQuery());
+    noteFailure(query.lastError());
+}
+
+void DBObjectManager::noteFailure(const QSqlError &error)
+{
+    lastFailure = error;
+    // The start checks the whole file only every second day; damage in a table the window does not read at the
+    // start shows only when the work reaches it.
+    if (dbType != 2 || damaged || !isDamageError(error))
+        return;
+    damaged = true;
+    const QString path = db.databaseName();
+    const QString problem = error.databaseText().trimmed();
+    // Shown from the event loop: the statement may have failed in the middle of work (a tree being built, a
+    // transaction being ended) that a modal box must not interrupt.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [path, problem] { reportDamage(path, problem); }, Qt::QueuedConnection);
+    else
+        reportDamage(path, problem);
+}
+
+bool DBObjectManager::CheckRowsRead(QSqlQuery &query, const QString &tag)
+{
+    if (!query.lastError().isValid())
+        return true;
+    current()->reportQueryFailure(query, tag);
+    return false;
+}
+
+bool DBObjectManager::databaseTransactionOpen()
+{
+    if (dbType != 2 || !db.isOpen())
+        return db.isOpen();
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return true;
+    auto *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    return connection && sqlite3_get_autocommit(connection) == 0;
 }
 
 bool DBObjectManager::lastFailureWasLockTimeout() const
@@ -531,7 +599,7 @@ bool DBObjectManager::startTransaction()
     QSqlQuery begin(db);
     if (begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return true;
-    lastFailure = begin.lastError();
+    noteFailure(begin.lastError());
     return false;
 }
 
@@ -548,7 +616,7 @@ bool DBObjectManager::commitTransaction()
     QSqlQuery commit(db);
     if (commit.exec(QStringLiteral("COMMIT")))
         return true;
-    lastFailure = commit.lastError();
+    noteFailure(commit.lastError());
     return false;
 }
 
@@ -579,7 +647,7 @@ bool DBObjectManager::endTransaction()
     }
     Logging::LogError(QStringLiteral("Commit Transaction failed: '%1' ").arg(lastFailure.text()));
     // A refused COMMIT may leave the transaction open, and the next operation's statements would join it.
-    if (!db.rollback())
+    if (databaseTransactionOpen() && !db.rollback())
         Logging::LogError(QStringLiteral("Rollback Transaction failed: '%1' ").arg(db.lastError().text()));
     return false;
 }
@@ -591,8 +659,10 @@ void DBObjectManager::rollbackTransaction()
     if (!transactionOpen)
         return;
     transactionOpen = false;
-    if (!db.isOpen())
+    if (!databaseTransactionOpen()) {
+        Logging::LogDebug(QStringLiteral("Transaction already rolled back by the database."));
         return;
+    }
     if (db.rollback())
         Logging::LogDebug(QStringLiteral("Transaction successfully rolled back."));
     else

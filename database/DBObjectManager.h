@@ -67,6 +67,9 @@ public:
 
     // Statement execution.
     static bool ExecQueryAndRetry(QSqlQuery &query, const QString &tag);
+    // After a query's rows were read (next() returned false): a failure that ended the reading early (a damaged
+    // page) is logged and kept as the last failure, as a failed statement is. True when the rows were read whole.
+    static bool CheckRowsRead(QSqlQuery &query, const QString &tag);
     // Reopens the main connection and rebuilds the query on it with every value bound again;
     // leaves the query as it is when the database was never accepted or does not reopen.
     void RetryDBOpen(QSqlQuery &query);
@@ -195,7 +198,8 @@ public:
     // (and the list empty) when the caller must read them itself.
     QList<PartnerGroup *> takePreloadedChildGroups(int parentId, bool *preloaded);
     QList<Partner *> takePreloadedGroupPartners(int groupId, bool *preloaded);
-    static void GetRecordsFromQuery(QList<QSqlRecord> &records, QSqlQuery &query);
+    // False when the reading ended early on a failure (reported as a failed statement is).
+    static bool GetRecordsFromQuery(QList<QSqlRecord> &records, QSqlQuery &query);
     static void AppendRecordsToPartnerList(QList<QSqlRecord> &records, QList<Partner *> &partners);
 
     // Creation, copy and backups.
@@ -233,7 +237,15 @@ private:
     // True when a portable copy misses its database file but an export cut short left one beside it under another
     // name: the start ends with the name of the file to put in place, and no new database is made.
     static bool refuseMissingPortableSQLite(const QString &path);
+    // A file that holds none of the program's tables is refused beside a backup, as an empty one is; false then.
+    static bool openSQLiteWithoutOurTables(const QString &path);
+    // True when SQLite reads the file, finds nothing wrong with it, and none of its tables is one of the
+    // program's: emptied or made by something else, not a database of ours whose schema a damage destroyed
+    // (the pages of its tables would then belong to no table, which SQLite's check of the whole file finds).
+    static bool holdsNoTableOfOurs(const QString &path);
     static void reportDamage(const QString &path, const QString &problem);
+    // Whether a failure says that the SQLite file is damaged or no database at all.
+    static bool isDamageError(const QSqlError &error);
     // The backups beside an SQLite file, oldest first (their names sort by date).
     static QStringList SQLiteBackups(const QString &path);
     // The newest of them that holds the program's schema; empty when none does.
@@ -247,6 +259,12 @@ private:
     // Closes and opens the main connection again, with the log lines of a lost connection.
     bool reopen();
     void reportQueryFailure(QSqlQuery &query, const QString &tag);
+    // Keeps a failure as the last one; a damaged file found by the work is reported as the start's check reports
+    // it, once.
+    void noteFailure(const QSqlError &error);
+    // Whether the database still has a transaction open: SQLite ends one by itself when a statement or COMMIT
+    // fails for a full disk, an I/O error or a lack of memory, and a ROLLBACK would then be refused.
+    bool databaseTransactionOpen();
     // Reads the address records and remote-desktop rows of the given partners, a few statements for all.
     void completePartners(const QList<Partner *> &partners);
 
@@ -256,7 +274,7 @@ private:
     // Commits the transaction of the outermost guard; false with the failure kept in lastFailure when refused.
     bool commitTransaction();
     int dbType = 0;
-    // The start-up check found the SQLite file damaged.
+    // The start-up check or a statement found the SQLite file damaged, and the user was told.
     bool damaged = false;
     bool tabEditing = false;
     QObject *tabObj = nullptr;

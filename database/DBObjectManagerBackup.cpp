@@ -268,6 +268,30 @@ bool DBObjectManager::isDamagedSQLite(const QString &path, bool whole, QString *
     return damaged;
 }
 
+bool DBObjectManager::holdsNoTableOfOurs(const QString &path)
+{
+    const auto look = [](const QSqlDatabase &connection) {
+        const QStringList ours = getTableNames();
+        QSqlQuery query(connection);
+        if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")))
+            return false;
+        while (query.next()) {
+            // SQLite takes table names in any case.
+            if (ours.contains(query.value(0).toString(), Qt::CaseInsensitive))
+                return false;
+        }
+        QString problem;
+        return !query.lastError().isValid() && passesQuickCheck(connection, &problem);
+    };
+    QString problem;
+    return inspectFile(path, look, &problem);
+}
+
+bool DBObjectManager::isDamageError(const QSqlError &error)
+{
+    return isDamage(error);
+}
+
 bool DBObjectManager::CheckSQLite(const QString &path, QString *problem)
 {
     return checkCopy(path, problem);

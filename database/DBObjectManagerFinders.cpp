@@ -48,6 +48,7 @@ QList<Record *> allRecords(QSqlQuery &query)
         return records;
     while (query.next())
         records.append(loadRecord<Record>(query));
+    DBObjectManager::CheckRowsRead(query, kTag);
     return records;
 }
 
@@ -75,6 +76,7 @@ QList<RelaymoConnection *> allRecords<RelaymoConnection>(QSqlQuery &query)
         connection->Load(row);
         records.append(connection);
     }
+    DBObjectManager::CheckRowsRead(query, kTag);
     return records;
 }
 
@@ -94,7 +96,9 @@ QList<Partner *> partnersFrom(QSqlQuery &query, bool *ok = nullptr)
     if (!ran)
         return partners;
     QList<QSqlRecord> records;
-    DBObjectManager::GetRecordsFromQuery(records, query);
+    const bool whole = DBObjectManager::GetRecordsFromQuery(records, query);
+    if (ok)
+        *ok = whole;
     DBObjectManager::AppendRecordsToPartnerList(records, partners);
     return partners;
 }
@@ -356,6 +360,7 @@ QList<QPair<int, QString>> DBObjectManager::getFavoriteNames()
         previous = id;
         names.append({id, Partner::intelliName(query.value(1).toString(), query.value(2).toString())});
     }
+    CheckRowsRead(query, kTag);
     return names;
 }
 
@@ -398,6 +403,7 @@ QList<Partner *> DBObjectManager::getPartnersOutsideGroups(const QSet<int> &grou
             if (!groupIds.contains(query.value(1).toInt()))
                 ids << QString::number(query.value(0).toInt());
         }
+        CheckRowsRead(query, kTag);
     }
     QList<Partner *> partners;
     const qsizetype chunk = 500;
@@ -411,13 +417,15 @@ QList<Partner *> DBObjectManager::getPartnersOutsideGroups(const QSet<int> &grou
     return partners;
 }
 
-void DBObjectManager::GetRecordsFromQuery(QList<QSqlRecord> &records, QSqlQuery &query)
+bool DBObjectManager::GetRecordsFromQuery(QList<QSqlRecord> &records, QSqlQuery &query)
 {
     while (query.next())
         records.append(query.record());
+    const bool whole = CheckRowsRead(query, kTag);
     // Releases the statement, so that the statements run while the records are turned into partners
     // find no reader still open on the table.
     query.clear();
+    return whole;
 }
 
 namespace
@@ -448,6 +456,7 @@ void loadRowsOfPartners(const QString &columns, const QString &table, const QHas
             done.insert(partnerId);
             apply(partners.value(partnerId), query);
         }
+        DBObjectManager::CheckRowsRead(query, kTag);
     }
 }
 } // namespace
@@ -518,7 +527,7 @@ void DBObjectManager::beginPartnerPreload()
         group->loadValues(groups);
         loaded->childGroups[qMax(group->ParentGroup_ID, 0)].append(group);
     }
-    treeRead = treeRead && !groups.lastError().isValid();
+    treeRead = treeRead && CheckRowsRead(groups, kTag);
     groups.clear();
     QList<Partner *> partners;
     QSqlQuery partnerRows = getNewQuery();
@@ -534,7 +543,7 @@ void DBObjectManager::beginPartnerPreload()
         partner->loadRowValues(partnerRows);
         partners.append(partner);
     }
-    treeRead = treeRead && !partnerRows.lastError().isValid();
+    treeRead = treeRead && CheckRowsRead(partnerRows, kTag);
     partnerRows.clear();
 
     // Rows come in the order of their keys; a partner's first is the one its own statement would find.
@@ -550,7 +559,7 @@ void DBObjectManager::beginPartnerPreload()
         loaded->addresses.insert(partnerId, address);
     }
     QSqlQuery remoteDesktops = getNewQuery();
-    addressesRead = addressesRead && !addresses.lastError().isValid() &&
+    addressesRead = addressesRead && CheckRowsRead(addresses, kTag) &&
                     runPreloadStatement(remoteDesktops, QStringLiteral("SELECT ") + Partner::rdpColumnList() +
                                                             QStringLiteral(" FROM RemoteDesktop"));
     Partner reader;
@@ -561,7 +570,7 @@ void DBObjectManager::beginPartnerPreload()
         reader.loadRdpValues(remoteDesktops);
         loaded->remoteDesktops.insert(partnerId, std::move(reader.rdpData));
     }
-    addressesRead = addressesRead && !remoteDesktops.lastError().isValid();
+    addressesRead = addressesRead && CheckRowsRead(remoteDesktops, kTag);
     addresses.clear();
     remoteDesktops.clear();
     if (!addressesRead) {

@@ -1054,11 +1054,18 @@ void OptionsTab::tableItemChanged(QTableWidgetItem *item)
         item->setText(stored);
         item->setData(kStoredCommentRole, stored);
     }
+    QString text = tr("The comment could not be saved: the connection was deleted by another user.");
+    if (connection) {
+        DBObjectManager *manager = DBObjectManager::current();
+        QString reason = manager->lastFailureWasLockTimeout() ? tr("the database is in use by another user; try again")
+                                                              : manager->lastFailureText().trimmed();
+        while (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+        text = tr("The comment could not be saved: %1.")
+                   .arg(reason.isEmpty() ? tr("the database refused the change") : reason);
+    }
     // The typed text goes with the message, so that nothing typed is lost.
-    tellUser(QMessageBox::Warning,
-             connection ? tr("The comment could not be saved.")
-                        : tr("The comment could not be saved: the connection was deleted by another user."),
-             typed);
+    tellUser(QMessageBox::Warning, text, typed);
 }
 
 void OptionsTab::selectedDateChanged(const QDate &)

@@ -111,6 +111,12 @@ RYManager::RYManager(QWidget *parent, Qt::WindowFlags flags)
     if (AppSettings::isShowOptionsOnStart())
         showOptions(true);
 
+    // An opening that refuses the database has told the user how to mend it, and the start ends: nothing is
+    // built on the closed connection.
+    DBObjectManager::current();
+    if (DBObjectManager::isStartRefused())
+        return;
+
     ui.setupUi(this);
     folderOpenIcon = QIcon(QStringLiteral(":/RYManager/Resources/tree-Folder-open.png"));
     folderClosedIcon = QIcon(QStringLiteral(":/RYManager/Resources/tree-folder-closed.png"));

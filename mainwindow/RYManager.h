@@ -25,6 +25,8 @@ class RYManager : public QMainWindow
     Q_OBJECT
 
 public:
+    // Opens the database. When the opening refuses it (DBObjectManager::isStartRefused), the window is left
+    // unbuilt, and the start must end without showing it.
     explicit RYManager(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~RYManager() override;
 

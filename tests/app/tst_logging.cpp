@@ -45,6 +45,7 @@ private slots:
     void canWriteIn_data();
     void canWriteIn();
     void unopenableLogReportedOnceAtStart();
+    void lineCutByAFullDiskIsEndedBeforeTheNext();
 };
 
 void TestLogging::rotationAtStart_data()
@@ -296,6 +297,40 @@ void TestLogging::unopenableLogReportedOnceAtStart()
              QStringLiteral("The log file cannot be written:\n%1/rymanager.log\nRelaymo Manager keeps no log until "
                             "another logging folder is chosen in the options.")
                  .arg(folder));
+}
+
+// A full disk takes only the start of a long line: the next entry after room was made starts a line of its own,
+// so that every entry is still found at the start of a line.
+void TestLogging::lineCutByAFullDiskIsEndedBeforeTheNext()
+{
+    TestProfile profile;
+    const QString folder = profile.home() + QStringLiteral("/logs");
+    QVERIFY(QDir().mkpath(folder));
+    MountedTmpfs disk(folder, "size=64k");
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    TestProfile::writeIni(profile.profileDir(), {{"loggingPath", folder}});
+    profile.initSettings();
+    ScriptedSeams::fixClock(QDateTime(QDate(2012, 1, 9), QTime(17, 30, 0)));
+    const QString log = folder + QStringLiteral("/rymanager.log");
+
+    Logging::LogInfo(QStringLiteral("before"));
+    QVERIFY(disk.fill());
+    // Longer than what is left of the log file's last page of memory.
+    const QString cut = QStringLiteral("cut ") + QString(8000, QLatin1Char('x'));
+    Logging::LogError(cut);
+    disk.unfill();
+    Logging::LogWarn(QStringLiteral("after"));
+    Logging::LogInfo(QStringLiteral("last"));
+
+    const QStringList lines = TestProfile::readFile(log).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.at(0), QStringLiteral("[09.1.2012 17:30:00][INFO] - before"));
+    QVERIFY(lines.at(1).startsWith(QStringLiteral("[09.1.2012 17:30:00][ERROR] - cut xxx")));
+    QVERIFY2(lines.at(1).size() < cut.size(), "the disk took the whole line");
+    QCOMPARE(lines.at(2), QStringLiteral("[09.1.2012 17:30:00][WARN] - after"));
+    QCOMPARE(lines.at(3), QStringLiteral("[09.1.2012 17:30:00][INFO] - last"));
+    QCOMPARE(lines.at(4), QString());
 }
 
 QTEST_MAIN(TestLogging)

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTranslator>
 
@@ -179,6 +181,7 @@ private slots:
     void startMarksFirstStartBeforeTheWindow();
     void loginDecidesWhetherTheWindowIsShown_data();
     void loginDecidesWhetherTheWindowIsShown();
+    void emptyDatabaseBesideBackupsEndsTheStart_data();
     void emptyDatabaseBesideBackupsEndsTheStart();
     void installedCommandWindowMatchesDesktopEntry();
     void desktopEntryPassesValidator();
@@ -505,9 +508,17 @@ void TestStartup::loginDecidesWhetherTheWindowIsShown()
 }
 
 // The opening refuses an emptied database beside its backups and names the newest: the start ends with a failure
-// status and the window is never shown, however often the program is started.
+// status before the window is built, and the window is never shown, however often the program is started.
+void TestStartup::emptyDatabaseBesideBackupsEndsTheStart_data()
+{
+    QTest::addColumn<bool>("sqliteHeader");
+    QTest::newRow("empty file") << false;
+    QTest::newRow("8 KiB database without a table") << true;
+}
+
 void TestStartup::emptyDatabaseBesideBackupsEndsTheStart()
 {
+    QFETCH(bool, sqliteHeader);
     TestProfile profile;
     profile.initSettings();
     QVERIFY(profile.installStandIn());
@@ -520,6 +531,18 @@ void TestStartup::emptyDatabaseBesideBackupsEndsTheStart()
     };
     const QByteArray backupBytes = bytes(backup);
     QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    if (sqliteHeader) {
+        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("emptied"));
+        file.setDatabaseName(path);
+        QVERIFY(file.open());
+        QSqlQuery(QStringLiteral("CREATE TABLE Dropped (Value TEXT)"), file);
+        QSqlQuery(QStringLiteral("DROP TABLE Dropped"), file);
+        file.close();
+        file = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("emptied"));
+        QCOMPARE(QFileInfo(path).size(), qint64(8192));
+    }
+    const QByteArray databaseBytes = bytes(path);
     ScriptedSeams::fixClock(QDateTime(QDate(2010, 3, 14), QTime(9, 0)));
     MainWindowWatch watch;
     qApp->installEventFilter(&watch);
@@ -533,7 +556,10 @@ void TestStartup::emptyDatabaseBesideBackupsEndsTheStart()
     }
     qApp->removeEventFilter(&watch);
     QCOMPARE(watch.shown, 0);
-    QCOMPARE(QFileInfo(path).size(), 0);
+    QCOMPARE(bytes(path), databaseBytes);
+    // Nothing ran on the closed connection.
+    const QString log = TestProfile::readFile(profile.logFile());
+    QVERIFY2(!log.contains(QStringLiteral("not open")), qPrintable(log));
     QCOMPARE(QDir(profile.profileDir()).entryList({QStringLiteral("*.bak")}),
              QStringList{QFileInfo(backup).fileName()});
     QCOMPARE(bytes(backup), backupBytes);

@@ -10,6 +10,7 @@
 #include "AppSettings.h"
 #include "DBObjectManager.h"
 #include "ManagerScope.h"
+#include "RelaymoConnection.h"
 #include "ScriptedSeams.h"
 #include "SqliteFile.h"
 #include "TestProfile.h"
@@ -67,6 +68,21 @@ bool damagePages(const QString &path, int first, int count)
            file.write(QByteArray(4096 * count, '\xa5')) == 4096 * count;
 }
 
+// What stands under the database's name in the cases where it holds none of the program's tables.
+bool makeFileWithoutOurTables(const QString &path, const QString &content)
+{
+    if (content == QLatin1String("empty"))
+        return writeBytes(path, QByteArray());
+    SqliteFile file(path);
+    if (content == QLatin1String("no table")) {
+        // A table made and dropped: two pages of 4 KiB, the second on the free list.
+        return file.exec(QStringLiteral("CREATE TABLE Dropped (Value TEXT)")) &&
+               file.exec(QStringLiteral("DROP TABLE Dropped"));
+    }
+    return file.exec(QStringLiteral("CREATE TABLE Invoice (Number INTEGER, Customer TEXT)")) &&
+           file.exec(QStringLiteral("INSERT INTO Invoice VALUES (1, 'Relaymo')"));
+}
+
 QStringList expectedTables()
 {
     QStringList tables = kTables;
@@ -103,6 +119,7 @@ private slots:
     void emptyFileIsMadeTheDatabase();
     void emptyFileBesideBackupsIsLeftAndNamesTheNewest_data();
     void emptyFileBesideBackupsIsLeftAndNamesTheNewest();
+    void databaseThatLostItsTableListIsDamagedNotEmpty();
     void firstStartKilledDuringCreationStartsCleanly();
     void damagedDatabaseIsReportedOnce_data();
     void damagedDatabaseIsReportedOnce();
@@ -302,19 +319,26 @@ void TestDBOpening::emptyFileIsMadeTheDatabase()
 // backed up, so that its copies cannot push out the good backups however often the program is started.
 void TestDBOpening::emptyFileBesideBackupsIsLeftAndNamesTheNewest_data()
 {
+    QTest::addColumn<QString>("content"); // of the database file
     QTest::addColumn<QStringList>("goodBackups");
     QTest::addColumn<QStringList>("emptyBackups");
     QTest::addColumn<QString>("named");
     const QStringList good = {QStringLiteral("rymanager.db.2010-03-01.bak"),
                               QStringLiteral("rymanager.db.2010-03-05.bak"),
                               QStringLiteral("rymanager.db.2010-03-08.bak")};
-    QTest::newRow("three good backups: the newest is named") << good << QStringList() << good.last();
+    QTest::newRow("three good backups: the newest is named") << "empty" << good << QStringList() << good.last();
     QTest::newRow("newest backup empty: the newest good one is named")
-        << good << QStringList{QStringLiteral("rymanager.db.2010-03-09.bak")} << good.last();
+        << "empty" << good << QStringList{QStringLiteral("rymanager.db.2010-03-09.bak")} << good.last();
+    QTest::newRow("8 KiB database without a table beside three good backups")
+        << "no table" << good << QStringList() << good.last();
+    QTest::newRow("another program's database beside good backups, the newest empty")
+        << "another program's table" << good << QStringList{QStringLiteral("rymanager.db.2010-03-09.bak")}
+        << good.last();
 }
 
 void TestDBOpening::emptyFileBesideBackupsIsLeftAndNamesTheNewest()
 {
+    QFETCH(QString, content);
     QFETCH(QStringList, goodBackups);
     QFETCH(QStringList, emptyBackups);
     QFETCH(QString, named);
@@ -327,8 +351,11 @@ void TestDBOpening::emptyFileBesideBackupsIsLeftAndNamesTheNewest()
         QVERIFY(makeGoodDatabase(folder + QLatin1Char('/') + name, name));
     for (const QString &name : emptyBackups)
         QVERIFY(writeBytes(folder + QLatin1Char('/') + name, QByteArray()));
-    QVERIFY(writeBytes(path, QByteArray()));
+    QVERIFY(makeFileWithoutOurTables(path, content));
+    const QByteArray file = readBytes(path);
     const QMap<QString, QByteArray> backups = backupContents(folder);
+    const QString state = content == QLatin1String("empty") ? QStringLiteral("is empty.")
+                                                            : QStringLiteral("holds no table of Relaymo Manager.");
 
     // Three starts, each on a day when a new backup would be due.
     for (const QDate &day : {QDate(2010, 3, 14), QDate(2010, 3, 17), QDate(2010, 3, 20)}) {
@@ -342,15 +369,56 @@ void TestDBOpening::emptyFileBesideBackupsIsLeftAndNamesTheNewest()
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.at(0).icon, QMessageBox::Critical);
         QCOMPARE(boxes.at(0).title, QStringLiteral("Database Error"));
-        QCOMPARE(boxes.at(0).text, QStringLiteral("The database file '%1' is empty.\n\nThe newest backup beside it is "
-                                                  "'%2'. Put a copy of it in the database file's place and start "
+        QCOMPARE(boxes.at(0).textFormat, Qt::PlainText);
+        QCOMPARE(boxes.at(0).text, QStringLiteral("The database file '%1' %2\n\nThe newest backup beside it is "
+                                                  "'%3'. Put a copy of it in the database file's place and start "
                                                   "Relaymo Manager again.")
-                                       .arg(path, folder + QLatin1Char('/') + named));
+                                       .arg(path, state, folder + QLatin1Char('/') + named));
         DBObjectManager::dispose();
-        QCOMPARE(readBytes(path), QByteArray());
+        QCOMPARE(readBytes(path), file);
         QCOMPARE(backupContents(folder), backups);
     }
     QCOMPARE(QDir(folder).entryList({QStringLiteral("rymanager.db*")}, QDir::Files).size(), backups.size() + 1);
+}
+
+// A database of ours whose first page lost its list of tables shows no table at all, but the pages of its tables
+// are still there: it is told as damaged, with its backups, and never taken for a file without our tables.
+void TestDBOpening::databaseThatLostItsTableListIsDamagedNotEmpty()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    const QString folder = profile.profileDir();
+    const QString path = folder + QStringLiteral("/rymanager.db");
+    const QString backup = QStringLiteral("rymanager.db.2010-03-08.bak");
+    QVERIFY(makeGoodDatabase(folder + QLatin1Char('/') + backup, backup));
+    QVERIFY(makeGoodDatabase(path, QStringLiteral("first")));
+    {
+        // The page of the table list, after the file header, made an empty leaf page.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(100));
+        const char emptyLeaf[] = {0x0d, 0, 0, 0, 0, 0x10, 0, 0};
+        QCOMPARE(file.write(emptyLeaf, sizeof emptyLeaf), qint64(sizeof emptyLeaf));
+    }
+    {
+        SqliteFile file(path);
+        QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).toInt(), 0);
+    }
+    const QByteArray damaged = readBytes(path);
+    const QMap<QString, QByteArray> backups = backupContents(folder);
+    ScriptedSeams::fixClock(QDateTime(QDate(2010, 3, 14), QTime(9, 0)));
+
+    DBObjectManager::current();
+    QVERIFY(!DBObjectManager::isStartRefused());
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QVERIFY(!boxes.isEmpty());
+    QVERIFY2(boxes.at(0).text.startsWith(QStringLiteral("The database file '%1' is damaged: ").arg(path)),
+             qPrintable(boxes.at(0).text));
+    QVERIFY2(boxes.at(0).text.endsWith(QStringLiteral("Backups beside it:\n") + backup), qPrintable(boxes.at(0).text));
+    for (const ScriptedSeams::ShownBox &box : boxes)
+        QVERIFY2(!box.text.contains(QStringLiteral("holds no table")), qPrintable(box.text));
+    QCOMPARE(readBytes(path), damaged);
+    QCOMPARE(backupContents(folder), backups);
 }
 
 // The first start is killed while SQLite writes the new database: the next start must find no half-made file
@@ -388,26 +456,45 @@ void TestDBOpening::firstStartKilledDuringCreationStartsCleanly()
 
 // Four pages of the partners overwritten: the tables the schema check reads are whole, so the database opens,
 // and the user is told once which file is damaged and which backups lie beside it. Nothing is copied from it.
-// The whole file is checked on the starts that back it up, the tables the window reads on every start.
+// The whole file is checked on the starts that back it up, the tables the window reads on every start; damage
+// elsewhere is told when the work first reads it.
 void TestDBOpening::damagedDatabaseIsReportedOnce_data()
 {
     QTest::addColumn<QString>("filled");
     QTest::addColumn<QDate>("today");
-    QTest::newRow("partner pages, backup due") << QStringLiteral("Partner") << QDate(2010, 3, 14);
-    QTest::newRow("partner pages, backup made yesterday") << QStringLiteral("Partner") << QDate(2010, 3, 6);
-    QTest::newRow("connection pages, backup due") << QStringLiteral("RelaymoConnection") << QDate(2010, 3, 14);
+    QTest::addColumn<bool>("openedBefore"); // the program worked on the file before: its indexes are there
+    QTest::addColumn<bool>("foundAtStart");
+    QTest::newRow("partner pages, backup due") << QStringLiteral("Partner") << QDate(2010, 3, 14) << false << true;
+    QTest::newRow("partner pages, backup made yesterday")
+        << QStringLiteral("Partner") << QDate(2010, 3, 6) << false << true;
+    QTest::newRow("connection pages, backup due")
+        << QStringLiteral("RelaymoConnection") << QDate(2010, 3, 14) << false << true;
+    QTest::newRow("connection pages, backup made yesterday: found reading the connections")
+        << QStringLiteral("RelaymoConnection") << QDate(2010, 3, 6) << true << false;
+    QTest::newRow("connection pages, backup made yesterday: found indexing the connections")
+        << QStringLiteral("RelaymoConnection") << QDate(2010, 3, 6) << false << false;
 }
 
 void TestDBOpening::damagedDatabaseIsReportedOnce()
 {
     QFETCH(QString, filled);
     QFETCH(QDate, today);
+    QFETCH(bool, openedBefore);
+    QFETCH(bool, foundAtStart);
     TestProfile profile;
     profile.initSettings();
     ManagerScope scope;
     const QString folder = profile.profileDir();
     const QString path = folder + QStringLiteral("/rymanager.db");
     QVERIFY(makeGoodDatabase(path, QStringLiteral("first")));
+    if (openedBefore) {
+        ScriptedSeams::fixClock(QDateTime(QDate(2010, 2, 1), QTime(9, 0)));
+        DBObjectManager::current();
+        QVERIFY(DBObjectManager::isInitialized());
+        DBObjectManager::dispose();
+        for (const QString &name : backupsIn(folder))
+            QVERIFY(QFile::remove(folder + QLatin1Char('/') + name));
+    }
     {
         SqliteFile file(path);
         // The last pages of the file are then this table's.
@@ -431,8 +518,16 @@ void TestDBOpening::damagedDatabaseIsReportedOnce()
     const QByteArray damaged = readBytes(path);
     ScriptedSeams::fixClock(QDateTime(today, QTime(9, 0)));
 
-    DBObjectManager::current();
+    DBObjectManager *manager = DBObjectManager::current();
     QVERIFY(DBObjectManager::isInitialized());
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), foundAtStart ? 1 : 0);
+    // The connections are read as the pane lists them, twice; the second reading tells nothing new.
+    for (int reading = 0; reading < 2; ++reading) {
+        const QList<RelaymoConnection *> connections = manager->getAllRelaymoConnections();
+        qDeleteAll(connections);
+        QTRY_VERIFY(!ScriptedSeams::shownBoxes().isEmpty());
+        QCoreApplication::processEvents();
+    }
     const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).icon, QMessageBox::Critical);
@@ -443,9 +538,14 @@ void TestDBOpening::damagedDatabaseIsReportedOnce()
                                                       "rymanager.db.2010-03-01.bak")),
              qPrintable(boxes.at(0).text));
     QCOMPARE(backupsIn(folder), backups);
-    QCOMPARE(readBytes(path), damaged);
-    QVERIFY(TestProfile::readFile(profile.logFile())
-                .contains(QStringLiteral("[ERROR] - Database file '%1' is damaged: ").arg(path)));
+    const QString log = TestProfile::readFile(profile.logFile());
+    if (foundAtStart || openedBefore) {
+        QCOMPARE(readBytes(path), damaged);
+    } else {
+        // The indexes of the whole tables were made before the damaged one was met.
+        QVERIFY(log.contains(QStringLiteral("[WARN] - DBObjectManager: index not created: ")));
+    }
+    QVERIFY(log.contains(QStringLiteral("[ERROR] - Database file '%1' is damaged: ").arg(path)));
 }
 
 void TestDBOpening::sqlServerThatDoesNotAnswer()
@@ -475,6 +575,8 @@ void TestDBOpening::sqlServerThatDoesNotAnswer()
     QCOMPARE(boxes.at(0).text,
              QStringLiteral("Connection to database failed. Please check your configuration. Error message: '%1'")
                  .arg(error));
+    // The driver's and the server's words are shown as they are, never as markup.
+    QCOMPARE(boxes.at(0).textFormat, Qt::PlainText);
     const QString log = TestProfile::readFile(profile.logFile());
     QVERIFY(log.contains(QStringLiteral("[ERROR] - Connection to database failed. Error message: '%1' \n").arg(error)));
     QVERIFY(!log.contains(QStringLiteral("Connected to database")));

@@ -647,7 +647,8 @@ void TestConnectionsTable::comment_notStored_cellShowsStoredText_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("connection deleted by another user")
         << "deleted" << "The comment could not be saved: the connection was deleted by another user.";
-    QTest::newRow("store refused by the database") << "refused" << "The comment could not be saved.";
+    QTest::newRow("store refused by the database: the reason is said")
+        << "refused" << "The comment could not be saved: connection rows are locked.";
 }
 
 void TestConnectionsTable::comment_notStored_cellShowsStoredText()

@@ -1418,6 +1418,8 @@ void TestConnectionImporter::fullDiskFailsTheTickWhole()
     QVERIFY(!logged.contains(QLatin1String("set aside")));
     QVERIFY(logged.contains(QLatin1String("nothing of this run was kept")));
     QCOMPARE(logged.contains(QLatin1String("Commit Transaction failed")), atCommit);
+    // SQLite ended the transaction itself when the disk was full; nothing is left to roll back.
+    QVERIFY2(!logged.contains(QLatin1String("Rollback Transaction failed")), qPrintable(logged));
 
     // With room again, the next tick reads the same lines.
     disk.unfill();

@@ -17,7 +17,8 @@ QDateTime fixedNow;
 
 int scriptedBox(QMessageBox &box)
 {
-    boxes << ScriptedSeams::ShownBox{box.icon(), box.windowTitle(), box.text(), box.informativeText()};
+    boxes << ScriptedSeams::ShownBox{box.icon(), box.windowTitle(), box.text(), box.informativeText(),
+                                     box.textFormat()};
     if (!boxAnswers.isEmpty())
         return boxAnswers.takeFirst();
     return box.escapeButton() ? box.standardButton(box.escapeButton()) : QMessageBox::Cancel;

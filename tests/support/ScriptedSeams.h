@@ -18,6 +18,7 @@ public:
         QString title;
         QString text;
         QString informativeText;
+        Qt::TextFormat textFormat = Qt::AutoText;
     };
 
     // Message boxes: every box is recorded; the answers are taken in order.
