@@ -1098,10 +1098,6 @@ er blevet gendannet.</translation>
         <translation>Genberegningen er fuldført</translation>
     </message>
     <message>
-        <source>The comment could not be saved.</source>
-        <translation>Kommentaren kunne ikke gemmes.</translation>
-    </message>
-    <message>
         <source>The comment could not be saved: the connection was deleted by another user.</source>
         <translation>Kommentaren kunne ikke gemmes: forbindelsen er blevet slettet af en anden bruger.</translation>
     </message>
@@ -1203,6 +1199,14 @@ er blevet gendannet.</translation>
             <numerusform>%n forbindelse kunne ikke slettes.</numerusform>
             <numerusform>%n forbindelser kunne ikke slettes.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the database is in use by another user; try again</source>
+        <translation>databasen bruges af en anden bruger; prøv igen</translation>
+    </message>
+    <message>
+        <source>The comment could not be saved: %1.</source>
+        <translation>Kommentaren kunne ikke gemmes: %1.</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1463,14 @@ Rename &apos;%2&apos; to &apos;%3&apos; and start Relaymo Manager again.</source
         <translation>Databasefilen &apos;%1&apos; mangler: en eksport til denne mappe blev afbrudt og efterlod &apos;%2&apos; ved siden af den.
 
 Omdøb &apos;%2&apos; til &apos;%3&apos;, og start Relaymo Manager igen.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; holds no table of Relaymo Manager.
+
+The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database file&apos;s place and start Relaymo Manager again.</source>
+        <translation>Databasefilen &apos;%1&apos; indeholder ingen tabel fra Relaymo Manager.
+
+Den nyeste sikkerhedskopi ved siden af den er &apos;%2&apos;. Læg en kopi af den på databasefilens plads, og start Relaymo Manager igen.</translation>
     </message>
 </context>
 <context>

@@ -1098,10 +1098,6 @@ wurde wiederhergestellt.</translation>
         <translation>Neuberechnung erfolgreich abgeschlossen</translation>
     </message>
     <message>
-        <source>The comment could not be saved.</source>
-        <translation>Der Kommentar konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
         <source>The comment could not be saved: the connection was deleted by another user.</source>
         <translation>Der Kommentar konnte nicht gespeichert werden: Die Verbindung wurde von einem anderen Benutzer gelöscht.</translation>
     </message>
@@ -1203,6 +1199,14 @@ wurde wiederhergestellt.</translation>
             <numerusform>%n Verbindung konnte nicht gelöscht werden.</numerusform>
             <numerusform>%n Verbindungen konnten nicht gelöscht werden.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the database is in use by another user; try again</source>
+        <translation>die Datenbank wird von einem anderen Benutzer verwendet; versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>The comment could not be saved: %1.</source>
+        <translation>Der Kommentar konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1463,14 @@ Rename &apos;%2&apos; to &apos;%3&apos; and start Relaymo Manager again.</source
         <translation>Die Datenbankdatei &apos;%1&apos; fehlt: Ein Export in diesen Ordner wurde abgebrochen und hat &apos;%2&apos; daneben hinterlassen.
 
 Benennen Sie &apos;%2&apos; in &apos;%3&apos; um und starten Sie Relaymo Manager erneut.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; holds no table of Relaymo Manager.
+
+The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database file&apos;s place and start Relaymo Manager again.</source>
+        <translation>Die Datenbankdatei &apos;%1&apos; enthält keine Tabelle von Relaymo Manager.
+
+Die neueste Sicherung daneben ist &apos;%2&apos;. Legen Sie eine Kopie davon an die Stelle der Datenbankdatei und starten Sie Relaymo Manager erneut.</translation>
     </message>
 </context>
 <context>

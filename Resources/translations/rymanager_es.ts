@@ -1098,10 +1098,6 @@ se ha restaurado.</translation>
         <translation>Recálculo finalizado correctamente</translation>
     </message>
     <message>
-        <source>The comment could not be saved.</source>
-        <translation>No se ha podido guardar el comentario.</translation>
-    </message>
-    <message>
         <source>The comment could not be saved: the connection was deleted by another user.</source>
         <translation>No se ha podido guardar el comentario: otro usuario ha eliminado la conexión.</translation>
     </message>
@@ -1203,6 +1199,14 @@ se ha restaurado.</translation>
             <numerusform>No se ha podido eliminar %n conexión.</numerusform>
             <numerusform>No se han podido eliminar %n conexiones.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the database is in use by another user; try again</source>
+        <translation>otro usuario está usando la base de datos; inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>The comment could not be saved: %1.</source>
+        <translation>No se ha podido guardar el comentario: %1.</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1463,14 @@ Rename &apos;%2&apos; to &apos;%3&apos; and start Relaymo Manager again.</source
         <translation>Falta el archivo de base de datos &apos;%1&apos;: una exportación a esta carpeta se interrumpió y dejó &apos;%2&apos; a su lado.
 
 Cambie el nombre de &apos;%2&apos; a &apos;%3&apos; y vuelva a iniciar Relaymo Manager.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; holds no table of Relaymo Manager.
+
+The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database file&apos;s place and start Relaymo Manager again.</source>
+        <translation>El archivo de base de datos &apos;%1&apos; no contiene ninguna tabla de Relaymo Manager.
+
+La copia de seguridad más reciente junto a él es &apos;%2&apos;. Ponga una copia de ella en el lugar del archivo de base de datos e inicie Relaymo Manager de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -1098,10 +1098,6 @@ a été restauré.</translation>
         <translation>Recalcul terminé avec succès</translation>
     </message>
     <message>
-        <source>The comment could not be saved.</source>
-        <translation>Le commentaire n&apos;a pas pu être enregistré.</translation>
-    </message>
-    <message>
         <source>The comment could not be saved: the connection was deleted by another user.</source>
         <translation>Le commentaire n&apos;a pas pu être enregistré : la connexion a été supprimée par un autre utilisateur.</translation>
     </message>
@@ -1203,6 +1199,14 @@ a été restauré.</translation>
             <numerusform>%n connexion n&apos;a pas pu être supprimée.</numerusform>
             <numerusform>%n connexions n&apos;ont pas pu être supprimées.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the database is in use by another user; try again</source>
+        <translation>la base de données est utilisée par un autre utilisateur ; réessayez</translation>
+    </message>
+    <message>
+        <source>The comment could not be saved: %1.</source>
+        <translation>Le commentaire n&apos;a pas pu être enregistré : %1.</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1463,14 @@ Rename &apos;%2&apos; to &apos;%3&apos; and start Relaymo Manager again.</source
         <translation>Le fichier de base de données &apos;%1&apos; est absent : une exportation vers ce dossier a été interrompue et a laissé &apos;%2&apos; à côté.
 
 Renommez &apos;%2&apos; en &apos;%3&apos; et redémarrez Relaymo Manager.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; holds no table of Relaymo Manager.
+
+The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database file&apos;s place and start Relaymo Manager again.</source>
+        <translation>Le fichier de base de données &apos;%1&apos; ne contient aucune table de Relaymo Manager.
+
+La sauvegarde la plus récente à côté de lui est &apos;%2&apos;. Veuillez en placer une copie à la place du fichier de base de données et redémarrer Relaymo Manager.</translation>
     </message>
 </context>
 <context>

@@ -1098,10 +1098,6 @@ has been restored.</source>
         <translation>Ricalcolo completato correttamente</translation>
     </message>
     <message>
-        <source>The comment could not be saved.</source>
-        <translation>Impossibile salvare il commento.</translation>
-    </message>
-    <message>
         <source>The comment could not be saved: the connection was deleted by another user.</source>
         <translation>Impossibile salvare il commento: la connessione è stata eliminata da un altro utente.</translation>
     </message>
@@ -1203,6 +1199,14 @@ has been restored.</source>
             <numerusform>Impossibile eliminare %n connessione.</numerusform>
             <numerusform>Impossibile eliminare %n connessioni.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the database is in use by another user; try again</source>
+        <translation>il database è in uso da parte di un altro utente; riprovare</translation>
+    </message>
+    <message>
+        <source>The comment could not be saved: %1.</source>
+        <translation>Impossibile salvare il commento: %1.</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1463,14 @@ Rename &apos;%2&apos; to &apos;%3&apos; and start Relaymo Manager again.</source
         <translation>Il file di database &apos;%1&apos; manca: un&apos;esportazione in questa cartella è stata interrotta e ha lasciato &apos;%2&apos; accanto.
 
 Rinominare &apos;%2&apos; in &apos;%3&apos; e avviare di nuovo Relaymo Manager.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; holds no table of Relaymo Manager.
+
+The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database file&apos;s place and start Relaymo Manager again.</source>
+        <translation>Il file del database &apos;%1&apos; non contiene alcuna tabella di Relaymo Manager.
+
+Il backup più recente accanto a esso è &apos;%2&apos;. Copiarlo al posto del file del database e avviare di nuovo Relaymo Manager.</translation>
     </message>
 </context>
 <context>

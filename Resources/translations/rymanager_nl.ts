@@ -1098,10 +1098,6 @@ is hersteld.</translation>
         <translation>Herberekening voltooid</translation>
     </message>
     <message>
-        <source>The comment could not be saved.</source>
-        <translation>De opmerking kon niet worden opgeslagen.</translation>
-    </message>
-    <message>
         <source>The comment could not be saved: the connection was deleted by another user.</source>
         <translation>De opmerking kon niet worden opgeslagen: de verbinding is door een andere gebruiker verwijderd.</translation>
     </message>
@@ -1203,6 +1199,14 @@ is hersteld.</translation>
             <numerusform>%n verbinding kon niet worden verwijderd.</numerusform>
             <numerusform>%n verbindingen konden niet worden verwijderd.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the database is in use by another user; try again</source>
+        <translation>de database wordt door een andere gebruiker gebruikt; probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>The comment could not be saved: %1.</source>
+        <translation>De opmerking kon niet worden opgeslagen: %1.</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1463,14 @@ Rename &apos;%2&apos; to &apos;%3&apos; and start Relaymo Manager again.</source
         <translation>Het databasebestand &apos;%1&apos; ontbreekt: een export naar deze map is afgebroken en heeft &apos;%2&apos; ernaast achtergelaten.
 
 Hernoem &apos;%2&apos; naar &apos;%3&apos; en start Relaymo Manager opnieuw.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; holds no table of Relaymo Manager.
+
+The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database file&apos;s place and start Relaymo Manager again.</source>
+        <translation>Het databasebestand &apos;%1&apos; bevat geen tabel van Relaymo Manager.
+
+De nieuwste back-up ernaast is &apos;%2&apos;. Zet een kopie daarvan op de plaats van het databasebestand en start Relaymo Manager opnieuw.</translation>
     </message>
 </context>
 <context>

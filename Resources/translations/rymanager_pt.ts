@@ -1098,10 +1098,6 @@ foi restaurado.</translation>
         <translation>Recálculo concluído com êxito</translation>
     </message>
     <message>
-        <source>The comment could not be saved.</source>
-        <translation>Não foi possível guardar o comentário.</translation>
-    </message>
-    <message>
         <source>The comment could not be saved: the connection was deleted by another user.</source>
         <translation>Não foi possível guardar o comentário: a ligação foi eliminada por outro utilizador.</translation>
     </message>
@@ -1203,6 +1199,14 @@ foi restaurado.</translation>
             <numerusform>Não foi possível eliminar %n ligação.</numerusform>
             <numerusform>Não foi possível eliminar %n ligações.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the database is in use by another user; try again</source>
+        <translation>a base de dados está a ser utilizada por outro utilizador; tente novamente</translation>
+    </message>
+    <message>
+        <source>The comment could not be saved: %1.</source>
+        <translation>Não foi possível guardar o comentário: %1.</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1463,14 @@ Rename &apos;%2&apos; to &apos;%3&apos; and start Relaymo Manager again.</source
         <translation>O ficheiro de base de dados &apos;%1&apos; está em falta: uma exportação para esta pasta foi interrompida e deixou &apos;%2&apos; ao lado.
 
 Mude o nome de &apos;%2&apos; para &apos;%3&apos; e inicie novamente o Relaymo Manager.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; holds no table of Relaymo Manager.
+
+The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database file&apos;s place and start Relaymo Manager again.</source>
+        <translation>O ficheiro da base de dados &apos;%1&apos; não contém nenhuma tabela do Relaymo Manager.
+
+A cópia de segurança mais recente ao lado dele é &apos;%2&apos;. Coloque uma cópia dela no lugar do ficheiro da base de dados e inicie novamente o Relaymo Manager.</translation>
     </message>
 </context>
 <context>
