@@ -125,6 +125,16 @@ void typeIntoNotes(OptionsTab *pane, const QString &text)
     QTest::keyClicks(pane->form().textEditNotes, text);
 }
 
+// What is stored for a partner of the field typed into: its notes, or its Contact field.
+QString storedText(const QString &field, int partnerId)
+{
+    if (field == QLatin1String("textEditNotes"))
+        return TreeRecords::column("Partner", "Notes", partnerId).toString();
+    return MainConnection::scalar(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID=:p AND Type=1"),
+                                  {{QStringLiteral(":p"), partnerId}})
+        .toString();
+}
+
 } // namespace
 
 class TestRYManager : public QObject
@@ -689,12 +699,7 @@ void TestRYManager::refresh_keepsPageAndFocus()
     QCOMPARE(filterField(window)->text(), QString());
     QVERIFY(!pane->canRefresh());
     pane->storeObject();
-    const QString stored = field == QLatin1String("textEditNotes")
-                               ? TreeRecords::column("Partner", "Notes", ids.anna).toString()
-                               : MainConnection::scalar(QStringLiteral("SELECT Value FROM CustomField WHERE "
-                                                                       "PartnerID=:p AND Type=1"),
-                                                        {{QStringLiteral(":p"), ids.anna}})
-                                     .toString();
+    const QString stored = storedText(field, ids.anna);
     QVERIFY2(stored.contains(QStringLiteral("Mr Smith")), qPrintable(stored));
 }
 
@@ -763,10 +768,7 @@ void TestRYManager::refresh_refusedStoreKeepsEditsAndWaits()
     QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
     QTRY_VERIFY(window.getRootItem() != rootBefore);
     QCOMPARE(pane->shownItem(), TreeDump::findNode(treeOf(window), kAnna));
-    QCOMPARE(MainConnection::scalar(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID=:p AND Type=1"),
-                                    {{QStringLiteral(":p"), ids.anna}})
-                 .toString(),
-             QStringLiteral("Mr Smith"));
+    QCOMPARE(storedText(QStringLiteral("lineEditFF1"), ids.anna), QStringLiteral("Mr Smith"));
 }
 
 void TestRYManager::refresh_keepsCursorAndSelection_data()
@@ -820,12 +822,7 @@ void TestRYManager::refresh_keepsCursorAndSelection()
     // The selection made before the refresh is still there: the typed text replaces it.
     QTest::keyClicks(typedInto, QStringLiteral("NEW"));
     pane->storeObject();
-    const QString stored = field == QLatin1String("textEditNotes")
-                               ? TreeRecords::column("Partner", "Notes", ids.anna).toString()
-                               : MainConnection::scalar(QStringLiteral("SELECT Value FROM CustomField WHERE "
-                                                                       "PartnerID=:p AND Type=1"),
-                                                        {{QStringLiteral(":p"), ids.anna}})
-                                     .toString();
+    const QString stored = storedText(field, ids.anna);
     QCOMPARE(stored, QStringLiteral("NEW"));
 }
 
