@@ -373,18 +373,29 @@ void OptionsTab::selectedItemChanged(RYTreeWidgetItem *item)
 {
     disconnectEditSignals();
     if (pendingEdits && !store()) {
-        if (item) {
-            // The edits stay with the node they belong to; the user was told why they were not stored.
-            connectEditSignals();
-            emit keptNode(currentItem);
-            return;
-        }
-        // A null node announces that the tree deletes its nodes: the pane must let go of its node even though its edits
-        // could not be stored.
-        pendingEdits = false;
+        // The edits stay with the node they belong to, whatever the tree's selection became, another node or none;
+        // the user was told why they were not stored.
+        connectEditSignals();
+        emit keptNode(currentItem);
+        return;
     }
+    showItem(item);
+}
+
+void OptionsTab::releaseShownItem()
+{
+    disconnectEditSignals();
+    // Edits still pending were refused when the tree stored them before it let the node go, and the user was told.
+    pendingEdits = false;
+    rememberReleasedNode();
+    showItem(nullptr);
+}
+
+void OptionsTab::showItem(RYTreeWidgetItem *item)
+{
     const bool successorOfReleased = item && !releasedNodeName.isEmpty() && item->objectName() == releasedNodeName;
-    rememberPageOfReleasedNode(item);
+    if (item && !successorOfReleased)
+        releasedNodeName.clear();
     currentItem = item;
     updateTabs();
     showPageOfReleasedNode();
@@ -396,17 +407,15 @@ void OptionsTab::selectedItemChanged(RYTreeWidgetItem *item)
         releasedFields.clear();
 }
 
-void OptionsTab::rememberPageOfReleasedNode(RYTreeWidgetItem *next)
+void OptionsTab::rememberReleasedNode()
 {
     // A rebuild of the tree releases the node and then shows its successor, a new node with the same name. The fields
     // are read before the pages leave the screen, which takes the focused field's selection.
-    if (!next && currentItem) {
-        releasedNodeName = currentItem->objectName();
-        releasedPage = ui.tabWidget->currentWidget();
-        releasedFields = fieldStates();
-    } else if (next && next->objectName() != releasedNodeName) {
-        releasedNodeName.clear();
-    }
+    if (!currentItem)
+        return;
+    releasedNodeName = currentItem->objectName();
+    releasedPage = ui.tabWidget->currentWidget();
+    releasedFields = fieldStates();
 }
 
 void OptionsTab::showPageOfReleasedNode()
@@ -496,6 +505,34 @@ bool OptionsTab::StoreFromAnywhere()
     return true;
 }
 
+bool OptionsTab::storeBeforeClose(QString *refusal)
+{
+    refusalText = refusal;
+    const bool stored = StoreFromAnywhere();
+    refusalText = nullptr;
+    return stored;
+}
+
+bool OptionsTab::lastStoreMetLock() const
+{
+    return refusedForLock;
+}
+
+void OptionsTab::discardEdits()
+{
+    pendingEdits = false;
+    removeEditMarks();
+}
+
+void OptionsTab::refuseStore(int icon, const QString &text)
+{
+    // At a close the reason goes into the one question the window asks.
+    if (refusalText)
+        *refusalText = text;
+    else
+        showMessage(icon, text);
+}
+
 void OptionsTab::removeEditMarks()
 {
     for (int i = 0; i < ui.tabWidget->count(); ++i) {
@@ -516,6 +553,7 @@ void OptionsTab::showMessage(int icon, const QString &text)
 
 bool OptionsTab::store()
 {
+    refusedForLock = false;
     if (readOnlyMode) {
         pendingEdits = false;
         return true;
@@ -536,11 +574,11 @@ bool OptionsTab::storeEditedPartner(Partner *partner)
 {
     OptionsPartner *editor = ui.widgetPartner;
     if (!editor->checkForm()) {
-        showMessage(QMessageBox::Information, tr("Please check your input."));
+        refuseStore(QMessageBox::Information, tr("Please check your input."));
         return false;
     }
     if (editor->isDublicate()) {
-        showMessage(QMessageBox::Warning, tr("The Partner ID %1 is already assigned to another "
+        refuseStore(QMessageBox::Warning, tr("The Partner ID %1 is already assigned to another "
                                              "partner. The changes were not saved.")
                                               .arg(editor->getRYID()));
         return false;
@@ -582,17 +620,18 @@ void OptionsTab::reportRefusedStore(StoreResult result, const QString &failureTe
 {
     DBObjectManager *manager = DBObjectManager::current();
     if (result == StoreResult::IdTaken) {
-        showMessage(QMessageBox::Warning, tr("The partner could not be saved; another partner may hold "
+        refuseStore(QMessageBox::Warning, tr("The partner could not be saved; another partner may hold "
                                              "its Partner ID. Your changes "
                                              "were kept."));
     } else if (manager->lastFailureWasLockTimeout()) {
-        showMessage(QMessageBox::Warning,
+        refusedForLock = true;
+        refuseStore(QMessageBox::Warning,
                     tr("The database is in use by another user; try again. Your changes were kept."));
     } else {
         QString reason = manager->lastFailureText().trimmed();
         while (reason.endsWith(QLatin1Char('.')))
             reason.chop(1);
-        showMessage(QMessageBox::Warning,
+        refuseStore(QMessageBox::Warning,
                     failureText.arg(reason.isEmpty() ? tr("the database refused the change") : reason));
     }
 }

@@ -47,6 +47,12 @@ public:
     bool isEditingConnection() const;
     // Stores pending edits for whoever holds the edit latch; false when they are still pending.
     bool StoreFromAnywhere();
+    // The same at the window's close, where a refusal is not shown: its text goes to refusal, for the window's question.
+    bool storeBeforeClose(QString *refusal);
+    // Whether the last store of the edits was refused because another user held the database.
+    bool lastStoreMetLock() const;
+    // Lets go of the pending edits, at a close whose user chose to lose them.
+    void discardEdits();
 
     // The node shown; null when none is. Never kept past the window's announcement of a rebuild.
     RYTreeWidgetItem *shownItem() const;
@@ -65,7 +71,11 @@ signals:
     void keptNode(RYTreeWidgetItem *node);
 
 public slots:
+    // A null node is an empty selection: the pane then shows nothing, unless its edits could not be stored.
     void selectedItemChanged(RYTreeWidgetItem *item);
+    // The tree deletes the shown node (a rebuild, a delete, a replace), after it stored the pane's edits: the pane lets go
+    // of the node and of edits that could not be stored.
+    void releaseShownItem();
     void storeObject();
     void storeRequest();
     void currentTabChanged(int index);
@@ -154,7 +164,9 @@ private:
     bool storeAskingFirst(const std::function<bool(QDateTime *)> &ask,
                           const std::function<StoreResult(const QDateTime &)> &attempt, const QString &failureText);
     void reportRefusedStore(StoreResult result, const QString &failureText);
-    void rememberPageOfReleasedNode(RYTreeWidgetItem *next);
+    void showItem(RYTreeWidgetItem *item);
+    void rememberReleasedNode();
+    void refuseStore(int icon, const QString &text);
     void showPageOfReleasedNode();
     void disconnectEditSignals();
     void connectEditSignals();
@@ -194,6 +206,9 @@ private:
     // The node released by a rebuild of the tree (by its object name), the page it showed and its fields' state, for
     // its successor.
     QString releasedNodeName;
+    // Where a refused store's text goes instead of a box, while the window closes.
+    QString *refusalText = nullptr;
+    bool refusedForLock = false;
     QWidget *releasedPage = nullptr;
     QList<FieldState> releasedFields;
     QMenu *contextMenu = nullptr;

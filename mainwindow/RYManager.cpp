@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -287,6 +288,7 @@ void RYManager::wireupSignals()
     connect(ui.tree, &QTreeWidget::itemChanged, this, &RYManager::treeItemChanged);
     connect(ui.tree, &RYTreeWidget::focusChanged, this, &RYManager::updateUI);
     connect(this, &RYManager::selectedItemChanged, ui.optionsWidget, &OptionsTab::selectedItemChanged);
+    connect(this, &RYManager::shownNodeGoing, ui.optionsWidget, &OptionsTab::releaseShownItem);
     connect(this, &RYManager::storeObject, ui.optionsWidget, &OptionsTab::storeObject);
     connect(ui.optionsWidget, &OptionsTab::selectPartner, this, &RYManager::selectPartner);
     connect(ui.optionsWidget, &OptionsTab::keptNode, this, &RYManager::showKeptNode);
@@ -419,19 +421,25 @@ void RYManager::postponeRefresh()
 
 void RYManager::refreshView()
 {
+    refreshTree();
+}
+
+bool RYManager::refreshTree()
+{
     if (!canRebuildTree()) {
         postponeRefresh();
-        return;
+        return false;
     }
     refreshRetryTimer->stop();
     RYWaitCursor waitCursor;
     // The pane's pages leave the screen while the tree is rebuilt, and the focus would move on to the filter field,
     // which would take what the user types next.
     const QPointer<QWidget> focused = QApplication::focusWidget();
+    const bool hadFocus = focused;
     if (!storePaneEdits()) {
         // The pane was told why and keeps its node and edits; the rebuild waits until they are stored.
         postponeRefresh();
-        return;
+        return false;
     }
 
     const int verticalPosition = ui.tree->verticalScrollBar()->value();
@@ -447,8 +455,12 @@ void RYManager::refreshView()
     ui.tree->horizontalScrollBar()->setValue(horizontalPosition);
     // The pane shows the restored selection at once, so that the focus can go back before any key is handled.
     selectedTreeObjectChanges();
+    // A field that left with its node (another user deleted the partner shown) hands the focus to the tree.
     if (focused && focused->isVisible() && focused->isEnabled())
         focused->setFocus(Qt::OtherFocusReason);
+    else if (hadFocus)
+        ui.tree->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 bool RYManager::storePaneEdits()
@@ -488,10 +500,38 @@ void RYManager::showKeptNode(RYTreeWidgetItem *node)
 
 void RYManager::closeEvent(QCloseEvent *event)
 {
-    emit storeObject();
-    FormHelper::storeState(this);
-    TreeHelper::storeState(ui.tree);
+    bool lockMet = false;
+    if (!paneEditsSettledForClose(&lockMet)) {
+        event->ignore();
+        return;
+    }
+    // The window's state would wait on the same lock once more, for nothing the user asked for.
+    if (!lockMet) {
+        FormHelper::storeState(this);
+        TreeHelper::storeState(ui.tree);
+    }
     event->accept();
+}
+
+bool RYManager::paneEditsSettledForClose(bool *lockMet)
+{
+    OptionsTab *pane = ui.optionsWidget;
+    QString refusal;
+    if (pane->storeBeforeClose(&refusal))
+        return true;
+    *lockMet = pane->lastStoreMetLock();
+    QMessageBox box(QMessageBox::Warning, AppSettings::getApplicationTitle(true), refusal,
+                    QMessageBox::Cancel | QMessageBox::Discard, this);
+    box.setInformativeText(tr("Keep the window open to save the changes later, or discard them and close."));
+    box.button(QMessageBox::Cancel)->setText(tr("Keep Window Open"));
+    box.button(QMessageBox::Discard)->setText(tr("Discard Changes and Close"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (Seams::execMessageBox(box) != QMessageBox::Discard)
+        return false;
+    pane->discardEdits();
+    DBObjectManager::current()->TabEditing(DBObjectManager::TabUnlocked);
+    return true;
 }
 
 void RYManager::showEvent(QShowEvent *event)

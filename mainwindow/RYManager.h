@@ -80,6 +80,8 @@ public:
 
 signals:
     void selectedItemChanged(RYTreeWidgetItem *item);
+    // The node the detail pane shows is about to be deleted with others of the tree.
+    void shownNodeGoing();
     void storeObject();
 
 public slots:
@@ -188,6 +190,11 @@ private:
     [[noreturn]] void quitDatabaseOpenedEarly();
     bool canRebuildTree() const;
     void postponeRefresh();
+    // The refresh; false when it had to wait (an open editor or dialog, or pane edits that could not be stored).
+    bool refreshTree();
+    // Stores the pane's edits at a close; when they cannot be stored, asks whether to keep the window open (false) or to
+    // discard them. lockMet tells whether the store met another user's lock.
+    bool paneEditsSettledForClose(bool *lockMet);
     // The import's and the retry's refresh, which waits while the pane holds edits.
     void refreshKeepingPaneEdits();
     // Stores what the pane holds for the edit latch; false when it could not, and the user was told.
@@ -235,5 +242,8 @@ private:
     };
     TreeActions enabledTreeActions() const;
     bool undeleteGroupRecursive(int groupId, QSet<int> &visited);
+    // Tells the detail pane to let go of its node when that node is among the given ones or below one of them, after
+    // its edits were stored; false when that store met another user's lock: the node stays.
+    bool releasePaneNodeAmong(const QList<QTreeWidgetItem *> &going);
     bool isNodeInTree(QTreeWidgetItem *node) const;
 };

@@ -66,7 +66,8 @@ void RYManager::addPartner()
             adoptShownPartner(shown, *entered);
             return;
         }
-        refreshView();
+        if (!refreshTree() && ui.optionsWidget->lastStoreMetLock())
+            return;
     }
     storeEnteredPartner(entered.release());
 }
@@ -128,14 +129,19 @@ void RYManager::storeEnteredPartner(Partner *enteredPartner, QTreeWidgetItem *re
     if (hidden && !hidden->IsDeleted && isGroupChainLive(hidden->PartnerGroup_ID)) {
         // Another user has stored a partner with this ID since the tree was built. It is not taken over:
         // the tree is brought up to date and decides as it does for a partner it shows.
-        refreshView();
+        const bool refreshed = refreshTree();
+        if (!refreshed && ui.optionsWidget->lastStoreMetLock())
+            return;
         if (Partner *shown = TreeHelper::getPartnerByAddressFromTree(ui.tree, address)) {
             adoptShownPartner(shown, *entered);
         } else {
             showInformation(this, QMessageBox::Information, tr("There is already a partner with this id"));
-            TreeHelper::unselectAll(ui.tree);
-            TreeHelper::setFocusOnObject(ui.tree, hidden->ID);
-            treeSelectionChanged();
+            // A tree that could not be refreshed has no node for the partner: the pane keeps what it shows.
+            if (refreshed) {
+                TreeHelper::unselectAll(ui.tree);
+                TreeHelper::setFocusOnObject(ui.tree, hidden->ID);
+                treeSelectionChanged();
+            }
         }
         return;
     }
@@ -154,9 +160,9 @@ void RYManager::storeEnteredPartner(Partner *enteredPartner, QTreeWidgetItem *re
         reportStoreFailure();
         return;
     }
-    if (replacedNode && isNodeInTree(replacedNode)) {
-        // The detail pane lets go of the node before it goes.
-        emit selectedItemChanged(nullptr);
+    // The detail pane lets go of the node before it goes; the node stays while the pane holds edits of it that met
+    // another user's lock, until the next refresh.
+    if (replacedNode && isNodeInTree(replacedNode) && releasePaneNodeAmong({replacedNode})) {
         if (QTreeWidgetItem *parent = replacedNode->parent())
             parent->removeChild(replacedNode);
         delete replacedNode;
@@ -166,6 +172,16 @@ void RYManager::storeEnteredPartner(Partner *enteredPartner, QTreeWidgetItem *re
 
 void RYManager::reportStoreFailure()
 {
+    const DBObjectManager *manager = DBObjectManager::current();
+    if (manager->lastFailureWasLockTimeout()) {
+        showInformation(this, QMessageBox::Warning,
+                        tr("The partner could not be stored: the database is in use by another user; try again."));
+        return;
+    }
+    QString reason = manager->lastFailureText();
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
     showInformation(this, QMessageBox::Warning,
-                    tr("The partner could not be stored. The log file names the reason."));
+                    tr("The partner could not be stored: %1.")
+                        .arg(reason.isEmpty() ? tr("the database refused the change") : reason));
 }

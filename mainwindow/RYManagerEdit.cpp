@@ -461,8 +461,9 @@ void RYManager::treeContextMenuDelete()
     const QList<QTreeWidgetItem *> nodes = selectedTopMostNodes();
     if (nodes.isEmpty())
         return;
-    // The detail pane stores its edits and lets go of its node before any node goes.
-    emit selectedItemChanged(nullptr);
+    // The detail pane stores its edits and lets go of its node before the node goes.
+    if (!releasePaneNodeAmong(nodes))
+        return;
     if (QTreeWidgetItem *parent = nodes.first()->parent())
         TreeHelper::setFocusOnObject(ui.tree, parent);
     for (QTreeWidgetItem *node : nodes)
@@ -576,6 +577,21 @@ bool RYManager::isNodeInTree(QTreeWidgetItem *node) const
             return true;
     }
     return false;
+}
+
+bool RYManager::releasePaneNodeAmong(const QList<QTreeWidgetItem *> &going)
+{
+    // The pane lets go of its node, and of edits that could not be stored, only when the node goes.
+    for (QTreeWidgetItem *node = ui.optionsWidget->shownItem(); node; node = node->parent()) {
+        if (!going.contains(node))
+            continue;
+        // The user was told to try again; the action would wait on the same lock.
+        if (!storePaneEdits() && ui.optionsWidget->lastStoreMetLock())
+            return false;
+        emit shownNodeGoing();
+        return true;
+    }
+    return true;
 }
 
 void RYManager::treeItemDoubleClicked(QTreeWidgetItem *item, int column)

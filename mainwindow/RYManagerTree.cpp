@@ -101,7 +101,7 @@ void RYManager::fillTreeWidget()
 
     // The detail pane lets go of its node before the nodes, and the records they own, are deleted.
     if (ui.tree->topLevelItemCount() > 0)
-        emit selectedItemChanged(nullptr);
+        emit shownNodeGoing();
 
     ui.tree->setColumnCount(1);
     ui.tree->cancelDragDropOpertaion();

@@ -1991,6 +1991,30 @@ Download venligst følgende software for at starte fjernstyringsværktøjet Rela
         <source>Filter partners</source>
         <translation>Filtrér partnere</translation>
     </message>
+    <message>
+        <source>Keep the window open to save the changes later, or discard them and close.</source>
+        <translation>Hold vinduet åbent for at gemme ændringerne senere, eller kassér dem og luk.</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>Hold vinduet åbent</translation>
+    </message>
+    <message>
+        <source>Discard Changes and Close</source>
+        <translation>Kassér ændringer og luk</translation>
+    </message>
+    <message>
+        <source>The partner could not be stored: the database is in use by another user; try again.</source>
+        <translation>Partneren kunne ikke gemmes: databasen bruges af en anden bruger; prøv igen.</translation>
+    </message>
+    <message>
+        <source>The partner could not be stored: %1.</source>
+        <translation>Partneren kunne ikke gemmes: %1.</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>databasen afviste ændringen</translation>
+    </message>
 </context>
 <context>
     <name>RYManagerClass</name>

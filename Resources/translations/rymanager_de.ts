@@ -1991,6 +1991,30 @@ bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Re
         <source>Filter partners</source>
         <translation>Partner filtern</translation>
     </message>
+    <message>
+        <source>Keep the window open to save the changes later, or discard them and close.</source>
+        <translation>Lassen Sie das Fenster geöffnet, um die Änderungen später zu speichern, oder verwerfen Sie sie und schließen Sie es.</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>Fenster geöffnet lassen</translation>
+    </message>
+    <message>
+        <source>Discard Changes and Close</source>
+        <translation>Änderungen verwerfen und schließen</translation>
+    </message>
+    <message>
+        <source>The partner could not be stored: the database is in use by another user; try again.</source>
+        <translation>Der Partner konnte nicht gespeichert werden: Die Datenbank wird von einem anderen Benutzer verwendet; versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The partner could not be stored: %1.</source>
+        <translation>Der Partner konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>die Datenbank hat die Änderung abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>RYManagerClass</name>

@@ -1991,6 +1991,30 @@ Descargue el siguiente software para iniciar la herramienta de control remoto Re
         <source>Filter partners</source>
         <translation>Filtrar asociados</translation>
     </message>
+    <message>
+        <source>Keep the window open to save the changes later, or discard them and close.</source>
+        <translation>Mantenga la ventana abierta para guardar los cambios más tarde, o descártelos y cierre.</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>Mantener la ventana abierta</translation>
+    </message>
+    <message>
+        <source>Discard Changes and Close</source>
+        <translation>Descartar los cambios y cerrar</translation>
+    </message>
+    <message>
+        <source>The partner could not be stored: the database is in use by another user; try again.</source>
+        <translation>No se ha podido guardar el asociado: otro usuario está usando la base de datos; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The partner could not be stored: %1.</source>
+        <translation>No se ha podido guardar el asociado: %1.</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>la base de datos rechazó el cambio</translation>
+    </message>
 </context>
 <context>
     <name>RYManagerClass</name>

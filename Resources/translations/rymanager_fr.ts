@@ -1991,6 +1991,30 @@ Veuillez télécharger le logiciel suivant pour lancer l&apos;outil de contrôle
         <source>Filter partners</source>
         <translation>Filtrer les partenaires</translation>
     </message>
+    <message>
+        <source>Keep the window open to save the changes later, or discard them and close.</source>
+        <translation>Laissez la fenêtre ouverte pour enregistrer les modifications plus tard, ou abandonnez-les et fermez.</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>Laisser la fenêtre ouverte</translation>
+    </message>
+    <message>
+        <source>Discard Changes and Close</source>
+        <translation>Abandonner les modifications et fermer</translation>
+    </message>
+    <message>
+        <source>The partner could not be stored: the database is in use by another user; try again.</source>
+        <translation>Le partenaire n&apos;a pas pu être enregistré : la base de données est utilisée par un autre utilisateur ; réessayez.</translation>
+    </message>
+    <message>
+        <source>The partner could not be stored: %1.</source>
+        <translation>Le partenaire n&apos;a pas pu être enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>la base de données a refusé la modification</translation>
+    </message>
 </context>
 <context>
     <name>RYManagerClass</name>

@@ -1991,6 +1991,30 @@ scaricare il seguente software per avviare lo strumento di controllo remoto Rela
         <source>Filter partners</source>
         <translation>Filtra partner</translation>
     </message>
+    <message>
+        <source>Keep the window open to save the changes later, or discard them and close.</source>
+        <translation>Tenere aperta la finestra per salvare le modifiche più tardi, oppure scartarle e chiudere.</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>Tieni aperta la finestra</translation>
+    </message>
+    <message>
+        <source>Discard Changes and Close</source>
+        <translation>Scarta le modifiche e chiudi</translation>
+    </message>
+    <message>
+        <source>The partner could not be stored: the database is in use by another user; try again.</source>
+        <translation>Impossibile salvare il partner: il database è in uso da parte di un altro utente; riprovare.</translation>
+    </message>
+    <message>
+        <source>The partner could not be stored: %1.</source>
+        <translation>Impossibile salvare il partner: %1.</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>il database ha rifiutato la modifica</translation>
+    </message>
 </context>
 <context>
     <name>RYManagerClass</name>

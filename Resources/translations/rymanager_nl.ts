@@ -1991,6 +1991,30 @@ Download de volgende software om het programma Relaymo voor besturing op afstand
         <source>Filter partners</source>
         <translation>Partners filteren</translation>
     </message>
+    <message>
+        <source>Keep the window open to save the changes later, or discard them and close.</source>
+        <translation>Houd het venster open om de wijzigingen later op te slaan, of verwerp ze en sluit.</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>Venster open houden</translation>
+    </message>
+    <message>
+        <source>Discard Changes and Close</source>
+        <translation>Wijzigingen verwerpen en sluiten</translation>
+    </message>
+    <message>
+        <source>The partner could not be stored: the database is in use by another user; try again.</source>
+        <translation>De partner kon niet worden opgeslagen: de database wordt door een andere gebruiker gebruikt; probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The partner could not be stored: %1.</source>
+        <translation>De partner kon niet worden opgeslagen: %1.</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>de database heeft de wijziging geweigerd</translation>
+    </message>
 </context>
 <context>
     <name>RYManagerClass</name>

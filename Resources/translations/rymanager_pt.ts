@@ -1991,6 +1991,30 @@ Transfira o seguinte software para iniciar a ferramenta de controlo remoto Relay
         <source>Filter partners</source>
         <translation>Filtrar parceiros</translation>
     </message>
+    <message>
+        <source>Keep the window open to save the changes later, or discard them and close.</source>
+        <translation>Mantenha a janela aberta para guardar as alterações mais tarde, ou descarte-as e feche.</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>Manter a janela aberta</translation>
+    </message>
+    <message>
+        <source>Discard Changes and Close</source>
+        <translation>Descartar as alterações e fechar</translation>
+    </message>
+    <message>
+        <source>The partner could not be stored: the database is in use by another user; try again.</source>
+        <translation>Não foi possível guardar o parceiro: a base de dados está a ser utilizada por outro utilizador; tente novamente.</translation>
+    </message>
+    <message>
+        <source>The partner could not be stored: %1.</source>
+        <translation>Não foi possível guardar o parceiro: %1.</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>a base de dados recusou a alteração</translation>
+    </message>
 </context>
 <context>
     <name>RYManagerClass</name>

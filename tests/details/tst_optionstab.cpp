@@ -159,7 +159,7 @@ private slots:
     void store_partnerDeletedByOtherUser_isRevived();
     void store_questionOpen_otherProcessStores_data();
     void store_questionOpen_otherProcessStores();
-    void refresh_releasesNodeEvenWhenStoreFails();
+    void refusedEdits_keptForAnEmptySelection_droppedWithTheNode();
 
     void password_unreadableKeptUntilTyped_data();
     void password_unreadableKeptUntilTyped();
@@ -512,7 +512,7 @@ void TestOptionsTab::store_questionOpen_otherProcessStores()
     QVERIFY(!DBObjectManager::current()->inTransaction());
 }
 
-void TestOptionsTab::refresh_releasesNodeEvenWhenStoreFails()
+void TestOptionsTab::refusedEdits_keptForAnEmptySelection_droppedWithTheNode()
 {
     PaneFixture fixture;
     const int anna = TreeFixture::storePartner(QStringLiteral("Anna"), QStringLiteral("123"));
@@ -524,14 +524,26 @@ void TestOptionsTab::refresh_releasesNodeEvenWhenStoreFails()
     Ui_OptionsPartnerClass &editor = pane.form().widgetPartner->form();
     editor.lineEditRelaymoID->selectAll();
     typeInto(editor.lineEditRelaymoID, QStringLiteral("456"));
+    QList<RYTreeWidgetItem *> kept;
+    connect(&pane, &OptionsTab::keptNode, this, [&kept](RYTreeWidgetItem *node) { kept << node; });
 
-    // A null node announces that the tree deletes its nodes: the pane lets go of its node.
+    // An empty selection is no removal: the refused edits stay with their node, as for a click on another node.
     pane.selectedItemChanged(nullptr);
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QCOMPARE(pane.shownItem(), annaNode);
+    QCOMPARE(kept, QList<RYTreeWidgetItem *>{annaNode});
+    QCOMPARE(editor.lineEditRelaymoID->text(), QStringLiteral("456"));
+    QCOMPARE(pane.tabs()->tabText(pane.tabs()->currentIndex()), QStringLiteral("Common*"));
+    QVERIFY(!pane.canRefresh());
+
+    // The tree deleting the node, after its own store was refused, lets the pane go without asking again.
+    pane.releaseShownItem();
     QVERIFY(pane.shownItem() == nullptr);
     QCOMPARE(pane.tabs()->count(), 0);
     QVERIFY(pane.canRefresh());
     delete annaNode;
     QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QCOMPARE(partnerColumn(anna, "Name"), QStringLiteral("Anna"));
 }
 
 void TestOptionsTab::password_unreadableKeptUntilTyped_data()

@@ -7,10 +7,12 @@
 #include <QPushButton>
 
 #include "AddPartnerForm.h"
+#include "OptionsTab.h"
 #include "LaunchFixture.h"
 #include "RYManager.h"
 #include "RelaymoConnection.h"
 #include "ScriptedSeams.h"
+#include "SqliteFile.h"
 #include "TestProfile.h"
 
 using namespace LaunchFixture;
@@ -114,6 +116,10 @@ private slots:
     void liveColleaguePartnerIsNotTakenOver();
     void liveUnknownPartnerStoredMeanwhileIsAdopted();
     void shownPartnerDeletedMeanwhileIsRevivedOnce();
+    void colleaguePartnerWhilePaneEditsAreRefused_data();
+    void colleaguePartnerWhilePaneEditsAreRefused();
+    void refusedStoreNamesTheReason_data();
+    void refusedStoreNamesTheReason();
 };
 
 void TestAddPartner::formShowsFinalTexts()
@@ -553,3 +559,109 @@ void TestAddPartner::shownPartnerDeletedMeanwhileIsRevivedOnce()
 
 QTEST_MAIN(TestAddPartner)
 #include "tst_addpartner.moc"
+
+void TestAddPartner::colleaguePartnerWhilePaneEditsAreRefused_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QStringList>("boxes");
+    // The refresh that would show the colleague's partner cannot store the pane's edits. Under the lock the action ends
+    // with that one box, instead of waiting on the lock once more.
+    QTest::newRow("another user holds the write lock")
+        << "locked" << QStringList{"The database is in use by another user; try again. Your changes were kept."};
+    QTest::newRow("the Partner ID typed in the pane is taken")
+        << "taken"
+        << QStringList{"The Partner ID 222 is already assigned to another partner. The changes were not saved.",
+                       "There is already a partner with this id"};
+}
+
+void TestAddPartner::colleaguePartnerWhilePaneEditsAreRefused()
+{
+    QFETCH(QString, cause);
+    QFETCH(QStringList, boxes);
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int dave = storePartner(QStringLiteral("Dave"), QStringLiteral("111"));
+    storePartner(QStringLiteral("Alice"), QStringLiteral("222"));
+    DBObjectManager::dispose();
+
+    RYManager window;
+    QTreeWidget *tree = window.form().tree;
+    OptionsTab *pane = window.form().optionsWidget;
+    tree->setCurrentItem(partnerNode(tree, dave));
+    QTRY_COMPARE(pane->shownItem(), partnerNode(tree, dave));
+    Ui_OptionsPartnerClass &editor = pane->form().widgetPartner->form();
+    QTest::keyClicks(editor.lineEditFF1, QStringLiteral("dup2"));
+    // A colleague stores a partner with the entered ID after this tree was built.
+    const int colleague = storePartner(QStringLiteral("Colleague's"), QStringLiteral("4711"));
+    std::unique_ptr<SqliteFile> lockHolder;
+    if (cause == QLatin1String("locked")) {
+        lockHolder = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+        QVERIFY(lockHolder->exec(QStringLiteral("BEGIN IMMEDIATE")));
+    } else {
+        editor.lineEditRelaymoID->selectAll();
+        QTest::keyClicks(editor.lineEditRelaymoID, QStringLiteral("222"));
+    }
+    const int before = partnerCount();
+    enter(QStringLiteral("My partner"), QStringLiteral("4711"));
+    window.addPartner();
+    // Nothing is left to hand to the pane, which would ask again.
+    for (QTimer *timer : window.findChildren<QTimer *>())
+        QVERIFY(timer->interval() != 200 || !timer->isActive());
+
+    QCOMPARE(boxTexts(), boxes);
+    QCOMPARE(partnerCount(), before);
+    QVERIFY(!partnerNode(tree, colleague));
+    // The pane keeps its partner and what was typed into it.
+    QCOMPARE(pane->shownItem(), partnerNode(tree, dave));
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{partnerNode(tree, dave)});
+    QCOMPARE(editor.lineEditFF1->text(), QStringLiteral("dup2"));
+    QVERIFY(!pane->canRefresh());
+
+    lockHolder.reset();
+    if (cause == QLatin1String("taken")) {
+        editor.lineEditRelaymoID->selectAll();
+        QTest::keyClicks(editor.lineEditRelaymoID, QStringLiteral("111"));
+    }
+    pane->storeObject();
+    QCOMPARE(boxTexts(), boxes);
+    QCOMPARE(scalar(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID = :id AND Type = 1"),
+                    {{QStringLiteral(":id"), dave}})
+                 .toString(),
+             QStringLiteral("dup2"));
+}
+
+void TestAddPartner::refusedStoreNamesTheReason_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("another user holds the write lock")
+        << "locked" << "The partner could not be stored: the database is in use by another user; try again.";
+    QTest::newRow("the database refuses the row")
+        << "refused" << "The partner could not be stored: the partner table takes no rows.";
+}
+
+void TestAddPartner::refusedStoreNamesTheReason()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, box);
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    storePartner(QStringLiteral("Dave"), QStringLiteral("111"));
+    DBObjectManager::dispose();
+
+    RYManager window;
+    SqliteFile colleague(DBObjectManager::current()->getDB().databaseName());
+    if (cause == QLatin1String("locked"))
+        QVERIFY(colleague.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    else
+        QVERIFY(colleague.exec(QStringLiteral("CREATE TRIGGER NoPartner BEFORE INSERT ON Partner BEGIN "
+                                              "SELECT RAISE(ABORT, 'the partner table takes no rows.'); END")));
+    const int before = partnerCount();
+    enter(QStringLiteral("New one"), QStringLiteral("4711"));
+    window.addPartner();
+
+    QCOMPARE(boxTexts(), QStringList{box});
+    QCOMPARE(partnerCount(), before);
+}

@@ -337,8 +337,8 @@ void TestFavorites::addToFavoritesReportsRefusedStore()
     QVERIFY(favoriteTexts(window).isEmpty());
     QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
     QCOMPARE(ScriptedSeams::shownBoxes().first().icon, QMessageBox::Warning);
-    QCOMPARE(ScriptedSeams::shownBoxes().first().text,
-             QStringLiteral("The partner could not be stored. The log file names the reason."));
+    // The database's own words name the reason.
+    QCOMPARE(ScriptedSeams::shownBoxes().first().text, QStringLiteral("The partner could not be stored: refused."));
     // The record the tree holds is not left marked, or the next store of it would write the mark.
     QVERIFY(!qobject_cast<Partner *>(node->getDBObject())->IsFavorite);
 }

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <memory>
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -135,6 +137,42 @@ QString storedText(const QString &field, int partnerId)
         .toString();
 }
 
+const QString kLockedMessage = QStringLiteral("The database is in use by another user; try again. Your changes were kept.");
+const QString kTakenMessage =
+    QStringLiteral("The Partner ID 987654321 is already assigned to another partner. The changes were not saved.");
+
+// Makes the store of the pane's edits refused: another program holds the write lock of the shared file, or the Partner
+// ID field is given Bob's ID. Returns the lock holder, if any.
+std::unique_ptr<SqliteFile> refuseTheStore(const QString &cause, Ui_OptionsPartnerClass &editor)
+{
+    if (cause == QLatin1String("locked")) {
+        auto colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+        if (!colleague->exec(QStringLiteral("BEGIN IMMEDIATE")))
+            qWarning("the colleague could not take the write lock");
+        return colleague;
+    }
+    editor.lineEditRelaymoID->setFocus();
+    editor.lineEditRelaymoID->selectAll();
+    QTest::keyClicks(editor.lineEditRelaymoID, QStringLiteral("987654321"));
+    return nullptr;
+}
+
+// Takes the cause of the refusal away again.
+void allowTheStore(std::unique_ptr<SqliteFile> &colleague, Ui_OptionsPartnerClass &editor)
+{
+    if (colleague) {
+        colleague.reset();
+        return;
+    }
+    editor.lineEditRelaymoID->selectAll();
+    QTest::keyClicks(editor.lineEditRelaymoID, QStringLiteral("123456789"));
+}
+
+int logLinesWith(const QString &logFile, const QString &text)
+{
+    return int(TestProfile::readFile(logFile).split(QLatin1Char('\n')).filter(text).size());
+}
+
 } // namespace
 
 class TestRYManager : public QObject
@@ -171,6 +209,12 @@ private slots:
     void refresh_keepsCursorAndSelection_data();
     void refresh_keepsCursorAndSelection();
     void refusedStore_treeStaysOnThePanesPartner();
+    void emptySelection_refusedStoreKeepsEdits_data();
+    void emptySelection_refusedStoreKeepsEdits();
+    void delete_refusedStoreUnderLockKeepsThePartner();
+    void close_refusedStoreAsksFirst_data();
+    void close_refusedStoreAsksFirst();
+    void refresh_partnerDeletedByAnotherUser_treeTakesTheFocus();
     void treeState_storedOnCloseAndRestoredPerUser();
     void showEvent_restoresGeometryOnce();
 };
@@ -477,13 +521,15 @@ void TestRYManager::refresh_tellsThePaneBeforeNodesGo()
     QTRY_COMPARE(window.form().optionsWidget->shownItem(), anna);
 
     QPointer<DBObjectBase> oldRecord(anna->getDBObject());
-    QList<bool> recordAliveWhenTold;
+    QStringList told;
+    connect(&window, &RYManager::shownNodeGoing, this,
+            [&]() { told << (oldRecord.isNull() ? "released too late" : "released"); });
     connect(&window, &RYManager::selectedItemChanged, this,
-            [&](RYTreeWidgetItem *item) { recordAliveWhenTold << (item == nullptr && !oldRecord.isNull()); });
+            [&](RYTreeWidgetItem *item) { told << (item ? "shown" : "nothing shown"); });
     window.refreshView();
     QVERIFY(oldRecord.isNull());
     // Told before the nodes went, then given the rebuilt node within the same refresh.
-    QCOMPARE(recordAliveWhenTold, (QList<bool>{true, false}));
+    QCOMPARE(told, QStringList({"released", "shown"}));
     QCOMPARE(window.form().optionsWidget->shownItem(), TreeDump::findNode(tree, kAnna));
 }
 
@@ -854,6 +900,177 @@ void TestRYManager::refusedStore_treeStaysOnThePanesPartner()
     QCOMPARE(tree->currentItem(), anna);
     QVERIFY(!timerWithInterval(window, 200)->isActive());
     QCOMPARE(idField->text(), QStringLiteral("987654321"));
+}
+
+void TestRYManager::emptySelection_refusedStoreKeepsEdits_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the typed Partner ID is taken") << "taken" << kTakenMessage;
+    QTest::newRow("another user holds the write lock") << "locked" << kLockedMessage;
+}
+
+void TestRYManager::emptySelection_refusedStoreKeepsEdits()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, message);
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    showAndActivate(window);
+    ScriptedSeams::answerMessageBoxes();
+    QTreeWidget *tree = treeOf(window);
+    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_partner"));
+    QVERIFY(pane);
+    RYTreeWidgetItem *anna = pane->shownItem();
+    Ui_OptionsPartnerClass &editor = pane->form().widgetPartner->form();
+    QTest::mouseClick(editor.lineEditFF1, Qt::LeftButton);
+    QTest::keyClicks(editor.lineEditFF1, QStringLiteral("dup2"));
+    std::unique_ptr<SqliteFile> colleague = refuseTheStore(cause, editor);
+
+    // A click on the empty part of the tree below its last row.
+    const QPoint below(10, tree->viewport()->height() - 5);
+    QVERIFY(!tree->itemAt(below));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, below);
+    QTRY_COMPARE_WITH_TIMEOUT(ScriptedSeams::shownBoxes().size(), 1, 15000);
+    QCOMPARE(ScriptedSeams::shownBoxes().first().text, message);
+    QCOMPARE(pane->shownItem(), anna);
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{anna});
+    QVERIFY(!timerWithInterval(window, 200)->isActive());
+    QCOMPARE(editor.lineEditFF1->text(), QStringLiteral("dup2"));
+    QCOMPARE(pane->tabs()->tabText(pane->tabs()->currentIndex()), QStringLiteral("Common*"));
+
+    allowTheStore(colleague, editor);
+    pane->storeObject();
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QCOMPARE(storedText(QStringLiteral("lineEditFF1"), ids.anna), QStringLiteral("dup2"));
+}
+
+void TestRYManager::delete_refusedStoreUnderLockKeepsThePartner()
+{
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    showAndActivate(window);
+    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_partner"));
+    QVERIFY(pane);
+    RYTreeWidgetItem *anna = pane->shownItem();
+    Ui_OptionsPartnerClass &editor = pane->form().widgetPartner->form();
+    QTest::mouseClick(editor.lineEditFF1, Qt::LeftButton);
+    QTest::keyClicks(editor.lineEditFF1, QStringLiteral("Mr Smith"));
+    std::unique_ptr<SqliteFile> colleague = refuseTheStore(QStringLiteral("locked"), editor);
+    ScriptedSeams::answerMessageBoxes({QMessageBox::Yes});
+
+    window.treeContextMenuDelete();
+    // The deletion stops at the lock that refused the edits, instead of waiting on it a second time.
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 2);
+    QCOMPARE(ScriptedSeams::shownBoxes().last().text, kLockedMessage);
+    QCOMPARE(logLinesWith(fixture.profile.logFile(), QStringLiteral("Begin Transaction failed")), 1);
+    QCOMPARE(TreeRecords::column("Partner", "IsDeleted", ids.anna).toInt(), 0);
+    QCOMPARE(pane->shownItem(), anna);
+    QCOMPARE(editor.lineEditFF1->text(), QStringLiteral("Mr Smith"));
+
+    colleague.reset();
+    pane->storeObject();
+    QCOMPARE(storedText(QStringLiteral("lineEditFF1"), ids.anna), QStringLiteral("Mr Smith"));
+}
+
+void TestRYManager::close_refusedStoreAsksFirst_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<bool>("discard");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("lock, close button, kept open") << "locked" << false << false << kLockedMessage;
+    QTest::newRow("lock, File > Exit, discarded") << "locked" << true << true << kLockedMessage;
+    QTest::newRow("taken ID, File > Exit, kept open") << "taken" << true << false << kTakenMessage;
+    QTest::newRow("taken ID, close button, discarded") << "taken" << false << true << kTakenMessage;
+}
+
+void TestRYManager::close_refusedStoreAsksFirst()
+{
+    QFETCH(QString, cause);
+    QFETCH(bool, byMenu);
+    QFETCH(bool, discard);
+    QFETCH(QString, message);
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    showAndActivate(window);
+    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_partner"));
+    QVERIFY(pane);
+    Ui_OptionsPartnerClass &editor = pane->form().widgetPartner->form();
+    QTest::mouseClick(editor.lineEditFF1, Qt::LeftButton);
+    QTest::keyClicks(editor.lineEditFF1, QStringLiteral("Mr Smith"));
+    std::unique_ptr<SqliteFile> colleague = refuseTheStore(cause, editor);
+    // Unanswered, the box takes its escape button.
+    ScriptedSeams::answerMessageBoxes(discard ? QList<QMessageBox::StandardButton>{QMessageBox::Discard}
+                                              : QList<QMessageBox::StandardButton>{});
+    const auto closeWindow = [&]() {
+        if (byMenu)
+            window.form().actionExit->trigger();
+        else
+            window.close();
+    };
+
+    closeWindow();
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    const ScriptedSeams::ShownBox question = ScriptedSeams::shownBoxes().first();
+    QCOMPARE(question.text, message);
+    QCOMPARE(question.informativeText,
+             QStringLiteral("Keep the window open to save the changes later, or discard them and close."));
+    QCOMPARE(window.isVisible(), !discard);
+    if (discard) {
+        QCOMPARE(storedText(QStringLiteral("lineEditFF1"), ids.anna), QString());
+        // The window's state is not written under the lock that refused the edits: that would wait on it again.
+        const int refusedBegins = logLinesWith(fixture.profile.logFile(), QStringLiteral("Begin Transaction failed"));
+        QCOMPARE(refusedBegins, cause == QLatin1String("locked") ? 1 : 0);
+        if (cause != QLatin1String("locked"))
+            QCOMPARE(FormHelper::getUserSetting(QStringLiteral("RYManager.Width"), QStringLiteral("testuser")).toInt(),
+                     window.width());
+        return;
+    }
+    QCOMPARE(pane->shownItem(), TreeDump::findNode(treeOf(window), kAnna));
+    QCOMPARE(editor.lineEditFF1->text(), QStringLiteral("Mr Smith"));
+    QCOMPARE(pane->tabs()->tabText(pane->tabs()->currentIndex()), QStringLiteral("Common*"));
+
+    allowTheStore(colleague, editor);
+    closeWindow();
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(storedText(QStringLiteral("lineEditFF1"), ids.anna), QStringLiteral("Mr Smith"));
+}
+
+void TestRYManager::refresh_partnerDeletedByAnotherUser_treeTakesTheFocus()
+{
+    WindowFixture fixture;
+    const QDateTime start(QDate(2024, 5, 1), QTime(9, 0, 0));
+    ScriptedSeams::fixClock(start);
+    const TreeFixture::Ids ids = TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    showAndActivate(window);
+    window.refreshTimer_timeout();
+    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_partner"));
+    QVERIFY(pane);
+    QLineEdit *contact = pane->form().widgetPartner->form().lineEditFF1;
+    QTest::mouseClick(contact, Qt::LeftButton);
+    QTRY_VERIFY(contact->hasFocus());
+
+    ScriptedSeams::fixClock(start.addSecs(60));
+    WindowFixture::asUser(QStringLiteral("colleague"), [&ids]() {
+        std::unique_ptr<Partner> anna(DBObjectManager::current()->getPartnerByID(ids.anna, DBObjectManager::ExcludeDeleted));
+        anna->Delete();
+    });
+    window.refreshTimer_timeout();
+    QVERIFY(!TreeDump::findNode(treeOf(window), kAnna));
+    QCOMPARE(QApplication::focusWidget(), treeOf(window));
+    // The next key goes to the tree, not to the filter, which would hide every partner.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("B"));
+    QCOMPARE(filterField(window)->text(), QString());
 }
 
 void TestRYManager::treeState_storedOnCloseAndRestoredPerUser()

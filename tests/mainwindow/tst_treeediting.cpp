@@ -9,6 +9,7 @@
 
 #include "DBObjectManager.h"
 #include "FormHelper.h"
+#include "OptionsTab.h"
 #include "Partner.h"
 #include "PartnerGroup.h"
 #include "RYManager.h"
@@ -882,11 +883,15 @@ void TestTreeEditing::deletePartner()
     const Ids ids = buildTree();
     fixture.readyForWindow();
     RYManager window;
-    QList<RYTreeWidgetItem *> told;
-    connect(&window, &RYManager::selectedItemChanged, this, [&told](RYTreeWidgetItem *node) { told << node; });
+    OptionsTab *pane = window.form().optionsWidget;
+    QList<bool> toldWhileCarlWasThere;
+    connect(&window, &RYManager::shownNodeGoing, this,
+            [&]() { toldWhileCarlWasThere << (partnerNode(window, ids.carl) != nullptr); });
 
     ScriptedSeams::answerMessageBoxes({answer});
     select(window, {partnerNode(window, ids.carl), partnerNode(window, ids.dora)});
+    RYTreeWidgetItem *carl = partnerNode(window, ids.carl);
+    QTRY_COMPARE(pane->shownItem(), carl);
     window.treeContextMenuDelete();
 
     QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
@@ -901,7 +906,7 @@ void TestTreeEditing::deletePartner()
     QCOMPARE(groupColumn(ids.customers, "IsDeleted").toInt(), 0);
     if (deletes) {
         // The detail pane let go of its node first; the parent of the first node is selected now.
-        QVERIFY(told.contains(nullptr));
+        QCOMPARE(toldWhileCarlWasThere, QList<bool>{true});
         QCOMPARE(window.form().tree->selectedItems(), QList<QTreeWidgetItem *>{groupNode(window, ids.customers)});
     }
 }
