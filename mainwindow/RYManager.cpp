@@ -523,8 +523,12 @@ bool RYManager::paneEditsSettledForClose(bool *lockMet)
     QMessageBox box(QMessageBox::Warning, AppSettings::getApplicationTitle(true), refusal,
                     QMessageBox::Cancel | QMessageBox::Discard, this);
     box.setInformativeText(tr("Keep the window open to save the changes later, or discard them and close."));
-    box.button(QMessageBox::Cancel)->setText(tr("Keep Window Open"));
-    box.button(QMessageBox::Discard)->setText(tr("Discard Changes and Close"));
+    // The standard buttons' pictures (a cross on Cancel) would say the opposite of the texts.
+    for (const auto &[button, text] : {std::pair(QMessageBox::Cancel, tr("Keep Window Open")),
+                                       std::pair(QMessageBox::Discard, tr("Discard Changes and Close"))}) {
+        box.button(button)->setText(text);
+        box.button(button)->setIcon(QIcon());
+    }
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     if (Seams::execMessageBox(box) != QMessageBox::Discard)
