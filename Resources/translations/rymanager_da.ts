@@ -211,8 +211,12 @@ Lad ingen felter være tomme!</translation>
         <translation>Intet program kunne åbne &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
-        <translation>Skrivebordet har intet program til at åbne det. Du kan selv åbne det fra dets mappe.</translation>
+        <source>The desktop has no program for showing folders. You can open the folder &quot;%1&quot; yourself.</source>
+        <translation>Skrivebordet har intet program til at vise mapper. Du kan selv åbne mappen &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from the folder &quot;%1&quot;.</source>
+        <translation>Skrivebordet har intet program til at åbne det. Du kan selv åbne det fra mappen &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -211,8 +211,12 @@ Lassen Sie keine Felder leer!</translation>
         <translation>Kein Programm konnte &quot;%1&quot; öffnen.</translation>
     </message>
     <message>
-        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
-        <translation>Auf dem Desktop ist kein Programm dafür eingerichtet. Sie können es selbst aus seinem Ordner öffnen.</translation>
+        <source>The desktop has no program for showing folders. You can open the folder &quot;%1&quot; yourself.</source>
+        <translation>Auf dem Desktop ist kein Programm zum Anzeigen von Ordnern eingerichtet. Sie können den Ordner &quot;%1&quot; selbst öffnen.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from the folder &quot;%1&quot;.</source>
+        <translation>Auf dem Desktop ist kein Programm dafür eingerichtet. Sie können es selbst aus dem Ordner &quot;%1&quot; öffnen.</translation>
     </message>
 </context>
 <context>

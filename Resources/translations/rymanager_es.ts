@@ -211,8 +211,12 @@ Don&apos;t leave any fields empty!</source>
         <translation>Ningún programa ha podido abrir &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
-        <translation>El escritorio no tiene ningún programa para abrirlo. Puede abrirlo usted mismo desde su carpeta.</translation>
+        <source>The desktop has no program for showing folders. You can open the folder &quot;%1&quot; yourself.</source>
+        <translation>El escritorio no tiene ningún programa para mostrar carpetas. Puede abrir usted mismo la carpeta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from the folder &quot;%1&quot;.</source>
+        <translation>El escritorio no tiene ningún programa para abrirlo. Puede abrirlo usted mismo desde la carpeta &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

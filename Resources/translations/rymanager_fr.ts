@@ -211,8 +211,12 @@ Ne laissez aucun champ vide !</translation>
         <translation>Aucun programme n&apos;a pu ouvrir &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
-        <translation>Le bureau ne dispose d&apos;aucun programme pour l&apos;ouvrir. Vous pouvez l&apos;ouvrir vous-même depuis son dossier.</translation>
+        <source>The desktop has no program for showing folders. You can open the folder &quot;%1&quot; yourself.</source>
+        <translation>Le bureau ne dispose d&apos;aucun programme pour afficher les dossiers. Vous pouvez ouvrir vous-même le dossier &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from the folder &quot;%1&quot;.</source>
+        <translation>Le bureau ne dispose d&apos;aucun programme pour l&apos;ouvrir. Vous pouvez l&apos;ouvrir vous-même depuis le dossier &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

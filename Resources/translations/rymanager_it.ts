@@ -211,8 +211,12 @@ Non lasciare campi vuoti!</translation>
         <translation>Nessun programma è riuscito ad aprire &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
-        <translation>Il desktop non dispone di un programma adatto. È possibile aprirlo manualmente dalla sua cartella.</translation>
+        <source>The desktop has no program for showing folders. You can open the folder &quot;%1&quot; yourself.</source>
+        <translation>Il desktop non dispone di un programma per mostrare le cartelle. È possibile aprire manualmente la cartella &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from the folder &quot;%1&quot;.</source>
+        <translation>Il desktop non dispone di un programma adatto. È possibile aprirlo manualmente dalla cartella &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

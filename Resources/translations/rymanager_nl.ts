@@ -211,8 +211,12 @@ Laat geen velden leeg!</translation>
         <translation>Geen enkel programma kon &quot;%1&quot; openen.</translation>
     </message>
     <message>
-        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
-        <translation>Het bureaublad heeft er geen programma voor. U kunt het zelf vanuit de map openen.</translation>
+        <source>The desktop has no program for showing folders. You can open the folder &quot;%1&quot; yourself.</source>
+        <translation>Het bureaublad heeft geen programma om mappen te tonen. U kunt de map &quot;%1&quot; zelf openen.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from the folder &quot;%1&quot;.</source>
+        <translation>Het bureaublad heeft er geen programma voor. U kunt het zelf openen vanuit de map &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -211,8 +211,12 @@ Não deixe nenhum campo vazio!</translation>
         <translation>Nenhum programa conseguiu abrir &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
-        <translation>O ambiente de trabalho não tem nenhum programa para o abrir. Pode abri-lo manualmente a partir da respetiva pasta.</translation>
+        <source>The desktop has no program for showing folders. You can open the folder &quot;%1&quot; yourself.</source>
+        <translation>O ambiente de trabalho não tem nenhum programa para mostrar pastas. Pode abrir manualmente a pasta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from the folder &quot;%1&quot;.</source>
+        <translation>O ambiente de trabalho não tem nenhum programa para o abrir. Pode abri-lo manualmente a partir da pasta &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
