@@ -1212,6 +1212,14 @@ er blevet gendannet.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>Kommentaren kunne ikke gemmes: %1.</translation>
     </message>
+    <message>
+        <source>Do You want to remove the .rys files belonging to this session, too?</source>
+        <translation>Vil du også fjerne de .rys-filer, der hører til denne session?</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Vil du virkelig fjerne filen %1 fra dit system?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -1475,6 +1483,10 @@ The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database 
         <translation>Databasefilen &apos;%1&apos; indeholder ingen tabel fra Relaymo Manager.
 
 Den nyeste sikkerhedskopi ved siden af den er &apos;%2&apos;. Læg en kopi af den på databasefilens plads, og start Relaymo Manager igen.</translation>
+    </message>
+    <message>
+        <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
+        <translation>serveren, databasen, brugernavnet eller adgangskoden indeholder &quot;};&quot;, som ODBC-driveren ikke kan videregive uændret.</translation>
     </message>
 </context>
 <context>

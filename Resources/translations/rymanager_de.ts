@@ -1212,6 +1212,14 @@ wurde wiederhergestellt.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>Der Kommentar konnte nicht gespeichert werden: %1.</translation>
     </message>
+    <message>
+        <source>Do You want to remove the .rys files belonging to this session, too?</source>
+        <translation>Möchten Sie die zu dieser Sitzung gehörenden .rys-Dateien ebenfalls entfernen?</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Möchten Sie die Datei %1 wirklich von Ihrem System entfernen?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -1475,6 +1483,10 @@ The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database 
         <translation>Die Datenbankdatei &apos;%1&apos; enthält keine Tabelle von Relaymo Manager.
 
 Die neueste Sicherung daneben ist &apos;%2&apos;. Legen Sie eine Kopie davon an die Stelle der Datenbankdatei und starten Sie Relaymo Manager erneut.</translation>
+    </message>
+    <message>
+        <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
+        <translation>Server, Datenbank, Anmeldung oder Passwort enthalten &quot;};&quot;, was der ODBC-Treiber nicht unverändert weitergeben kann.</translation>
     </message>
 </context>
 <context>

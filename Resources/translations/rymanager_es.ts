@@ -1212,6 +1212,14 @@ se ha restaurado.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>No se ha podido guardar el comentario: %1.</translation>
     </message>
+    <message>
+        <source>Do You want to remove the .rys files belonging to this session, too?</source>
+        <translation>¿Desea eliminar también los archivos .rys que pertenecen a esta sesión?</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>¿Desea realmente eliminar el archivo %1 de su sistema?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -1475,6 +1483,10 @@ The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database 
         <translation>El archivo de base de datos &apos;%1&apos; no contiene ninguna tabla de Relaymo Manager.
 
 La copia de seguridad más reciente junto a él es &apos;%2&apos;. Ponga una copia de ella en el lugar del archivo de base de datos e inicie Relaymo Manager de nuevo.</translation>
+    </message>
+    <message>
+        <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
+        <translation>el servidor, la base de datos, el inicio de sesión o la contraseña contienen &quot;};&quot;, que el controlador ODBC no puede transmitir sin cambios.</translation>
     </message>
 </context>
 <context>

@@ -1212,6 +1212,14 @@ a été restauré.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>Le commentaire n&apos;a pas pu être enregistré : %1.</translation>
     </message>
+    <message>
+        <source>Do You want to remove the .rys files belonging to this session, too?</source>
+        <translation>Voulez-vous aussi supprimer les fichiers .rys appartenant à cette session ?</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Voulez-vous vraiment supprimer le fichier %1 de votre système ?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -1475,6 +1483,10 @@ The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database 
         <translation>Le fichier de base de données &apos;%1&apos; ne contient aucune table de Relaymo Manager.
 
 La sauvegarde la plus récente à côté de lui est &apos;%2&apos;. Veuillez en placer une copie à la place du fichier de base de données et redémarrer Relaymo Manager.</translation>
+    </message>
+    <message>
+        <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
+        <translation>le serveur, la base de données, l&apos;identifiant ou le mot de passe contient &quot;};&quot;, que le pilote ODBC ne peut pas transmettre tel quel.</translation>
     </message>
 </context>
 <context>

@@ -1212,6 +1212,14 @@ has been restored.</source>
         <source>The comment could not be saved: %1.</source>
         <translation>Impossibile salvare il commento: %1.</translation>
     </message>
+    <message>
+        <source>Do You want to remove the .rys files belonging to this session, too?</source>
+        <translation>Rimuovere anche i file .rys appartenenti a questa sessione?</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Rimuovere davvero il file %1 dal sistema?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -1475,6 +1483,10 @@ The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database 
         <translation>Il file del database &apos;%1&apos; non contiene alcuna tabella di Relaymo Manager.
 
 Il backup più recente accanto a esso è &apos;%2&apos;. Copiarlo al posto del file del database e avviare di nuovo Relaymo Manager.</translation>
+    </message>
+    <message>
+        <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
+        <translation>il server, il database, il nome di accesso o la password contengono &quot;};&quot;, che il driver ODBC non può trasmettere invariato.</translation>
     </message>
 </context>
 <context>

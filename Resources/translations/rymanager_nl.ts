@@ -1212,6 +1212,14 @@ is hersteld.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>De opmerking kon niet worden opgeslagen: %1.</translation>
     </message>
+    <message>
+        <source>Do You want to remove the .rys files belonging to this session, too?</source>
+        <translation>Wilt u ook de .rys-bestanden verwijderen die bij deze sessie horen?</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Wilt u het bestand %1 echt van uw systeem verwijderen?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -1475,6 +1483,10 @@ The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database 
         <translation>Het databasebestand &apos;%1&apos; bevat geen tabel van Relaymo Manager.
 
 De nieuwste back-up ernaast is &apos;%2&apos;. Zet een kopie daarvan op de plaats van het databasebestand en start Relaymo Manager opnieuw.</translation>
+    </message>
+    <message>
+        <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
+        <translation>de server, database, aanmeldnaam of het wachtwoord bevat &quot;};&quot;, wat het ODBC-stuurprogramma niet ongewijzigd kan doorgeven.</translation>
     </message>
 </context>
 <context>

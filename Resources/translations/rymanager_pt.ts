@@ -1212,6 +1212,14 @@ foi restaurado.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>Não foi possível guardar o comentário: %1.</translation>
     </message>
+    <message>
+        <source>Do You want to remove the .rys files belonging to this session, too?</source>
+        <translation>Pretende remover também os ficheiros .rys pertencentes a esta sessão?</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Pretende mesmo remover o ficheiro %1 do seu sistema?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -1475,6 +1483,10 @@ The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database 
         <translation>O ficheiro da base de dados &apos;%1&apos; não contém nenhuma tabela do Relaymo Manager.
 
 A cópia de segurança mais recente ao lado dele é &apos;%2&apos;. Coloque uma cópia dela no lugar do ficheiro da base de dados e inicie novamente o Relaymo Manager.</translation>
+    </message>
+    <message>
+        <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
+        <translation>o servidor, a base de dados, o início de sessão ou a palavra-passe contém &quot;};&quot;, que o controlador ODBC não consegue transmitir sem alterações.</translation>
     </message>
 </context>
 <context>
