@@ -605,6 +605,10 @@ The options were not saved and no price was recalculated. The new database is no
 %4
 Indstillingerne blev ikke gemt, og ingen priser blev genberegnet. Den nye database vises nu under &quot;Brug eksisterende Relaymo Manager-database&quot;: når indstillingsfilen kan skrives (kontrollér venligst den ledige diskplads), skal du trykke på OK for at bruge den.</translation>
     </message>
+    <message>
+        <source>Database error</source>
+        <translation>Databasefejl</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
@@ -1487,6 +1491,66 @@ Den nyeste sikkerhedskopi ved siden af den er &apos;%2&apos;. Læg en kopi af de
     <message>
         <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
         <translation>serveren, databasen, brugernavnet eller adgangskoden indeholder &quot;};&quot;, som ODBC-driveren ikke kan videregive uændret.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost during this step: %1.</source>
+        <translation>Forbindelsen til serveren blev afbrudt under dette trin: %1.</translation>
+    </message>
+    <message>
+        <source>This step failed: %1.</source>
+        <translation>Dette trin mislykkedes: %1.</translation>
+    </message>
+    <message>
+        <source>What this attempt had made on the server was removed again.</source>
+        <translation>Det, som dette forsøg havde oprettet på serveren, er fjernet igen.</translation>
+    </message>
+    <message>
+        <source>Everything else this attempt had made on the server was removed again.</source>
+        <translation>Alt andet, som dette forsøg havde oprettet på serveren, er fjernet igen.</translation>
+    </message>
+    <message>
+        <source>This attempt made nothing on the server.</source>
+        <translation>Dette forsøg har ikke oprettet noget på serveren.</translation>
+    </message>
+    <message>
+        <source>Could not create database. Internal error. Please contact the support.</source>
+        <translation>Databasen kunne ikke oprettes. Intern fejl. Kontakt venligst support.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the master database of the server.</source>
+        <translation>Der kunne ikke oprettes forbindelse til serverens master-database.</translation>
+    </message>
+    <message>
+        <source>checking whether the database &quot;%1&quot; and the login &quot;%2&quot; exist already</source>
+        <translation>kontrol af, om databasen &quot;%1&quot; og login &quot;%2&quot; allerede findes</translation>
+    </message>
+    <message>
+        <source>creating the database &quot;%1&quot;</source>
+        <translation>oprettelse af databasen &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>creating the login &quot;%1&quot;</source>
+        <translation>oprettelse af login &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>switching to the database &quot;%1&quot;</source>
+        <translation>skift til databasen &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>giving the login &quot;%1&quot; access to the database &quot;%2&quot;</source>
+        <translation>tildeling af adgang til databasen &quot;%2&quot; for login &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>making the login &quot;%1&quot; owner of the database &quot;%2&quot;</source>
+        <translation>angivelse af login &quot;%1&quot; som ejer af databasen &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>creating the tables of the database &quot;%1&quot;</source>
+        <translation>oprettelse af tabellerne i databasen &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>copying the current data into the database &quot;%1&quot;</source>
+        <translation>kopiering af de aktuelle data til databasen &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

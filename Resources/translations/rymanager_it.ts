@@ -605,6 +605,10 @@ The options were not saved and no price was recalculated. The new database is no
 %4
 Le opzioni non sono state salvate e nessun prezzo è stato ricalcolato. Il nuovo database è ora indicato in &quot;Usa un database di Relaymo Manager esistente&quot;: non appena il file delle impostazioni potrà essere scritto (verificare lo spazio libero su disco), premere OK per usarlo.</translation>
     </message>
+    <message>
+        <source>Database error</source>
+        <translation>Errore del database</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
@@ -1487,6 +1491,66 @@ Il backup più recente accanto a esso è &apos;%2&apos;. Copiarlo al posto del f
     <message>
         <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
         <translation>il server, il database, il nome di accesso o la password contengono &quot;};&quot;, che il driver ODBC non può trasmettere invariato.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost during this step: %1.</source>
+        <translation>La connessione al server si è interrotta durante questo passaggio: %1.</translation>
+    </message>
+    <message>
+        <source>This step failed: %1.</source>
+        <translation>Questo passaggio non è riuscito: %1.</translation>
+    </message>
+    <message>
+        <source>What this attempt had made on the server was removed again.</source>
+        <translation>Ciò che questo tentativo aveva creato sul server è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>Everything else this attempt had made on the server was removed again.</source>
+        <translation>Tutto il resto che questo tentativo aveva creato sul server è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>This attempt made nothing on the server.</source>
+        <translation>Questo tentativo non ha creato nulla sul server.</translation>
+    </message>
+    <message>
+        <source>Could not create database. Internal error. Please contact the support.</source>
+        <translation>Impossibile creare il database. Errore interno. Contattare l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the master database of the server.</source>
+        <translation>Impossibile connettersi al database master del server.</translation>
+    </message>
+    <message>
+        <source>checking whether the database &quot;%1&quot; and the login &quot;%2&quot; exist already</source>
+        <translation>verifica se il database &quot;%1&quot; e l&apos;account di accesso &quot;%2&quot; esistono già</translation>
+    </message>
+    <message>
+        <source>creating the database &quot;%1&quot;</source>
+        <translation>creazione del database &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>creating the login &quot;%1&quot;</source>
+        <translation>creazione dell&apos;account di accesso &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>switching to the database &quot;%1&quot;</source>
+        <translation>passaggio al database &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>giving the login &quot;%1&quot; access to the database &quot;%2&quot;</source>
+        <translation>concessione all&apos;account di accesso &quot;%1&quot; dell&apos;accesso al database &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>making the login &quot;%1&quot; owner of the database &quot;%2&quot;</source>
+        <translation>assegnazione all&apos;account di accesso &quot;%1&quot; della proprietà del database &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>creating the tables of the database &quot;%1&quot;</source>
+        <translation>creazione delle tabelle del database &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>copying the current data into the database &quot;%1&quot;</source>
+        <translation>copia dei dati attuali nel database &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

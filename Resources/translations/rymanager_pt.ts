@@ -605,6 +605,10 @@ The options were not saved and no price was recalculated. The new database is no
 %4
 As opções não foram guardadas e nenhum preço foi recalculado. A nova base de dados aparece agora em &quot;Utilizar uma base de dados existente do Relaymo Manager&quot;: assim que o ficheiro de definições puder ser escrito (verifique o espaço livre em disco), prima OK para a utilizar.</translation>
     </message>
+    <message>
+        <source>Database error</source>
+        <translation>Erro da base de dados</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
@@ -1487,6 +1491,66 @@ A cópia de segurança mais recente ao lado dele é &apos;%2&apos;. Coloque uma 
     <message>
         <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
         <translation>o servidor, a base de dados, o início de sessão ou a palavra-passe contém &quot;};&quot;, que o controlador ODBC não consegue transmitir sem alterações.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost during this step: %1.</source>
+        <translation>A ligação ao servidor perdeu-se durante este passo: %1.</translation>
+    </message>
+    <message>
+        <source>This step failed: %1.</source>
+        <translation>Este passo falhou: %1.</translation>
+    </message>
+    <message>
+        <source>What this attempt had made on the server was removed again.</source>
+        <translation>O que esta tentativa tinha criado no servidor foi novamente removido.</translation>
+    </message>
+    <message>
+        <source>Everything else this attempt had made on the server was removed again.</source>
+        <translation>Tudo o resto que esta tentativa tinha criado no servidor foi novamente removido.</translation>
+    </message>
+    <message>
+        <source>This attempt made nothing on the server.</source>
+        <translation>Esta tentativa não criou nada no servidor.</translation>
+    </message>
+    <message>
+        <source>Could not create database. Internal error. Please contact the support.</source>
+        <translation>Não foi possível criar a base de dados. Erro interno. Contacte o suporte.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the master database of the server.</source>
+        <translation>Não foi possível ligar à base de dados master do servidor.</translation>
+    </message>
+    <message>
+        <source>checking whether the database &quot;%1&quot; and the login &quot;%2&quot; exist already</source>
+        <translation>verificar se a base de dados &quot;%1&quot; e o início de sessão &quot;%2&quot; já existem</translation>
+    </message>
+    <message>
+        <source>creating the database &quot;%1&quot;</source>
+        <translation>criar a base de dados &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>creating the login &quot;%1&quot;</source>
+        <translation>criar o início de sessão &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>switching to the database &quot;%1&quot;</source>
+        <translation>mudar para a base de dados &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>giving the login &quot;%1&quot; access to the database &quot;%2&quot;</source>
+        <translation>dar ao início de sessão &quot;%1&quot; acesso à base de dados &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>making the login &quot;%1&quot; owner of the database &quot;%2&quot;</source>
+        <translation>tornar o início de sessão &quot;%1&quot; proprietário da base de dados &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>creating the tables of the database &quot;%1&quot;</source>
+        <translation>criar as tabelas da base de dados &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>copying the current data into the database &quot;%1&quot;</source>
+        <translation>copiar os dados atuais para a base de dados &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
