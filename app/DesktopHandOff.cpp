@@ -57,9 +57,19 @@ bool DesktopHandOff::open(const QUrl &url, QWidget *parent, RYWaitCursor *waitCu
         tell(parent, waitCursor, what.arg(path), QString());
     } else {
         const QString what = QCoreApplication::translate("DesktopHandOff", "No program could open \"%1\".");
-        tell(parent, waitCursor, what.arg(path),
-             QCoreApplication::translate(
-                 "DesktopHandOff", "The desktop has no program for it. You can open it yourself from its folder."));
+        // Said of a folder, "its folder" would send the user to the folder above it.
+        const QFileInfo opened(url.toLocalFile());
+        const QString why =
+            opened.isDir()
+                ? QCoreApplication::translate("DesktopHandOff",
+                                              "The desktop has no program for showing folders. You can open the "
+                                              "folder \"%1\" yourself.")
+                      .arg(path)
+                : QCoreApplication::translate("DesktopHandOff",
+                                              "The desktop has no program for it. You can open it yourself from the "
+                                              "folder \"%1\".")
+                      .arg(QDir::toNativeSeparators(opened.absolutePath()));
+        tell(parent, waitCursor, what.arg(path), why);
     }
     return false;
 }

@@ -24,8 +24,9 @@ bool DBObjectManager::startRefused = false;
 
 namespace
 {
-const QString kUncarried = QStringLiteral("the server, database, login or password contains \"};\", which the "
-                                          "ODBC driver cannot pass on unchanged.");
+// The log's English of the refusal that openConnection shows translated.
+const QString kUncarriedLogged = QStringLiteral("the server, database, login or password contains \"};\", which the "
+                                                "ODBC driver cannot pass on unchanged.");
 
 void showDatabaseError(const QString &text)
 {
@@ -381,7 +382,8 @@ QSqlDatabase DBObjectManager::InitMicrosoftSQL(const QString &host, const QStrin
     const QString text = NativeAPI::sqlServerConnectionText(host, database, user, password);
     // Left without a text, the connection is never opened (openConnection) rather than log in with altered values.
     if (text.isEmpty())
-        Logging::LogError(QStringLiteral("The SQL Server connection to %1 cannot be made: %2").arg(host, kUncarried));
+        Logging::LogError(
+            QStringLiteral("The SQL Server connection to %1 cannot be made: %2").arg(host, kUncarriedLogged));
     connection.setDatabaseName(text);
     // A server that does not answer must not hang the program.
     connection.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10;SQL_ATTR_CONNECTION_TIMEOUT=30"));
@@ -392,7 +394,8 @@ bool DBObjectManager::openConnection(QSqlDatabase &connection, QString &error)
 {
     // QODBC would take an empty text for the system's default data source.
     if (connection.driverName() == QLatin1String("QODBC") && connection.databaseName().isEmpty()) {
-        error = kUncarried;
+        error = QObject::tr("the server, database, login or password contains \"};\", which the ODBC driver cannot "
+                            "pass on unchanged.");
         return false;
     }
     if (connection.open())

@@ -81,10 +81,17 @@ Leftover afterFailure(const SqlServerSession &session, Presence before)
     return before == Presence::Absent ? Leftover::Possible : Leftover::Unsure;
 }
 
+// What the clean-up after a failed creation did: whether it removed anything, and one line for the user for each
+// thing that may remain on the server.
+struct Cleanup
+{
+    bool removed = false;
+    QStringList remaining;
+};
+
 // Removes what a failed creation had made, over a connection of its own: the creation's connection may have
-// been lost, which may be why it failed. What stays on the server is logged, and returned as one line each
-// for the user.
-QStringList removeFailedCreation(const sDBData &data, Leftover database, Leftover login)
+// been lost, which may be why it failed. What stays on the server is logged, and named for the user.
+Cleanup removeFailedCreation(const sDBData &data, Leftover database, Leftover login)
 {
     auto removable = [](Leftover leftover) { return leftover == Leftover::Made || leftover == Leftover::Possible; };
     std::unique_ptr<SqlServerSession> session;
@@ -99,9 +106,10 @@ QStringList removeFailedCreation(const sDBData &data, Leftover database, Leftove
                                   .arg(session->connectionError()));
         }
     }
+    Cleanup cleanup;
     // The statement for a thing perhaps made checks first that it exists.
-    auto removed = [&session, connected](Leftover leftover, const QString &statement, const QString &existence,
-                                         const QString &what) {
+    auto removed = [&session, connected, &cleanup](Leftover leftover, const QString &statement,
+                                                   const QString &existence, const QString &what) {
         if (leftover == Leftover::None)
             return true;
         if (leftover == Leftover::Unsure) {
@@ -114,28 +122,61 @@ QStringList removeFailedCreation(const sDBData &data, Leftover database, Leftove
         const QString text = leftover == Leftover::Made
                                  ? statement
                                  : QStringLiteral("IF EXISTS (") + existence + QStringLiteral(") ") + statement;
-        if (connected && session->exec(text))
+        if (connected && session->exec(text)) {
+            cleanup.removed = true;
             return true;
+        }
         Logging::LogError(QStringLiteral("%1 could not be removed from the server after the failed creation. "
                                          "Error message:\n%2")
                               .arg(what, session->connectionError() + session->statementError()));
         return false;
     };
-    QStringList remaining;
     if (!removed(database, QStringLiteral("DROP DATABASE ") + sqlIdentifier(data.database),
                  QStringLiteral("SELECT 1 FROM sys.databases WHERE name = ") + sqlUnicodeLiteral(data.database),
                  QStringLiteral("The database %1").arg(data.database)))
-        remaining << QObject::tr("The database \"%1\" could not be removed from the server and may remain there.")
-                         .arg(data.database);
+        cleanup.remaining << QObject::tr(
+                                 "The database \"%1\" could not be removed from the server and may remain there.")
+                                 .arg(data.database);
     // The login belongs to the database that failed; leaving it would block the next attempt.
     if (!removed(login, QStringLiteral("EXEC sp_droplogin ") + sqlLiteral(data.user),
                  QStringLiteral("SELECT 1 FROM sys.server_principals WHERE name = ") + sqlLiteral(data.user),
                  QStringLiteral("The login %1").arg(data.user)))
-        remaining << QObject::tr("The login \"%1\" could not be removed from the server and may remain there.")
-                         .arg(data.user);
+        cleanup.remaining << QObject::tr("The login \"%1\" could not be removed from the server and may remain there.")
+                                 .arg(data.user);
     if (session)
         session->close();
-    return remaining;
+    return cleanup;
+}
+
+// A step of the creation that failed: the English line for the log, and for the user the step in the program's
+// words, whether the connection was lost during it, and the server's or the driver's words.
+struct FailedStep
+{
+    QString logged;
+    QString step;
+    bool lost = false;
+    QString detail;
+};
+
+// The message of a failed creation. A connection lost in the middle of a step leaves the driver nothing better to
+// say than "Unknown error" or "Unexpected EOF from the server": the message says in the program's words at which
+// step the connection was lost and what became of what the attempt had made; the driver's words follow as detail.
+QString failureMessage(const FailedStep &failed, const Cleanup &cleanup)
+{
+    QStringList lines;
+    lines << (failed.lost ? QObject::tr("The connection to the server was lost during this step: %1.").arg(failed.step)
+                          : QObject::tr("This step failed: %1.").arg(failed.step));
+    lines << cleanup.remaining;
+    if (cleanup.removed && cleanup.remaining.isEmpty())
+        lines << QObject::tr("What this attempt had made on the server was removed again.");
+    else if (cleanup.removed)
+        lines << QObject::tr("Everything else this attempt had made on the server was removed again.");
+    else if (cleanup.remaining.isEmpty())
+        lines << QObject::tr("This attempt made nothing on the server.");
+    QString message = lines.join(QLatin1Char('\n'));
+    if (!failed.detail.isEmpty())
+        message += QStringLiteral("\n\n") + failed.detail;
+    return message;
 }
 
 // Runs the whole script in one transaction. Every failed statement is logged; when any failed, nothing of
@@ -247,61 +288,68 @@ QPair<bool, QString> DBObjectManager::CreateDatabaseMicrosoft(sDBData &data, QWi
     RYWaitCursor waitCursor;
     const QString script = QStringLiteral(":/RYManager/Resources/database_sql2005.sql");
     if (!QFile::exists(script)) {
-        const QString failure = QStringLiteral("Could not create database. Internal error. Please contact the support.");
-        Logging::LogError(failure);
-        return qMakePair(false, failure);
+        Logging::LogError(QStringLiteral("Could not create database. Internal error. Please contact the support."));
+        return qMakePair(false, QObject::tr("Could not create database. Internal error. Please contact the support."));
     }
 
     std::unique_ptr<SqlServerSession> session =
         SqlServerSession::create(data.host, QStringLiteral("master"), data.adminUser, data.adminPassword,
                                  kTempConnection);
     if (!session->open()) {
-        const QString failure =
-            QStringLiteral("Could not open the master database. Error message:\n%1").arg(session->connectionError());
-        Logging::LogError(failure);
-        return qMakePair(false, failure);
+        Logging::LogError(
+            QStringLiteral("Could not open the master database. Error message:\n%1").arg(session->connectionError()));
+        return qMakePair(false, QObject::tr("Could not connect to the master database of the server.") +
+                                    QStringLiteral("\n\n") + session->connectionError());
     }
 
     Leftover database = Leftover::None;
     Leftover login = Leftover::None;
     bool transactionBegun = false;
-    QString failure;
+    FailedStep failed;
+    auto fail = [&failed, &session](const QString &logged, const QString &detail, const QString &step) {
+        failed = FailedStep{logged, step, session->connectionLost(), detail};
+        return false;
+    };
     auto errors = [&session]() { return session->connectionError() + session->statementError(); };
 
     auto run = [&]() -> bool {
         Presence databaseBefore = Presence::Unknown;
         Presence loginBefore = Presence::Unknown;
         if (!readPresence(*session, data, databaseBefore, loginBefore)) {
-            failure = QStringLiteral("Could not create database %1. Error message:\n%2").arg(data.database, errors());
-            return false;
+            return fail(QStringLiteral("Could not create database %1. Error message:\n%2").arg(data.database, errors()),
+                        errors(),
+                        QObject::tr("checking whether the database \"%1\" and the login \"%2\" exist already")
+                            .arg(data.database, data.user));
         }
         if (!session->exec(QStringLiteral("CREATE DATABASE ") + sqlIdentifier(data.database))) {
-            failure = QStringLiteral("Could not create database %1. Error message:\n%2").arg(data.database, errors());
             database = afterFailure(*session, databaseBefore);
-            return false;
+            return fail(QStringLiteral("Could not create database %1. Error message:\n%2").arg(data.database, errors()),
+                        errors(), QObject::tr("creating the database \"%1\"").arg(data.database));
         }
         database = Leftover::Made;
         if (!session->exec(QStringLiteral("EXEC sp_addlogin ") + sqlLiteral(data.user) + QStringLiteral(", ") +
                            sqlLiteral(data.password) + QStringLiteral(", ") + sqlLiteral(data.database) +
                            QStringLiteral(", 'german'"))) {
-            failure = QStringLiteral("Could not create user login. Error message:\n%1").arg(errors());
             login = afterFailure(*session, loginBefore);
-            return false;
+            return fail(QStringLiteral("Could not create user login. Error message:\n%1").arg(errors()), errors(),
+                        QObject::tr("creating the login \"%1\"").arg(data.user));
         }
         login = Leftover::Made;
         if (!session->exec(QStringLiteral("USE ") + sqlIdentifier(data.database))) {
-            failure = QStringLiteral("Could not switch to database %1. Error message:\n%2")
-                          .arg(data.database, session->connectionError());
-            return false;
+            return fail(QStringLiteral("Could not switch to database %1. Error message:\n%2")
+                            .arg(data.database, session->connectionError()),
+                        session->connectionError(), QObject::tr("switching to the database \"%1\"").arg(data.database));
         }
         if (!session->exec(QStringLiteral("EXEC sp_grantdbaccess ") + sqlLiteral(data.user) + QStringLiteral(", ") +
                            sqlLiteral(data.user))) {
-            failure = QStringLiteral("Could not grant database access. Error message:\n%1").arg(errors());
-            return false;
+            return fail(
+                QStringLiteral("Could not grant database access. Error message:\n%1").arg(errors()), errors(),
+                QObject::tr("giving the login \"%1\" access to the database \"%2\"").arg(data.user, data.database));
         }
         if (!session->exec(QStringLiteral("EXEC sp_addrolemember 'db_owner', ") + sqlLiteral(data.user))) {
-            failure = QStringLiteral("Could not create user role. Error message:\n%1").arg(errors());
-            return false;
+            return fail(
+                QStringLiteral("Could not create user role. Error message:\n%1").arg(errors()), errors(),
+                QObject::tr("making the login \"%1\" owner of the database \"%2\"").arg(data.user, data.database));
         }
         session->transaction();
         transactionBegun = true;
@@ -309,8 +357,8 @@ QPair<bool, QString> DBObjectManager::CreateDatabaseMicrosoft(sDBData &data, QWi
         readScript(script, data.insertCurrentData, [&](const QString &statement) {
             if (session->exec(statement) || !session->statementErrorValid())
                 return true;
-            failure = QStringLiteral("Could not create table. Error message:\n%1").arg(errors());
-            scriptOk = false;
+            scriptOk = fail(QStringLiteral("Could not create table. Error message:\n%1").arg(errors()), errors(),
+                            QObject::tr("creating the tables of the database \"%1\"").arg(data.database));
             return false;
         });
         if (!scriptOk)
@@ -320,7 +368,12 @@ QPair<bool, QString> DBObjectManager::CreateDatabaseMicrosoft(sDBData &data, QWi
             const QSqlDatabase target = session->database();
             for (const QString &table : getTableNames()) {
                 if (!CopyTable(source, target, table)) {
-                    failure = QStringLiteral("Could not insert from current database.");
+                    // CopyTable has logged the driver's words; the session's last statement is not the one
+                    // that failed.
+                    failed =
+                        FailedStep{QStringLiteral("Could not insert from current database."),
+                                   QObject::tr("copying the current data into the database \"%1\"").arg(data.database),
+                                   false, QString()};
                     return false;
                 }
             }
@@ -333,13 +386,11 @@ QPair<bool, QString> DBObjectManager::CreateDatabaseMicrosoft(sDBData &data, QWi
             session->rollback();
         // Closed first: while it is open, the new database is in use by it and cannot be dropped.
         session->close();
-        Logging::LogError(failure);
-        const QStringList remaining = removeFailedCreation(data, database, login);
-        if (!remaining.isEmpty())
-            failure += QStringLiteral("\n\n") + remaining.join(QLatin1Char('\n'));
+        Logging::LogError(failed.logged);
+        const Cleanup cleanup = removeFailedCreation(data, database, login);
         waitCursor.restore();
         waitCursor.setWait();
-        return qMakePair(false, failure);
+        return qMakePair(false, failureMessage(failed, cleanup));
     }
 
     session->commit();

@@ -18,7 +18,8 @@ bool askToRemoveFiles(QWidget *parent)
 {
     // The fixed product name as the title, not the application title with its suffixes.
     QMessageBox box(QMessageBox::Question, QStringLiteral("Relaymo Manager"),
-                    QStringLiteral("Do You want to remove the .rys files belonging to this session, too?"),
+                    QCoreApplication::translate("OptionsTab",
+                                                "Do You want to remove the .rys files belonging to this session, too?"),
                     QMessageBox::Yes | QMessageBox::No, parent);
     return Seams::execMessageBox(box) == QMessageBox::Yes;
 }

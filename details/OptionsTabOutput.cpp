@@ -180,8 +180,7 @@ void OptionsTab::recordDelete()
     if (readOnlyMode || !listedRecording(sender(), &filePath, &uniqueId))
         return;
     QMessageBox question(QMessageBox::Warning, QStringLiteral("Relaymo Manager"),
-                         QStringLiteral("Do You really want to remove the file: ") + filePath +
-                             QStringLiteral(" from your system?"),
+                         tr("Do You really want to remove the file: %1 from your system?").arg(filePath),
                          QMessageBox::Yes | QMessageBox::No, this);
     if (Seams::execMessageBox(question) != QMessageBox::Yes)
         return;

@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QDoubleValidator>
 #include <QFileInfo>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -88,7 +87,9 @@ void OptionsForm::initialize()
 {
     setWindowTitle(tr("Options"));
 
-    ui.lineEditStandardRate->setValidator(new QDoubleValidator(0, 999.99, 2, ui.lineEditStandardRate));
+    // The rate is read as the importer reads it; a validator that rewrites the text on leaving the field would turn a
+    // rate the importer takes into another number or into one the field refuses.
+    ui.lineEditStandardRate->setValidator(new HourlyRateValidator(ui.lineEditStandardRate));
     ui.lineEditMinConTime->setValidator(new QIntValidator(ui.lineEditMinConTime));
     ui.lineEditInterruptionTime->setValidator(new QIntValidator(ui.lineEditInterruptionTime));
 

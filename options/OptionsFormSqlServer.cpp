@@ -203,8 +203,7 @@ void OptionsForm::createDatabase()
 
     const QPair<bool, QString> result = DBObjectManager::CreateDatabaseMicrosoft(dbData, this);
     if (!result.first) {
-        showWarning(
-            sqlServerWarning(QStringLiteral("Database error"), tr("Creating database failed !"), result.second));
+        showWarning(sqlServerWarning(tr("Database error"), tr("Creating database failed !"), result.second));
         return;
     }
     // The database and its login exist from here on, whatever becomes of the settings: the block shows them as an

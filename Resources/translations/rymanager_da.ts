@@ -211,8 +211,12 @@ Lad ingen felter være tomme!</translation>
         <translation>Intet program kunne åbne &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
-        <translation>Skrivebordet har intet program til at åbne det. Du kan selv åbne det fra dets mappe.</translation>
+        <source>The desktop has no program for showing folders. You can open the folder &quot;%1&quot; yourself.</source>
+        <translation>Skrivebordet har intet program til at vise mapper. Du kan selv åbne mappen &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from the folder &quot;%1&quot;.</source>
+        <translation>Skrivebordet har intet program til at åbne det. Du kan selv åbne det fra mappen &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -600,6 +604,10 @@ The options were not saved and no price was recalculated. The new database is no
         <translation>Databasen &quot;%1&quot; og dens login &quot;%2&quot; er oprettet på serveren &quot;%3&quot; og findes nu der, men indstillingsfilen kan ikke skrives:
 %4
 Indstillingerne blev ikke gemt, og ingen priser blev genberegnet. Den nye database vises nu under &quot;Brug eksisterende Relaymo Manager-database&quot;: når indstillingsfilen kan skrives (kontrollér venligst den ledige diskplads), skal du trykke på OK for at bruge den.</translation>
+    </message>
+    <message>
+        <source>Database error</source>
+        <translation>Databasefejl</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1216,14 @@ er blevet gendannet.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>Kommentaren kunne ikke gemmes: %1.</translation>
     </message>
+    <message>
+        <source>Do You want to remove the .rys files belonging to this session, too?</source>
+        <translation>Vil du også fjerne de .rys-filer, der hører til denne session?</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Vil du virkelig fjerne filen %1 fra dit system?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -1471,6 +1487,70 @@ The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database 
         <translation>Databasefilen &apos;%1&apos; indeholder ingen tabel fra Relaymo Manager.
 
 Den nyeste sikkerhedskopi ved siden af den er &apos;%2&apos;. Læg en kopi af den på databasefilens plads, og start Relaymo Manager igen.</translation>
+    </message>
+    <message>
+        <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
+        <translation>serveren, databasen, brugernavnet eller adgangskoden indeholder &quot;};&quot;, som ODBC-driveren ikke kan videregive uændret.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost during this step: %1.</source>
+        <translation>Forbindelsen til serveren blev afbrudt under dette trin: %1.</translation>
+    </message>
+    <message>
+        <source>This step failed: %1.</source>
+        <translation>Dette trin mislykkedes: %1.</translation>
+    </message>
+    <message>
+        <source>What this attempt had made on the server was removed again.</source>
+        <translation>Det, som dette forsøg havde oprettet på serveren, er fjernet igen.</translation>
+    </message>
+    <message>
+        <source>Everything else this attempt had made on the server was removed again.</source>
+        <translation>Alt andet, som dette forsøg havde oprettet på serveren, er fjernet igen.</translation>
+    </message>
+    <message>
+        <source>This attempt made nothing on the server.</source>
+        <translation>Dette forsøg har ikke oprettet noget på serveren.</translation>
+    </message>
+    <message>
+        <source>Could not create database. Internal error. Please contact the support.</source>
+        <translation>Databasen kunne ikke oprettes. Intern fejl. Kontakt venligst support.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the master database of the server.</source>
+        <translation>Der kunne ikke oprettes forbindelse til serverens master-database.</translation>
+    </message>
+    <message>
+        <source>checking whether the database &quot;%1&quot; and the login &quot;%2&quot; exist already</source>
+        <translation>kontrol af, om databasen &quot;%1&quot; og login &quot;%2&quot; allerede findes</translation>
+    </message>
+    <message>
+        <source>creating the database &quot;%1&quot;</source>
+        <translation>oprettelse af databasen &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>creating the login &quot;%1&quot;</source>
+        <translation>oprettelse af login &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>switching to the database &quot;%1&quot;</source>
+        <translation>skift til databasen &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>giving the login &quot;%1&quot; access to the database &quot;%2&quot;</source>
+        <translation>tildeling af adgang til databasen &quot;%2&quot; for login &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>making the login &quot;%1&quot; owner of the database &quot;%2&quot;</source>
+        <translation>angivelse af login &quot;%1&quot; som ejer af databasen &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>creating the tables of the database &quot;%1&quot;</source>
+        <translation>oprettelse af tabellerne i databasen &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>copying the current data into the database &quot;%1&quot;</source>
+        <translation>kopiering af de aktuelle data til databasen &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

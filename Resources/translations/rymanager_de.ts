@@ -211,8 +211,12 @@ Lassen Sie keine Felder leer!</translation>
         <translation>Kein Programm konnte &quot;%1&quot; öffnen.</translation>
     </message>
     <message>
-        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
-        <translation>Auf dem Desktop ist kein Programm dafür eingerichtet. Sie können es selbst aus seinem Ordner öffnen.</translation>
+        <source>The desktop has no program for showing folders. You can open the folder &quot;%1&quot; yourself.</source>
+        <translation>Auf dem Desktop ist kein Programm zum Anzeigen von Ordnern eingerichtet. Sie können den Ordner &quot;%1&quot; selbst öffnen.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from the folder &quot;%1&quot;.</source>
+        <translation>Auf dem Desktop ist kein Programm dafür eingerichtet. Sie können es selbst aus dem Ordner &quot;%1&quot; öffnen.</translation>
     </message>
 </context>
 <context>
@@ -600,6 +604,10 @@ The options were not saved and no price was recalculated. The new database is no
         <translation>Die Datenbank &quot;%1&quot; und ihre Anmeldung &quot;%2&quot; wurden auf dem Server &quot;%3&quot; angelegt und bestehen dort jetzt, aber die Einstellungsdatei kann nicht geschrieben werden:
 %4
 Die Optionen wurden nicht gespeichert und kein Preis wurde neu berechnet. Die neue Datenbank wird jetzt unter &quot;Vorhandene Relaymo Manager-Datenbank verwenden&quot; angezeigt: Sobald die Einstellungsdatei geschrieben werden kann (bitte prüfen Sie den freien Speicherplatz), klicken Sie auf OK, um sie zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Database error</source>
+        <translation>Datenbankfehler</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1216,14 @@ wurde wiederhergestellt.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>Der Kommentar konnte nicht gespeichert werden: %1.</translation>
     </message>
+    <message>
+        <source>Do You want to remove the .rys files belonging to this session, too?</source>
+        <translation>Möchten Sie die zu dieser Sitzung gehörenden .rys-Dateien ebenfalls entfernen?</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Möchten Sie die Datei %1 wirklich von Ihrem System entfernen?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -1471,6 +1487,70 @@ The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database 
         <translation>Die Datenbankdatei &apos;%1&apos; enthält keine Tabelle von Relaymo Manager.
 
 Die neueste Sicherung daneben ist &apos;%2&apos;. Legen Sie eine Kopie davon an die Stelle der Datenbankdatei und starten Sie Relaymo Manager erneut.</translation>
+    </message>
+    <message>
+        <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
+        <translation>Server, Datenbank, Anmeldung oder Passwort enthalten &quot;};&quot;, was der ODBC-Treiber nicht unverändert weitergeben kann.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost during this step: %1.</source>
+        <translation>Die Verbindung zum Server brach bei diesem Schritt ab: %1.</translation>
+    </message>
+    <message>
+        <source>This step failed: %1.</source>
+        <translation>Dieser Schritt ist fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>What this attempt had made on the server was removed again.</source>
+        <translation>Was dieser Versuch auf dem Server angelegt hatte, wurde wieder entfernt.</translation>
+    </message>
+    <message>
+        <source>Everything else this attempt had made on the server was removed again.</source>
+        <translation>Alles andere, was dieser Versuch auf dem Server angelegt hatte, wurde wieder entfernt.</translation>
+    </message>
+    <message>
+        <source>This attempt made nothing on the server.</source>
+        <translation>Dieser Versuch hat auf dem Server nichts angelegt.</translation>
+    </message>
+    <message>
+        <source>Could not create database. Internal error. Please contact the support.</source>
+        <translation>Die Datenbank konnte nicht angelegt werden. Interner Fehler. Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the master database of the server.</source>
+        <translation>Es konnte keine Verbindung zur master-Datenbank des Servers hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>checking whether the database &quot;%1&quot; and the login &quot;%2&quot; exist already</source>
+        <translation>Prüfen, ob die Datenbank &quot;%1&quot; und die Anmeldung &quot;%2&quot; bereits existieren</translation>
+    </message>
+    <message>
+        <source>creating the database &quot;%1&quot;</source>
+        <translation>Anlegen der Datenbank &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>creating the login &quot;%1&quot;</source>
+        <translation>Anlegen der Anmeldung &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>switching to the database &quot;%1&quot;</source>
+        <translation>Wechseln zur Datenbank &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>giving the login &quot;%1&quot; access to the database &quot;%2&quot;</source>
+        <translation>Gewähren des Zugriffs auf die Datenbank &quot;%2&quot; für die Anmeldung &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>making the login &quot;%1&quot; owner of the database &quot;%2&quot;</source>
+        <translation>Festlegen der Anmeldung &quot;%1&quot; als Besitzer der Datenbank &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>creating the tables of the database &quot;%1&quot;</source>
+        <translation>Anlegen der Tabellen der Datenbank &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>copying the current data into the database &quot;%1&quot;</source>
+        <translation>Kopieren der aktuellen Daten in die Datenbank &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -211,8 +211,12 @@ Don&apos;t leave any fields empty!</source>
         <translation>Ningún programa ha podido abrir &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
-        <translation>El escritorio no tiene ningún programa para abrirlo. Puede abrirlo usted mismo desde su carpeta.</translation>
+        <source>The desktop has no program for showing folders. You can open the folder &quot;%1&quot; yourself.</source>
+        <translation>El escritorio no tiene ningún programa para mostrar carpetas. Puede abrir usted mismo la carpeta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from the folder &quot;%1&quot;.</source>
+        <translation>El escritorio no tiene ningún programa para abrirlo. Puede abrirlo usted mismo desde la carpeta &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -600,6 +604,10 @@ The options were not saved and no price was recalculated. The new database is no
         <translation>La base de datos &quot;%1&quot; y su inicio de sesión &quot;%2&quot; se crearon en el servidor &quot;%3&quot; y ya existen allí, pero no se puede escribir el archivo de configuración:
 %4
 Las opciones no se guardaron y no se recalculó ningún precio. La nueva base de datos aparece ahora en &quot;Usar una base de datos de Relaymo Manager existente&quot;: cuando se pueda escribir el archivo de configuración (compruebe el espacio libre en disco), pulse Aceptar para usarla.</translation>
+    </message>
+    <message>
+        <source>Database error</source>
+        <translation>Error de base de datos</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1216,14 @@ se ha restaurado.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>No se ha podido guardar el comentario: %1.</translation>
     </message>
+    <message>
+        <source>Do You want to remove the .rys files belonging to this session, too?</source>
+        <translation>¿Desea eliminar también los archivos .rys que pertenecen a esta sesión?</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>¿Desea realmente eliminar el archivo %1 de su sistema?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -1471,6 +1487,70 @@ The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database 
         <translation>El archivo de base de datos &apos;%1&apos; no contiene ninguna tabla de Relaymo Manager.
 
 La copia de seguridad más reciente junto a él es &apos;%2&apos;. Ponga una copia de ella en el lugar del archivo de base de datos e inicie Relaymo Manager de nuevo.</translation>
+    </message>
+    <message>
+        <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
+        <translation>el servidor, la base de datos, el inicio de sesión o la contraseña contienen &quot;};&quot;, que el controlador ODBC no puede transmitir sin cambios.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost during this step: %1.</source>
+        <translation>Se perdió la conexión con el servidor durante este paso: %1.</translation>
+    </message>
+    <message>
+        <source>This step failed: %1.</source>
+        <translation>Este paso ha fallado: %1.</translation>
+    </message>
+    <message>
+        <source>What this attempt had made on the server was removed again.</source>
+        <translation>Lo que este intento había creado en el servidor se ha vuelto a eliminar.</translation>
+    </message>
+    <message>
+        <source>Everything else this attempt had made on the server was removed again.</source>
+        <translation>Todo lo demás que este intento había creado en el servidor se ha vuelto a eliminar.</translation>
+    </message>
+    <message>
+        <source>This attempt made nothing on the server.</source>
+        <translation>Este intento no ha creado nada en el servidor.</translation>
+    </message>
+    <message>
+        <source>Could not create database. Internal error. Please contact the support.</source>
+        <translation>No se pudo crear la base de datos. Error interno. Póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the master database of the server.</source>
+        <translation>No se pudo conectar con la base de datos master del servidor.</translation>
+    </message>
+    <message>
+        <source>checking whether the database &quot;%1&quot; and the login &quot;%2&quot; exist already</source>
+        <translation>comprobar si la base de datos &quot;%1&quot; y el inicio de sesión &quot;%2&quot; ya existen</translation>
+    </message>
+    <message>
+        <source>creating the database &quot;%1&quot;</source>
+        <translation>crear la base de datos &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>creating the login &quot;%1&quot;</source>
+        <translation>crear el inicio de sesión &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>switching to the database &quot;%1&quot;</source>
+        <translation>cambiar a la base de datos &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>giving the login &quot;%1&quot; access to the database &quot;%2&quot;</source>
+        <translation>dar al inicio de sesión &quot;%1&quot; acceso a la base de datos &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>making the login &quot;%1&quot; owner of the database &quot;%2&quot;</source>
+        <translation>hacer que el inicio de sesión &quot;%1&quot; sea propietario de la base de datos &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>creating the tables of the database &quot;%1&quot;</source>
+        <translation>crear las tablas de la base de datos &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>copying the current data into the database &quot;%1&quot;</source>
+        <translation>copiar los datos actuales en la base de datos &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

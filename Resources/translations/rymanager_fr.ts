@@ -211,8 +211,12 @@ Ne laissez aucun champ vide !</translation>
         <translation>Aucun programme n&apos;a pu ouvrir &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
-        <translation>Le bureau ne dispose d&apos;aucun programme pour l&apos;ouvrir. Vous pouvez l&apos;ouvrir vous-même depuis son dossier.</translation>
+        <source>The desktop has no program for showing folders. You can open the folder &quot;%1&quot; yourself.</source>
+        <translation>Le bureau ne dispose d&apos;aucun programme pour afficher les dossiers. Vous pouvez ouvrir vous-même le dossier &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from the folder &quot;%1&quot;.</source>
+        <translation>Le bureau ne dispose d&apos;aucun programme pour l&apos;ouvrir. Vous pouvez l&apos;ouvrir vous-même depuis le dossier &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -600,6 +604,10 @@ The options were not saved and no price was recalculated. The new database is no
         <translation>La base de données &quot;%1&quot; et son identifiant &quot;%2&quot; ont été créés sur le serveur &quot;%3&quot; et y existent désormais, mais le fichier de paramètres ne peut pas être écrit :
 %4
 Les options n&apos;ont pas été enregistrées et aucun prix n&apos;a été recalculé. La nouvelle base de données est maintenant affichée sous &quot;Utiliser une base de données Relaymo Manager existante&quot; : dès que le fichier de paramètres peut être écrit (veuillez vérifier l&apos;espace disque libre), appuyez sur OK pour l&apos;utiliser.</translation>
+    </message>
+    <message>
+        <source>Database error</source>
+        <translation>Erreur de base de données</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1216,14 @@ a été restauré.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>Le commentaire n&apos;a pas pu être enregistré : %1.</translation>
     </message>
+    <message>
+        <source>Do You want to remove the .rys files belonging to this session, too?</source>
+        <translation>Voulez-vous aussi supprimer les fichiers .rys appartenant à cette session ?</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Voulez-vous vraiment supprimer le fichier %1 de votre système ?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -1471,6 +1487,70 @@ The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database 
         <translation>Le fichier de base de données &apos;%1&apos; ne contient aucune table de Relaymo Manager.
 
 La sauvegarde la plus récente à côté de lui est &apos;%2&apos;. Veuillez en placer une copie à la place du fichier de base de données et redémarrer Relaymo Manager.</translation>
+    </message>
+    <message>
+        <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
+        <translation>le serveur, la base de données, l&apos;identifiant ou le mot de passe contient &quot;};&quot;, que le pilote ODBC ne peut pas transmettre tel quel.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost during this step: %1.</source>
+        <translation>La connexion au serveur a été perdue pendant cette étape : %1.</translation>
+    </message>
+    <message>
+        <source>This step failed: %1.</source>
+        <translation>Cette étape a échoué : %1.</translation>
+    </message>
+    <message>
+        <source>What this attempt had made on the server was removed again.</source>
+        <translation>Ce que cette tentative avait créé sur le serveur a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Everything else this attempt had made on the server was removed again.</source>
+        <translation>Tout ce que cette tentative avait créé d&apos;autre sur le serveur a été supprimé.</translation>
+    </message>
+    <message>
+        <source>This attempt made nothing on the server.</source>
+        <translation>Cette tentative n&apos;a rien créé sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Could not create database. Internal error. Please contact the support.</source>
+        <translation>Impossible de créer la base de données. Erreur interne. Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the master database of the server.</source>
+        <translation>Impossible de se connecter à la base de données master du serveur.</translation>
+    </message>
+    <message>
+        <source>checking whether the database &quot;%1&quot; and the login &quot;%2&quot; exist already</source>
+        <translation>vérification de l&apos;existence de la base de données &quot;%1&quot; et de l&apos;identifiant de connexion &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>creating the database &quot;%1&quot;</source>
+        <translation>création de la base de données &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>creating the login &quot;%1&quot;</source>
+        <translation>création de l&apos;identifiant de connexion &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>switching to the database &quot;%1&quot;</source>
+        <translation>passage à la base de données &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>giving the login &quot;%1&quot; access to the database &quot;%2&quot;</source>
+        <translation>attribution à l&apos;identifiant de connexion &quot;%1&quot; de l&apos;accès à la base de données &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>making the login &quot;%1&quot; owner of the database &quot;%2&quot;</source>
+        <translation>désignation de l&apos;identifiant de connexion &quot;%1&quot; comme propriétaire de la base de données &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>creating the tables of the database &quot;%1&quot;</source>
+        <translation>création des tables de la base de données &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>copying the current data into the database &quot;%1&quot;</source>
+        <translation>copie des données actuelles dans la base de données &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -211,8 +211,12 @@ Non lasciare campi vuoti!</translation>
         <translation>Nessun programma è riuscito ad aprire &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
-        <translation>Il desktop non dispone di un programma adatto. È possibile aprirlo manualmente dalla sua cartella.</translation>
+        <source>The desktop has no program for showing folders. You can open the folder &quot;%1&quot; yourself.</source>
+        <translation>Il desktop non dispone di un programma per mostrare le cartelle. È possibile aprire manualmente la cartella &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from the folder &quot;%1&quot;.</source>
+        <translation>Il desktop non dispone di un programma adatto. È possibile aprirlo manualmente dalla cartella &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -600,6 +604,10 @@ The options were not saved and no price was recalculated. The new database is no
         <translation>Il database &quot;%1&quot; e il suo account di accesso &quot;%2&quot; sono stati creati sul server &quot;%3&quot; e ora esistono, ma il file delle impostazioni non può essere scritto:
 %4
 Le opzioni non sono state salvate e nessun prezzo è stato ricalcolato. Il nuovo database è ora indicato in &quot;Usa un database di Relaymo Manager esistente&quot;: non appena il file delle impostazioni potrà essere scritto (verificare lo spazio libero su disco), premere OK per usarlo.</translation>
+    </message>
+    <message>
+        <source>Database error</source>
+        <translation>Errore del database</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1216,14 @@ has been restored.</source>
         <source>The comment could not be saved: %1.</source>
         <translation>Impossibile salvare il commento: %1.</translation>
     </message>
+    <message>
+        <source>Do You want to remove the .rys files belonging to this session, too?</source>
+        <translation>Rimuovere anche i file .rys appartenenti a questa sessione?</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Rimuovere davvero il file %1 dal sistema?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -1471,6 +1487,70 @@ The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database 
         <translation>Il file del database &apos;%1&apos; non contiene alcuna tabella di Relaymo Manager.
 
 Il backup più recente accanto a esso è &apos;%2&apos;. Copiarlo al posto del file del database e avviare di nuovo Relaymo Manager.</translation>
+    </message>
+    <message>
+        <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
+        <translation>il server, il database, il nome di accesso o la password contengono &quot;};&quot;, che il driver ODBC non può trasmettere invariato.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost during this step: %1.</source>
+        <translation>La connessione al server si è interrotta durante questo passaggio: %1.</translation>
+    </message>
+    <message>
+        <source>This step failed: %1.</source>
+        <translation>Questo passaggio non è riuscito: %1.</translation>
+    </message>
+    <message>
+        <source>What this attempt had made on the server was removed again.</source>
+        <translation>Ciò che questo tentativo aveva creato sul server è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>Everything else this attempt had made on the server was removed again.</source>
+        <translation>Tutto il resto che questo tentativo aveva creato sul server è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>This attempt made nothing on the server.</source>
+        <translation>Questo tentativo non ha creato nulla sul server.</translation>
+    </message>
+    <message>
+        <source>Could not create database. Internal error. Please contact the support.</source>
+        <translation>Impossibile creare il database. Errore interno. Contattare l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the master database of the server.</source>
+        <translation>Impossibile connettersi al database master del server.</translation>
+    </message>
+    <message>
+        <source>checking whether the database &quot;%1&quot; and the login &quot;%2&quot; exist already</source>
+        <translation>verifica se il database &quot;%1&quot; e l&apos;account di accesso &quot;%2&quot; esistono già</translation>
+    </message>
+    <message>
+        <source>creating the database &quot;%1&quot;</source>
+        <translation>creazione del database &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>creating the login &quot;%1&quot;</source>
+        <translation>creazione dell&apos;account di accesso &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>switching to the database &quot;%1&quot;</source>
+        <translation>passaggio al database &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>giving the login &quot;%1&quot; access to the database &quot;%2&quot;</source>
+        <translation>concessione all&apos;account di accesso &quot;%1&quot; dell&apos;accesso al database &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>making the login &quot;%1&quot; owner of the database &quot;%2&quot;</source>
+        <translation>assegnazione all&apos;account di accesso &quot;%1&quot; della proprietà del database &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>creating the tables of the database &quot;%1&quot;</source>
+        <translation>creazione delle tabelle del database &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>copying the current data into the database &quot;%1&quot;</source>
+        <translation>copia dei dati attuali nel database &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -211,8 +211,12 @@ Laat geen velden leeg!</translation>
         <translation>Geen enkel programma kon &quot;%1&quot; openen.</translation>
     </message>
     <message>
-        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
-        <translation>Het bureaublad heeft er geen programma voor. U kunt het zelf vanuit de map openen.</translation>
+        <source>The desktop has no program for showing folders. You can open the folder &quot;%1&quot; yourself.</source>
+        <translation>Het bureaublad heeft geen programma om mappen te tonen. U kunt de map &quot;%1&quot; zelf openen.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from the folder &quot;%1&quot;.</source>
+        <translation>Het bureaublad heeft er geen programma voor. U kunt het zelf openen vanuit de map &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -600,6 +604,10 @@ The options were not saved and no price was recalculated. The new database is no
         <translation>De database &quot;%1&quot; en de bijbehorende aanmelding &quot;%2&quot; zijn op de server &quot;%3&quot; aangemaakt en bestaan daar nu, maar het instellingenbestand kan niet worden geschreven:
 %4
 De opties zijn niet opgeslagen en er is geen prijs opnieuw berekend. De nieuwe database wordt nu getoond onder &quot;Bestaande Relaymo Manager-database gebruiken&quot;: zodra het instellingenbestand kan worden geschreven (controleer de vrije schijfruimte), drukt u op OK om deze te gebruiken.</translation>
+    </message>
+    <message>
+        <source>Database error</source>
+        <translation>Databasefout</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1216,14 @@ is hersteld.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>De opmerking kon niet worden opgeslagen: %1.</translation>
     </message>
+    <message>
+        <source>Do You want to remove the .rys files belonging to this session, too?</source>
+        <translation>Wilt u ook de .rys-bestanden verwijderen die bij deze sessie horen?</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Wilt u het bestand %1 echt van uw systeem verwijderen?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -1471,6 +1487,70 @@ The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database 
         <translation>Het databasebestand &apos;%1&apos; bevat geen tabel van Relaymo Manager.
 
 De nieuwste back-up ernaast is &apos;%2&apos;. Zet een kopie daarvan op de plaats van het databasebestand en start Relaymo Manager opnieuw.</translation>
+    </message>
+    <message>
+        <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
+        <translation>de server, database, aanmeldnaam of het wachtwoord bevat &quot;};&quot;, wat het ODBC-stuurprogramma niet ongewijzigd kan doorgeven.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost during this step: %1.</source>
+        <translation>De verbinding met de server is tijdens deze stap verbroken: %1.</translation>
+    </message>
+    <message>
+        <source>This step failed: %1.</source>
+        <translation>Deze stap is mislukt: %1.</translation>
+    </message>
+    <message>
+        <source>What this attempt had made on the server was removed again.</source>
+        <translation>Wat deze poging op de server had aangemaakt, is weer verwijderd.</translation>
+    </message>
+    <message>
+        <source>Everything else this attempt had made on the server was removed again.</source>
+        <translation>Al het andere dat deze poging op de server had aangemaakt, is weer verwijderd.</translation>
+    </message>
+    <message>
+        <source>This attempt made nothing on the server.</source>
+        <translation>Deze poging heeft niets op de server aangemaakt.</translation>
+    </message>
+    <message>
+        <source>Could not create database. Internal error. Please contact the support.</source>
+        <translation>De database kon niet worden aangemaakt. Interne fout. Neem contact op met de ondersteuning.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the master database of the server.</source>
+        <translation>Er kon geen verbinding worden gemaakt met de master-database van de server.</translation>
+    </message>
+    <message>
+        <source>checking whether the database &quot;%1&quot; and the login &quot;%2&quot; exist already</source>
+        <translation>controleren of de database &quot;%1&quot; en de aanmelding &quot;%2&quot; al bestaan</translation>
+    </message>
+    <message>
+        <source>creating the database &quot;%1&quot;</source>
+        <translation>de database &quot;%1&quot; aanmaken</translation>
+    </message>
+    <message>
+        <source>creating the login &quot;%1&quot;</source>
+        <translation>de aanmelding &quot;%1&quot; aanmaken</translation>
+    </message>
+    <message>
+        <source>switching to the database &quot;%1&quot;</source>
+        <translation>overschakelen naar de database &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>giving the login &quot;%1&quot; access to the database &quot;%2&quot;</source>
+        <translation>de aanmelding &quot;%1&quot; toegang geven tot de database &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>making the login &quot;%1&quot; owner of the database &quot;%2&quot;</source>
+        <translation>de aanmelding &quot;%1&quot; eigenaar maken van de database &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>creating the tables of the database &quot;%1&quot;</source>
+        <translation>de tabellen van de database &quot;%1&quot; aanmaken</translation>
+    </message>
+    <message>
+        <source>copying the current data into the database &quot;%1&quot;</source>
+        <translation>de huidige gegevens naar de database &quot;%1&quot; kopiëren</translation>
     </message>
 </context>
 <context>

@@ -211,8 +211,12 @@ Não deixe nenhum campo vazio!</translation>
         <translation>Nenhum programa conseguiu abrir &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The desktop has no program for it. You can open it yourself from its folder.</source>
-        <translation>O ambiente de trabalho não tem nenhum programa para o abrir. Pode abri-lo manualmente a partir da respetiva pasta.</translation>
+        <source>The desktop has no program for showing folders. You can open the folder &quot;%1&quot; yourself.</source>
+        <translation>O ambiente de trabalho não tem nenhum programa para mostrar pastas. Pode abrir manualmente a pasta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for it. You can open it yourself from the folder &quot;%1&quot;.</source>
+        <translation>O ambiente de trabalho não tem nenhum programa para o abrir. Pode abri-lo manualmente a partir da pasta &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -600,6 +604,10 @@ The options were not saved and no price was recalculated. The new database is no
         <translation>A base de dados &quot;%1&quot; e o respetivo início de sessão &quot;%2&quot; foram criados no servidor &quot;%3&quot; e existem agora lá, mas o ficheiro de definições não pode ser escrito:
 %4
 As opções não foram guardadas e nenhum preço foi recalculado. A nova base de dados aparece agora em &quot;Utilizar uma base de dados existente do Relaymo Manager&quot;: assim que o ficheiro de definições puder ser escrito (verifique o espaço livre em disco), prima OK para a utilizar.</translation>
+    </message>
+    <message>
+        <source>Database error</source>
+        <translation>Erro da base de dados</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1216,14 @@ foi restaurado.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>Não foi possível guardar o comentário: %1.</translation>
     </message>
+    <message>
+        <source>Do You want to remove the .rys files belonging to this session, too?</source>
+        <translation>Pretende remover também os ficheiros .rys pertencentes a esta sessão?</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Pretende mesmo remover o ficheiro %1 do seu sistema?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -1471,6 +1487,70 @@ The newest backup beside it is &apos;%2&apos;. Put a copy of it in the database 
         <translation>O ficheiro da base de dados &apos;%1&apos; não contém nenhuma tabela do Relaymo Manager.
 
 A cópia de segurança mais recente ao lado dele é &apos;%2&apos;. Coloque uma cópia dela no lugar do ficheiro da base de dados e inicie novamente o Relaymo Manager.</translation>
+    </message>
+    <message>
+        <source>the server, database, login or password contains &quot;};&quot;, which the ODBC driver cannot pass on unchanged.</source>
+        <translation>o servidor, a base de dados, o início de sessão ou a palavra-passe contém &quot;};&quot;, que o controlador ODBC não consegue transmitir sem alterações.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost during this step: %1.</source>
+        <translation>A ligação ao servidor perdeu-se durante este passo: %1.</translation>
+    </message>
+    <message>
+        <source>This step failed: %1.</source>
+        <translation>Este passo falhou: %1.</translation>
+    </message>
+    <message>
+        <source>What this attempt had made on the server was removed again.</source>
+        <translation>O que esta tentativa tinha criado no servidor foi novamente removido.</translation>
+    </message>
+    <message>
+        <source>Everything else this attempt had made on the server was removed again.</source>
+        <translation>Tudo o resto que esta tentativa tinha criado no servidor foi novamente removido.</translation>
+    </message>
+    <message>
+        <source>This attempt made nothing on the server.</source>
+        <translation>Esta tentativa não criou nada no servidor.</translation>
+    </message>
+    <message>
+        <source>Could not create database. Internal error. Please contact the support.</source>
+        <translation>Não foi possível criar a base de dados. Erro interno. Contacte o suporte.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the master database of the server.</source>
+        <translation>Não foi possível ligar à base de dados master do servidor.</translation>
+    </message>
+    <message>
+        <source>checking whether the database &quot;%1&quot; and the login &quot;%2&quot; exist already</source>
+        <translation>verificar se a base de dados &quot;%1&quot; e o início de sessão &quot;%2&quot; já existem</translation>
+    </message>
+    <message>
+        <source>creating the database &quot;%1&quot;</source>
+        <translation>criar a base de dados &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>creating the login &quot;%1&quot;</source>
+        <translation>criar o início de sessão &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>switching to the database &quot;%1&quot;</source>
+        <translation>mudar para a base de dados &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>giving the login &quot;%1&quot; access to the database &quot;%2&quot;</source>
+        <translation>dar ao início de sessão &quot;%1&quot; acesso à base de dados &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>making the login &quot;%1&quot; owner of the database &quot;%2&quot;</source>
+        <translation>tornar o início de sessão &quot;%1&quot; proprietário da base de dados &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>creating the tables of the database &quot;%1&quot;</source>
+        <translation>criar as tabelas da base de dados &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>copying the current data into the database &quot;%1&quot;</source>
+        <translation>copiar os dados atuais para a base de dados &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTranslator>
 #include <QUuid>
 
 #include "AppSettings.h"
@@ -14,6 +15,7 @@
 #include "ScriptedSeams.h"
 #include "SqliteFile.h"
 #include "TestProfile.h"
+#include "TranslatedTexts.h"
 
 namespace
 {
@@ -124,6 +126,8 @@ private slots:
     void damagedDatabaseIsReportedOnce_data();
     void damagedDatabaseIsReportedOnce();
     void sqlServerThatDoesNotAnswer();
+    void sqlServerSettingTheDriverCannotCarry_data();
+    void sqlServerSettingTheDriverCannotCarry();
     void unacceptedVersionIsRefused_data();
     void unacceptedVersionIsRefused();
 };
@@ -584,6 +588,46 @@ void TestDBOpening::sqlServerThatDoesNotAnswer()
     QVERIFY(!QFileInfo::exists(profile.profileDir() + QStringLiteral("/rymanager.db")));
 
     verifyStatementsFailWithoutReconnect(profile);
+}
+
+void TestDBOpening::sqlServerSettingTheDriverCannotCarry_data()
+{
+    QTest::addColumn<QString>("language"); // the program's catalogue installed; empty: the program's own English
+    QTest::newRow("English: the sentence about \"};\" never passed a translation") << QString();
+    QTest::newRow("German: the sentence about \"};\" stayed English") << QStringLiteral("de");
+}
+
+// A setting the ODBC driver cannot carry is refused before anything is sent, and said in the user's language.
+void TestDBOpening::sqlServerSettingTheDriverCannotCarry()
+{
+    QFETCH(QString, language);
+    TestProfile profile;
+    TestProfile::writeIni(profile.profileDir(), {{QStringLiteral("useSqlServer"), true},
+                                                 {QStringLiteral("sqlHost"), QStringLiteral("127.0.0.1,1")},
+                                                 {QStringLiteral("sqlDatabase"), QStringLiteral("sales};2010")},
+                                                 {QStringLiteral("sqlUser"), QStringLiteral("sa")}});
+    profile.initSettings();
+    ManagerScope scope;
+    QTranslator catalogue;
+    if (!language.isEmpty()) {
+        QVERIFY(catalogue.load(QStringLiteral(":/RYManager/Resources/translations/rymanager_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+
+    QVERIFY(!DBObjectManager::current()->getDB().isOpen());
+    QCoreApplication::removeTranslator(&catalogue);
+    QVERIFY(!DBObjectManager::isInitialized());
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Critical);
+    // No sentence of the box stays in the program's English: each passed a translation.
+    QCOMPARE(TranslatedTexts::untranslatedSentences(boxes.at(0).title + QLatin1Char('\n') + boxes.at(0).text),
+             QStringList());
+    // The log stays English, whatever the language.
+    QVERIFY(TestProfile::readFile(profile.logFile())
+                .contains(QStringLiteral("[ERROR] - The SQL Server connection to 127.0.0.1,1 cannot be made: the "
+                                         "server, database, login or password contains \"};\", which the ODBC "
+                                         "driver cannot pass on unchanged.\n")));
 }
 
 void TestDBOpening::unacceptedVersionIsRefused_data()

@@ -73,6 +73,22 @@ const QString kDatabaseRemains =
 const QString kLoginRemains =
     QStringLiteral("The login \"o'brien\" could not be removed from the server and may remain there.");
 
+// What the user is told of a failed creation: the step, then what became of what the attempt had made.
+const QString kFailed = QStringLiteral("This step failed: %1.\n");
+const QString kLost = QStringLiteral("The connection to the server was lost during this step: %1.\n");
+const QString kChecking =
+    QStringLiteral("checking whether the database \"Sales]2010's\" and the login \"o'brien\" exist already");
+const QString kCreatingDatabase = QStringLiteral("creating the database \"Sales]2010's\"");
+const QString kCreatingLogin = QStringLiteral("creating the login \"o'brien\"");
+const QString kSwitching = QStringLiteral("switching to the database \"Sales]2010's\"");
+const QString kGranting = QStringLiteral("giving the login \"o'brien\" access to the database \"Sales]2010's\"");
+const QString kOwner = QStringLiteral("making the login \"o'brien\" owner of the database \"Sales]2010's\"");
+const QString kTables = QStringLiteral("creating the tables of the database \"Sales]2010's\"");
+const QString kCopying = QStringLiteral("copying the current data into the database \"Sales]2010's\"");
+const QString kRemoved = QStringLiteral("What this attempt had made on the server was removed again.");
+const QString kElseRemoved = QStringLiteral("Everything else this attempt had made on the server was removed again.");
+const QString kNothingMade = QStringLiteral("This attempt made nothing on the server.");
+
 // What FreeTDS reports when the server closes the connection in the middle of a statement.
 QSqlError lostInTheMiddle()
 {
@@ -256,70 +272,87 @@ void TestSqlServerCreation::failedCreation_data()
     QTest::addColumn<bool>("closeSource");
     QTest::addColumn<bool>("lost"); // the failing statement breaks the connection instead of being refused
     QTest::addColumn<QList<int>>("before"); // how often the database and the login were there; empty: no answer
-    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("failure");   // the message for the user
+    QTest::addColumn<QString>("logged");    // the log's line
     QTest::addColumn<bool>("rolledBack");
     QTest::addColumn<QStringList>("cleanup"); // the statements of the clean-up's own connection
 
     const QList<int> neither{0, 0};
     const QString both = FakeSqlServer::connectionNote() + QStringLiteral("refused: ");
     // Without knowing what is there already, nothing is made.
-    QTest::newRow("look-up before the creation") << QStringLiteral("SELECT (SELECT COUNT(*) FROM sys.databases")
-                                                 << false << false << false << neither
-                                                 << QStringLiteral("Could not create database Sales]2010's. Error "
-                                                                   "message:\n") +
-                                                        both + kPresence
-                                                 << false << QStringList();
+    QTest::newRow("look-up before the creation")
+        << QStringLiteral("SELECT (SELECT COUNT(*) FROM sys.databases") << false << false << false << neither
+        << kFailed.arg(kChecking) + kNothingMade + QStringLiteral("\n\n") + both + kPresence
+        << QStringLiteral("Could not create database Sales]2010's. Error message:\n") + both + kPresence << false
+        << QStringList();
     QTest::newRow("create database") << kCreateDatabase << false << false << false << neither
+                                     << kFailed.arg(kCreatingDatabase) + kNothingMade + QStringLiteral("\n\n") + both +
+                                            kCreateDatabase
                                      << QStringLiteral("Could not create database Sales]2010's. Error message:\n") +
                                             both + kCreateDatabase
                                      << false << QStringList();
     QTest::newRow("add login") << QStringLiteral("EXEC sp_addlogin") << false << false << false << neither
+                               << kFailed.arg(kCreatingLogin) + kRemoved + QStringLiteral("\n\n") + both + kAddLogin
                                << QStringLiteral("Could not create user login. Error message:\n") + both + kAddLogin
                                << false << QStringList{kDrop};
     QTest::newRow("use database") << kUse << false << false << false << neither
+                                  << kFailed.arg(kSwitching) + kRemoved + QStringLiteral("\n\n") +
+                                         FakeSqlServer::connectionNote()
                                   << QStringLiteral("Could not switch to database Sales]2010's. Error message:\n") +
                                          FakeSqlServer::connectionNote()
                                   << false << QStringList{kDrop, kDropLogin};
     QTest::newRow("grant access") << QStringLiteral("EXEC sp_grantdbaccess") << false << false << false << neither
+                                  << kFailed.arg(kGranting) + kRemoved + QStringLiteral("\n\n") + both + kGrant
                                   << QStringLiteral("Could not grant database access. Error message:\n") + both + kGrant
                                   << false << QStringList{kDrop, kDropLogin};
     QTest::newRow("add role member") << QStringLiteral("EXEC sp_addrolemember") << false << false << false << neither
+                                     << kFailed.arg(kOwner) + kRemoved + QStringLiteral("\n\n") + both + kRole
                                      << QStringLiteral("Could not create user role. Error message:\n") + both + kRole
                                      << false << QStringList{kDrop, kDropLogin};
     const QString currencyTable = serverScript(true).at(8);
     QTest::newRow("script statement") << QStringLiteral("CREATE TABLE Currency") << false << false << false << neither
+                                      << kFailed.arg(kTables) + kRemoved + QStringLiteral("\n\n") + both + currencyTable
                                       << QStringLiteral("Could not create table. Error message:\n") + both +
                                              currencyTable
                                       << true << QStringList{kDrop, kDropLogin};
+    const QString remoteDesktopTable = serverScript(false).at(11);
     QTest::newRow("script statement, copy asked for")
         << QStringLiteral("CREATE TABLE RemoteDesktop") << true << false << false << neither
-        << QStringLiteral("Could not create table. Error message:\n") + both + serverScript(false).at(11) << true
+        << kFailed.arg(kTables) + kRemoved + QStringLiteral("\n\n") + both + remoteDesktopTable
+        << QStringLiteral("Could not create table. Error message:\n") + both + remoteDesktopTable << true
         << QStringList{kDrop, kDropLogin};
+    // The copy's failure is in the log, with the driver's words of the statement that failed.
     QTest::newRow("copy from a closed connection")
-        << QString() << true << true << false << neither << QStringLiteral("Could not insert from current database.")
-        << true << QStringList{kDrop, kDropLogin};
+        << QString() << true << true << false << neither << kFailed.arg(kCopying) + kRemoved
+        << QStringLiteral("Could not insert from current database.") << true << QStringList{kDrop, kDropLogin};
 
     // A broken connection may have let the statement run: what it makes is removed if it is there now, unless it
-    // was there before.
-    const QString lost = FakeSqlServer::connectionNote() + lostInTheMiddle().text();
-    const QString createLost = QStringLiteral("Could not create database Sales]2010's. Error message:\n") + lost;
-    const QString loginLost = QStringLiteral("Could not create user login. Error message:\n") + lost;
-    QTest::newRow("create database, connection lost") << kCreateDatabase << false << false << true << neither
-                                                      << createLost << false << QStringList{kDropIfThere};
+    // was there before. The message says that the connection was lost, at which step, and what became of what was
+    // made; the driver's words follow.
+    const QString lost = QStringLiteral("\n\n") + FakeSqlServer::connectionNote() + lostInTheMiddle().text();
+    const QString createLogged = QStringLiteral("Could not create database Sales]2010's. Error message:\n") +
+                                 FakeSqlServer::connectionNote() + lostInTheMiddle().text();
+    const QString loginLogged = QStringLiteral("Could not create user login. Error message:\n") +
+                                FakeSqlServer::connectionNote() + lostInTheMiddle().text();
+    QTest::newRow("create database, connection lost: told only as the driver's words")
+        << kCreateDatabase << false << false << true << neither << kLost.arg(kCreatingDatabase) + kRemoved + lost
+        << createLogged << false << QStringList{kDropIfThere};
     QTest::newRow("create database, connection lost, database there before")
-        << kCreateDatabase << false << false << true << QList<int>{1, 0} << createLost << false << QStringList();
+        << kCreateDatabase << false << false << true << QList<int>{1, 0}
+        << kLost.arg(kCreatingDatabase) + kNothingMade + lost << createLogged << false << QStringList();
     QTest::newRow("create database, connection lost, no answer whether it was there")
         << kCreateDatabase << false << false << true << QList<int>()
-        << createLost + QStringLiteral("\n\n") + kDatabaseRemains << false << QStringList();
-    QTest::newRow("add login, connection lost") << QStringLiteral("EXEC sp_addlogin") << false << false << true
-                                                << neither << loginLost << false
-                                                << QStringList{kDrop, kDropLoginIfThere};
+        << kLost.arg(kCreatingDatabase) + kDatabaseRemains + lost << createLogged << false << QStringList();
+    QTest::newRow("add login, connection lost: told only as the driver's words")
+        << QStringLiteral("EXEC sp_addlogin") << false << false << true << neither
+        << kLost.arg(kCreatingLogin) + kRemoved + lost << loginLogged << false << QStringList{kDrop, kDropLoginIfThere};
     QTest::newRow("add login, connection lost, login there before")
-        << QStringLiteral("EXEC sp_addlogin") << false << false << true << QList<int>{0, 1} << loginLost << false
-        << QStringList{kDrop};
+        << QStringLiteral("EXEC sp_addlogin") << false << false << true << QList<int>{0, 1}
+        << kLost.arg(kCreatingLogin) + kRemoved + lost << loginLogged << false << QStringList{kDrop};
     QTest::newRow("add login, connection lost, no answer whether it was there")
         << QStringLiteral("EXEC sp_addlogin") << false << false << true << QList<int>()
-        << loginLost + QStringLiteral("\n\n") + kLoginRemains << false << QStringList{kDrop};
+        << kLost.arg(kCreatingLogin) + kLoginRemains + QLatin1Char('\n') + kElseRemoved + lost << loginLogged << false
+        << QStringList{kDrop};
 }
 
 void TestSqlServerCreation::failedCreation()
@@ -330,6 +363,7 @@ void TestSqlServerCreation::failedCreation()
     QFETCH(bool, lost);
     QFETCH(QList<int>, before);
     QFETCH(QString, failure);
+    QFETCH(QString, logged);
     QFETCH(bool, rolledBack);
     QFETCH(QStringList, cleanup);
     TestProfile profile;
@@ -387,9 +421,7 @@ void TestSqlServerCreation::failedCreation()
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(recordedBoxes.isEmpty());
     const QString log = TestProfile::readFile(profile.logFile()).mid(logStart);
-    // What may remain is added to the message after the failure was logged.
-    QVERIFY(log.contains(QStringLiteral("[ERROR] - ") + failure.section(QStringLiteral("\n\n"), 0, 0) +
-                         QLatin1Char('\n')));
+    QVERIFY2(log.contains(QStringLiteral("[ERROR] - ") + logged + QLatin1Char('\n')), qPrintable(log));
     QVERIFY(!log.contains(QStringLiteral("Database successfully created.")));
     if (closeSource)
         QVERIFY(log.contains(QStringLiteral("[ERROR] - Connection Lost!!!\n")));
@@ -425,15 +457,15 @@ void TestSqlServerCreation::masterDatabaseDoesNotOpen()
 
     const QPair<bool, QString> result = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
     QVERIFY(!result.first);
-    const QString failure = QStringLiteral("Could not open the master database. Error message:\n"
-                                           "Login failed for user 'sa'.");
-    QCOMPARE(result.second, failure);
+    QCOMPARE(result.second, QStringLiteral("Could not connect to the master database of the server.\n\n"
+                                           "Login failed for user 'sa'."));
     QCOMPARE(fake.events.mid(0, 1), QStringList{QStringLiteral("OPEN")});
     QCOMPARE(fake.events.filter(QRegularExpression(QStringLiteral("^(?!OPEN$|CLOSE$)"))), QStringList());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(recordedBoxes.isEmpty());
     const QString log = TestProfile::readFile(profile.logFile());
-    QVERIFY(log.contains(QStringLiteral("[ERROR] - ") + failure + QLatin1Char('\n')));
+    QVERIFY(log.contains(QStringLiteral("[ERROR] - Could not open the master database. Error message:\n"
+                                        "Login failed for user 'sa'.\n")));
 }
 
 void TestSqlServerCreation::connectionLossIsToldFromARefusal_data()
@@ -491,7 +523,8 @@ void TestSqlServerCreation::connectionLossIsToldFromARefusal()
 void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne_data()
 {
     QTest::addColumn<QStringList>("modes");
-    QTest::addColumn<QString>("failure");     // the beginning of the message
+    QTest::addColumn<QString>("told");        // the message before the driver's words
+    QTest::addColumn<QString>("logged");      // the beginning of the log's line
     QTest::addColumn<bool>("reconnects");     // whether the clean-up logs in again after the failure
     QTest::addColumn<QStringList>("removed"); // what the clean-up removed after the connection was lost
     QTest::addColumn<QStringList>("remaining");
@@ -502,45 +535,57 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne_data()
     // The stand-in's answer to the look-up before the creation: neither name is there, or the database is.
     const QString neither = QStringLiteral("row:COUNT(*) FROM sys.databases=0,0");
     const QString databaseThere = QStringLiteral("row:COUNT(*) FROM sys.databases=1,0");
+    // The driver says only "Unexpected EOF from the server" or "Unknown error"; the message says what was lost where.
     QTest::newRow("lost at the grant: removed over a new connection")
-        << QStringList{"dropon:sp_grantdbaccess"} << grant << true << QStringList{kDrop, kDropLogin} << QStringList();
+        << QStringList{"dropon:sp_grantdbaccess"} << kLost.arg(kGranting) + kRemoved << grant << true
+        << QStringList{kDrop, kDropLogin} << QStringList();
     QTest::newRow("lost in the script: removed over a new connection")
-        << QStringList{"dropon:CREATE TABLE Currency"} << QStringLiteral("Could not create table. Error message:\n")
-        << true << QStringList{kDrop, kDropLogin} << QStringList();
+        << QStringList{"dropon:CREATE TABLE Currency"} << kLost.arg(kTables) + kRemoved
+        << QStringLiteral("Could not create table. Error message:\n") << true << QStringList{kDrop, kDropLogin}
+        << QStringList();
     QTest::newRow("server gone after the loss: database and login named")
-        << QStringList{"dropon:sp_grantdbaccess", "gone-after-drop"} << grant << false << QStringList()
-        << QStringList{kDatabaseRemains, kLoginRemains};
+        << QStringList{"dropon:sp_grantdbaccess", "gone-after-drop"}
+        << kLost.arg(kGranting) + kDatabaseRemains + QLatin1Char('\n') + kLoginRemains << grant << false
+        << QStringList() << QStringList{kDatabaseRemains, kLoginRemains};
     QTest::newRow("drop refused after the loss: the database named")
-        << QStringList{"dropon:sp_grantdbaccess", "failon:DROP DATABASE"} << grant << true << QStringList{kDropLogin}
-        << QStringList{kDatabaseRemains};
+        << QStringList{"dropon:sp_grantdbaccess", "failon:DROP DATABASE"}
+        << kLost.arg(kGranting) + kDatabaseRemains + QLatin1Char('\n') + kElseRemoved << grant << true
+        << QStringList{kDropLogin} << QStringList{kDatabaseRemains};
     // The statement that makes a thing may have run before the connection broke.
     QTest::newRow("lost at create database: removed if there")
-        << QStringList{"dropon:CREATE DATABASE", neither} << create << true << QStringList{kDropIfThere}
-        << QStringList();
+        << QStringList{"dropon:CREATE DATABASE", neither} << kLost.arg(kCreatingDatabase) + kRemoved << create << true
+        << QStringList{kDropIfThere} << QStringList();
     QTest::newRow("reset at create database: removed if there")
-        << QStringList{"reseton:CREATE DATABASE", neither} << create << true << QStringList{kDropIfThere}
-        << QStringList();
+        << QStringList{"reseton:CREATE DATABASE", neither} << kLost.arg(kCreatingDatabase) + kRemoved << create << true
+        << QStringList{kDropIfThere} << QStringList();
     QTest::newRow("lost at add login: database removed, login removed if there")
-        << QStringList{"dropon:sp_addlogin", neither} << addLogin << true << QStringList{kDrop, kDropLoginIfThere}
-        << QStringList();
+        << QStringList{"dropon:sp_addlogin", neither} << kLost.arg(kCreatingLogin) + kRemoved << addLogin << true
+        << QStringList{kDrop, kDropLoginIfThere} << QStringList();
     QTest::newRow("lost at create database, server gone: the database named")
-        << QStringList{"dropon:CREATE DATABASE", neither, "gone-after-drop"} << create << false << QStringList()
+        << QStringList{"dropon:CREATE DATABASE", neither, "gone-after-drop"}
+        << kLost.arg(kCreatingDatabase) + kDatabaseRemains << create << false << QStringList()
         << QStringList{kDatabaseRemains};
     QTest::newRow("lost at create database of a name taken before: nothing removed")
-        << QStringList{"dropon:CREATE DATABASE", databaseThere} << create << false << QStringList() << QStringList();
+        << QStringList{"dropon:CREATE DATABASE", databaseThere} << kLost.arg(kCreatingDatabase) + kNothingMade << create
+        << false << QStringList() << QStringList();
     QTest::newRow("lost at add login, no answer whether it was there: the login named")
-        << QStringList{"dropon:sp_addlogin"} << addLogin << true << QStringList{kDrop} << QStringList{kLoginRemains};
+        << QStringList{"dropon:sp_addlogin"}
+        << kLost.arg(kCreatingLogin) + kLoginRemains + QLatin1Char('\n') + kElseRemoved << addLogin << true
+        << QStringList{kDrop} << QStringList{kLoginRemains};
     QTest::newRow("create database refused: nothing to remove")
-        << QStringList{"failon:CREATE DATABASE", neither} << create << false << QStringList() << QStringList();
+        << QStringList{"failon:CREATE DATABASE", neither} << kFailed.arg(kCreatingDatabase) + kNothingMade << create
+        << false << QStringList() << QStringList();
     QTest::newRow("add login refused: the database removed")
-        << QStringList{"failon:sp_addlogin", neither} << addLogin << true << QStringList{kDrop} << QStringList();
+        << QStringList{"failon:sp_addlogin", neither} << kFailed.arg(kCreatingLogin) + kRemoved << addLogin << true
+        << QStringList{kDrop} << QStringList();
 }
 
 // Against the stand-in server through the real driver: what the server received after the connection was lost.
 void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne()
 {
     QFETCH(QStringList, modes);
-    QFETCH(QString, failure);
+    QFETCH(QString, told);
+    QFETCH(QString, logged);
     QFETCH(bool, reconnects);
     QFETCH(QStringList, removed);
     QFETCH(QStringList, remaining);
@@ -556,12 +601,9 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne()
 
     const QPair<bool, QString> result = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
     QVERIFY(!result.first);
-    QVERIFY2(result.second.startsWith(failure), qPrintable(result.second));
-    if (remaining.isEmpty())
-        QVERIFY2(!result.second.contains(QLatin1String("may remain")), qPrintable(result.second));
-    else
-        QVERIFY2(result.second.endsWith(QStringLiteral("\n\n") + remaining.join(QLatin1Char('\n'))),
-                 qPrintable(result.second));
+    // The driver's words follow as detail.
+    QVERIFY2(result.second.startsWith(told + QStringLiteral("\n\n")), qPrintable(result.second));
+    QVERIFY2(!result.second.mid(told.size()).trimmed().isEmpty(), qPrintable(result.second));
     QVERIFY(recordedBoxes.isEmpty());
 
     const QList<QJsonObject> events = server.events();
@@ -586,7 +628,7 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne()
     QCOMPARE(removalsAfter, removed);
 
     const QString log = TestProfile::readFile(profile.logFile());
-    QVERIFY(log.contains(QStringLiteral("[ERROR] - ") + failure));
+    QVERIFY(log.contains(QStringLiteral("[ERROR] - ") + logged));
     // What remains is logged by name.
     QCOMPARE(log.contains(QStringLiteral("[ERROR] - The database Sales]2010's could not be removed")),
              !remaining.filter(QRegularExpression(QStringLiteral("^The database"))).isEmpty());

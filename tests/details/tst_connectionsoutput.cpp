@@ -286,6 +286,14 @@ void TestConnectionsOutput::printAndGotoSayWhatNoProgramOpened()
         QVERIFY2(boxes.at(i).text.contains(QDir::toNativeSeparators(urls.at(i).toLocalFile())),
                  qPrintable(boxes.at(i).text));
     }
+    // Each says which folder to open by hand: the page's, and for Goto the recordings' folder itself.
+    QCOMPARE(boxes.at(0).informativeText,
+             QStringLiteral("The desktop has no program for it. You can open it yourself from the folder \"%1\".")
+                 .arg(QDir::toNativeSeparators(QFileInfo(page).absolutePath())));
+    QCOMPARE(boxes.at(1).informativeText,
+             QStringLiteral("The desktop has no program for showing folders. You can open the folder \"%1\" "
+                            "yourself.")
+                 .arg(QDir::toNativeSeparators(folder)));
     QVERIFY(!QApplication::overrideCursor());
 }
 

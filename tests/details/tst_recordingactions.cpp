@@ -54,6 +54,7 @@ private slots:
     void menuTimesTellRecordingsOfOneMinuteApart();
     void playStartsTheProductWithThePathAsOneArgument_data();
     void playStartsTheProductWithThePathAsOneArgument();
+    void showFolderOpensTheFolder_data();
     void showFolderOpensTheFolder();
     void removeFile_data();
     void removeFile();
@@ -156,13 +157,37 @@ void TestRecordingActions::playStartsTheProductWithThePathAsOneArgument()
     QVERIFY(!shown.contains(QStringLiteral("frames that are not shown")));
 }
 
+void TestRecordingActions::showFolderOpensTheFolder_data()
+{
+    QTest::addColumn<bool>("fileManager"); // whether the desktop has a program that shows folders
+    QTest::newRow("the desktop shows the folder") << true;
+    QTest::newRow("no file manager: the advice named no folder") << false;
+}
+
 void TestRecordingActions::showFolderOpensTheFolder()
 {
+    QFETCH(bool, fileManager);
     TestProfile profile;
-    ScriptedSeams::recordUrls();
+    if (fileManager)
+        ScriptedSeams::recordUrls();
+    else
+        ScriptedSeams::refuseUrls();
+    ScriptedSeams::answerMessageBoxes();
     const QString folder = profile.home() + QStringLiteral("/My Recordings");
-    QVERIFY(RecordingActions::showFolder(folder));
+    QVERIFY(QDir().mkpath(folder));
+
+    QCOMPARE(RecordingActions::showFolder(folder), fileManager);
     QCOMPARE(ScriptedSeams::openedUrls(), QList<QUrl>{QUrl::fromLocalFile(folder)});
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), fileManager ? 0 : 1);
+    if (!fileManager) {
+        QCOMPARE(boxes.first().text, QStringLiteral("No program could open \"%1\".").arg(folder));
+        // The folder to open is the one shown, not the one holding it.
+        QCOMPARE(boxes.first().informativeText,
+                 QStringLiteral("The desktop has no program for showing folders. You can open the folder \"%1\" "
+                                "yourself.")
+                     .arg(folder));
+    }
 }
 
 void TestRecordingActions::removeFile_data()

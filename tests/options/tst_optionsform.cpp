@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
-#include <QDoubleValidator>
 #include <QGroupBox>
 #include <QIntValidator>
 #include <QLabel>
@@ -259,11 +258,17 @@ void TestOptionsForm::dialogStartsAsBuilt()
     for (int i = 0; i < 5; ++i)
         QVERIFY(control<QTabWidget>(form, "tabWidget")->isTabEnabled(i));
 
-    const auto *rate = qobject_cast<const QDoubleValidator *>(edit(form, "lineEditStandardRate")->validator());
+    // The rate field takes a rate from 0 to 999.99 with at most two decimals, and lets the user type towards one.
+    const QValidator *rate = edit(form, "lineEditStandardRate")->validator();
     QVERIFY(rate);
-    QCOMPARE(rate->bottom(), 0.0);
-    QCOMPARE(rate->top(), 999.99);
-    QCOMPARE(rate->decimals(), 2);
+    const QList<QPair<QString, QValidator::State>> typed = {
+        {"999.99", QValidator::Acceptable}, {"0", QValidator::Acceptable},  {".", QValidator::Intermediate},
+        {"1000", QValidator::Intermediate}, {"1.234", QValidator::Invalid}, {"-1", QValidator::Invalid}};
+    for (const auto &[text, state] : typed) {
+        QString input = text;
+        int position = int(input.size());
+        QCOMPARE(rate->validate(input, position), state);
+    }
     QVERIFY(qobject_cast<const QIntValidator *>(edit(form, "lineEditMinConTime")->validator()));
     QVERIFY(qobject_cast<const QIntValidator *>(edit(form, "lineEditInterruptionTime")->validator()));
     // The protection button follows the box, the delete button the currency list.
@@ -533,6 +538,13 @@ void TestOptionsForm::rateUnderCommaLocale_data()
     QTest::newRow("highest rate") << "10"
                                   << "10"
                                   << "999,9" << 999.9 << "999.9";
+    // The importer reads a point here too (the C locale after the system locale).
+    QTest::newRow("typed point was rewritten as 1,25E on leaving the field") << "10"
+                                                                             << "10"
+                                                                             << "12.5" << 12.5 << "12.5";
+    QTest::newRow("typed point with two decimals was rewritten on leaving the field") << "10"
+                                                                                      << "10"
+                                                                                      << "1.25" << 1.25 << "1.25";
 }
 
 void TestOptionsForm::rateUnderCommaLocale()
@@ -548,11 +560,19 @@ void TestOptionsForm::rateUnderCommaLocale()
     Profile profile({{"standardRate", stored}});
     const QList<int> connections = storeConnections({3600, 3600}, 99.0);
     OptionsForm form(nullptr, false);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     QLineEdit *rate = edit(form, "lineEditStandardRate");
     QCOMPARE(rate->text(), shown);
     if (!typed.isEmpty()) {
+        rate->setFocus();
+        QTRY_VERIFY(rate->hasFocus());
         rate->clear();
         QTest::keyClicks(rate, typed);
+        QCOMPARE(rate->text(), typed);
+        // Leaving the field is where a validator may rewrite what was typed.
+        QTest::keyClick(rate, Qt::Key_Tab);
+        QVERIFY(!rate->hasFocus());
         QCOMPARE(rate->text(), typed);
     }
     clickOK(form);

@@ -487,9 +487,10 @@ void TestSqlServerOptions::failedCreationStoresNothing()
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings.first().windowTitle, QStringLiteral("Database error"));
     QVERIFY(warnings.first().headline.contains(QLatin1String("Creating database failed !")));
-    QCOMPARE(warnings.first().message, QStringLiteral("Could not grant database access. Error message:\n") +
-                                           FakeSqlServer::connectionNote() +
-                                           QStringLiteral("<i>User already exists</i>"));
+    QCOMPARE(warnings.first().message,
+             QStringLiteral("This step failed: giving the login \"rymuser\" access to the database \"newdb\".\n"
+                            "What this attempt had made on the server was removed again.\n\n") +
+                 FakeSqlServer::connectionNote() + QStringLiteral("<i>User already exists</i>"));
     // The half-made database and its login are gone again.
     QVERIFY(server.events.contains(QStringLiteral("DROP DATABASE [newdb]")));
     QVERIFY(server.events.contains(QStringLiteral("EXEC sp_droplogin 'rymuser'")));

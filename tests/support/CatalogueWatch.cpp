@@ -4,7 +4,8 @@
 // to translate() through a helper's parameter reaches the user in English under every language, and the catalogue
 // check over the sources cannot see it. Every test program installs this translator at start: QCoreApplication asks
 // each installed translator in turn, so every text the program translates and no other catalogue answered comes
-// here, whatever path it took, and is looked up in the catalogue sources.
+// here, whatever path it took, and is looked up in the catalogue sources. Each is also noted for the check of the
+// message boxes (TranslatedTexts.h), which tells a sentence that passed a translation from one that never did.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +19,8 @@
 #include <QThread>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include "TranslatedTexts.h"
 
 namespace
 {
@@ -45,6 +48,7 @@ public:
     {
         if (!context || !sourceText || !*sourceText)
             return {};
+        TranslatedTexts::noteTranslated(QString::fromUtf8(sourceText));
         const QString contextName = QString::fromUtf8(context);
         const QString source = QString::fromUtf8(sourceText);
         if (!isProgramContext(contextName, context, sourceText, disambiguation, n))
@@ -152,6 +156,7 @@ private:
 void installCatalogueWatch()
 {
     QCoreApplication::installTranslator(new CatalogueWatch(QCoreApplication::instance()));
+    TranslatedTexts::startWatching();
 }
 
 } // namespace

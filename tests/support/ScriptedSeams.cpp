@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "Seams.h"
+#include "TranslatedTexts.h"
 
 namespace
 {
@@ -19,6 +20,7 @@ int scriptedBox(QMessageBox &box)
 {
     boxes << ScriptedSeams::ShownBox{box.icon(), box.windowTitle(), box.text(), box.informativeText(),
                                      box.textFormat()};
+    TranslatedTexts::checkBox(box.windowTitle(), box.text(), box.informativeText(), box.detailedText());
     if (!boxAnswers.isEmpty())
         return boxAnswers.takeFirst();
     return box.escapeButton() ? box.standardButton(box.escapeButton()) : QMessageBox::Cancel;

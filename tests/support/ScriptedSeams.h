@@ -21,7 +21,8 @@ public:
         Qt::TextFormat textFormat = Qt::AutoText;
     };
 
-    // Message boxes: every box is recorded; the answers are taken in order.
+    // Message boxes: every box is recorded; the answers are taken in order. A box that shows a sentence of the
+    // program that never passed a translation fails the running test (TranslatedTexts.h).
     static void answerMessageBoxes(const QList<QMessageBox::StandardButton> &answers = {});
     static QList<ShownBox> shownBoxes();
 
