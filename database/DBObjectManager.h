@@ -128,7 +128,8 @@ public:
     Relaymo *getRelaymoByPartner(int partnerId);
     RelaymoConnection *getRelaymoConnectionMerge(const QString &address, const QDateTime &start,
                                                  const QDateTime &finish);
-    RelaymoConnection *getRelaymoConnectionByID(int id);
+    // A null result is "no such live connection" only when ok (if given) is true; false means the look-up failed.
+    RelaymoConnection *getRelaymoConnectionByID(int id, bool *ok = nullptr);
     QList<RelaymoConnection *> getRelaymoConnectionsByPartner(Partner *partner, const QDate &from, const QDate &to);
     // The same for several partners at once (the partners below a group or the root), in few statements.
     QList<RelaymoConnection *> getRelaymoConnectionsByPartners(const QList<Partner *> &partners, const QDate &from,

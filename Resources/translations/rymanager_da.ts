@@ -1208,6 +1208,13 @@ er blevet gendannet.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>Kommentaren kunne ikke gemmes: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted: %1.</source>
+        <translation>
+            <numerusform>%n forbindelse kunne ikke slettes: %1.</numerusform>
+            <numerusform>%n forbindelser kunne ikke slettes: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1208,6 +1208,13 @@ wurde wiederhergestellt.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>Der Kommentar konnte nicht gespeichert werden: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted: %1.</source>
+        <translation>
+            <numerusform>%n Verbindung konnte nicht gelöscht werden: %1.</numerusform>
+            <numerusform>%n Verbindungen konnten nicht gelöscht werden: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

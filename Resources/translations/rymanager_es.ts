@@ -1208,6 +1208,13 @@ se ha restaurado.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>No se ha podido guardar el comentario: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted: %1.</source>
+        <translation>
+            <numerusform>No se ha podido eliminar %n conexión: %1.</numerusform>
+            <numerusform>No se han podido eliminar %n conexiones: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1208,6 +1208,13 @@ a été restauré.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>Le commentaire n&apos;a pas pu être enregistré : %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted: %1.</source>
+        <translation>
+            <numerusform>%n connexion n&apos;a pas pu être supprimée : %1.</numerusform>
+            <numerusform>%n connexions n&apos;ont pas pu être supprimées : %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1208,6 +1208,13 @@ has been restored.</source>
         <source>The comment could not be saved: %1.</source>
         <translation>Impossibile salvare il commento: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted: %1.</source>
+        <translation>
+            <numerusform>Impossibile eliminare %n connessione: %1.</numerusform>
+            <numerusform>Impossibile eliminare %n connessioni: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

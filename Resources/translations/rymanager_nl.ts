@@ -1208,6 +1208,13 @@ is hersteld.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>De opmerking kon niet worden opgeslagen: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted: %1.</source>
+        <translation>
+            <numerusform>%n verbinding kon niet worden verwijderd: %1.</numerusform>
+            <numerusform>%n verbindingen konden niet worden verwijderd: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1208,6 +1208,13 @@ foi restaurado.</translation>
         <source>The comment could not be saved: %1.</source>
         <translation>Não foi possível guardar o comentário: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted: %1.</source>
+        <translation>
+            <numerusform>Não foi possível eliminar %n ligação: %1.</numerusform>
+            <numerusform>Não foi possível eliminar %n ligações: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -654,6 +654,9 @@ void TestConnectionsTable::comment_notStored_cellShowsStoredText_data()
     QTest::newRow("another user writes: the store is refused")
         << "BEGIN IMMEDIATE"
         << "The comment could not be saved: the database is in use by another user; try again.";
+    QTest::newRow("another program holds the whole file: the look-up is refused, no deletion is claimed")
+        << "BEGIN EXCLUSIVE"
+        << "The comment could not be saved: the database is in use by another user; try again.";
 }
 
 void TestConnectionsTable::comment_notStored_cellShowsStoredText()
