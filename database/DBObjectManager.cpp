@@ -461,11 +461,20 @@ bool DBObjectManager::databaseTransactionOpen()
 
 bool DBObjectManager::lastFailureWasLockTimeout() const
 {
-    const QString code = lastFailure.nativeErrorCode();
-    // SQLite: busy, locked; SQL Server: lock request timed out, chosen as deadlock victim.
+    return isLockTimeout(lastFailure);
+}
+
+bool DBObjectManager::isLockTimeout(const QSqlError &error) const
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric);
+    if (!numeric)
+        return false;
+    // SQLite: busy, locked (the primary code, should an extended one come); SQL Server: lock request timed out,
+    // chosen as deadlock victim.
     if (dbType == 2)
-        return code == QLatin1String("5") || code == QLatin1String("6");
-    return code == QLatin1String("1222") || code == QLatin1String("1205");
+        return (code & 0xff) == 5 || (code & 0xff) == 6;
+    return code == 1222 || code == 1205;
 }
 
 QString DBObjectManager::lastFailureText() const
@@ -521,11 +530,17 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
         manager->transactionAborted = true;
         return false;
     }
-    manager->RetryDBOpen(query);
-    if (query.exec())
-        return true;
-    manager->reportQueryFailure(query, tag);
-    return false;
+    // Another user's lock is no lost connection: the wait for it is over, and a reconnect would wait for it once more
+    // (twice, where the reopened connection must read the schema under it) to fail all the same.
+    if (manager->isLockTimeout(query.lastError())) {
+        manager->reportQueryFailure(query, tag);
+        return false;
+    }
+    if (!manager->RetryDBOpen(query) || !query.exec()) {
+        manager->reportQueryFailure(query, tag);
+        return false;
+    }
+    return true;
 }
 
 bool DBObjectManager::reopen()
@@ -538,20 +553,23 @@ bool DBObjectManager::reopen()
     return true;
 }
 
-void DBObjectManager::RetryDBOpen(QSqlQuery &query)
+bool DBObjectManager::RetryDBOpen(QSqlQuery &query)
 {
     if (!isInitialized())
-        return;
+        return true;
     const QString statement = query.lastQuery();
     if (!reopen())
-        return;
+        return true;
 
     QSqlQuery rebuilt(db);
-    rebuilt.prepare(statement);
-    for (const QString &name : placeholderNames(statement))
-        rebuilt.bindValue(name, query.boundValue(name));
+    const bool preparedAgain = rebuilt.prepare(statement);
+    if (preparedAgain) {
+        for (const QString &name : placeholderNames(statement))
+            rebuilt.bindValue(name, query.boundValue(name));
+    }
     rebuilt.setForwardOnly(true);
     query = std::move(rebuilt);
+    return preparedAgain;
 }
 
 int DBObjectManager::lastInsertID(QSqlQuery &query)

@@ -65,14 +65,17 @@ public:
     static QPair<bool, QString> TestConnection(const QString &host, const QString &database, const QString &user,
                                                const QString &password, const QString &unused);
 
-    // Statement execution.
+    // Statement execution. Outside a transaction a failed statement runs once more after a reconnect, unless another
+    // user's lock refused it: the busy wait is already behind it, and a reconnect mends no lock.
     static bool ExecQueryAndRetry(QSqlQuery &query, const QString &tag);
     // After a query's rows were read (next() returned false): a failure that ended the reading early (a damaged
     // page) is logged and kept as the last failure, as a failed statement is. True when the rows were read whole.
     static bool CheckRowsRead(QSqlQuery &query, const QString &tag);
     // Reopens the main connection and rebuilds the query on it with every value bound again;
-    // leaves the query as it is when the database was never accepted or does not reopen.
-    void RetryDBOpen(QSqlQuery &query);
+    // leaves the query as it is when the database was never accepted or does not reopen. False when the reopened
+    // connection could not prepare the statement (another user's lock on the file while it reads the schema): the
+    // query then holds that refusal, which running it would hide behind a missing parameter.
+    bool RetryDBOpen(QSqlQuery &query);
     static int lastInsertID(QSqlQuery &query);
     // Transactions nest: only the outermost begin starts one and only the matching end commits it; inner
     // calls join it. A failure anywhere rolls back the whole, and every level reports it until the
@@ -125,7 +128,8 @@ public:
     Relaymo *getRelaymoByPartner(int partnerId);
     RelaymoConnection *getRelaymoConnectionMerge(const QString &address, const QDateTime &start,
                                                  const QDateTime &finish);
-    RelaymoConnection *getRelaymoConnectionByID(int id);
+    // A null result is "no such live connection" only when ok (if given) is true; false means the look-up failed.
+    RelaymoConnection *getRelaymoConnectionByID(int id, bool *ok = nullptr);
     QList<RelaymoConnection *> getRelaymoConnectionsByPartner(Partner *partner, const QDate &from, const QDate &to);
     // The same for several partners at once (the partners below a group or the root), in few statements.
     QList<RelaymoConnection *> getRelaymoConnectionsByPartners(const QList<Partner *> &partners, const QDate &from,
@@ -259,6 +263,8 @@ private:
     // Closes and opens the main connection again, with the log lines of a lost connection.
     bool reopen();
     void reportQueryFailure(QSqlQuery &query, const QString &tag);
+    // lastFailureWasLockTimeout for any failure on the main connection.
+    bool isLockTimeout(const QSqlError &error) const;
     // Keeps a failure as the last one; a damaged file found by the work is reported as the start's check reports
     // it, once.
     void noteFailure(const QSqlError &error);

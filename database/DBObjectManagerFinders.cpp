@@ -32,12 +32,19 @@ Record *loadRecord(const QSqlQuery &query)
     return record;
 }
 
+// ok (if given) tells "no such row" (true) from a look-up that failed (false).
 template <typename Record>
-Record *firstRecord(QSqlQuery &query)
+Record *firstRecord(QSqlQuery &query, bool *ok = nullptr)
 {
-    if (!DBObjectManager::ExecQueryAndRetry(query, kTag) || !query.next())
-        return nullptr;
-    return loadRecord<Record>(query);
+    Record *found = nullptr;
+    bool ran = DBObjectManager::ExecQueryAndRetry(query, kTag);
+    if (ran && query.next())
+        found = loadRecord<Record>(query);
+    else if (ran)
+        ran = DBObjectManager::CheckRowsRead(query, kTag);
+    if (ok)
+        *ok = ran;
+    return found;
 }
 
 template <typename Record>
@@ -166,14 +173,14 @@ RelaymoConnection *DBObjectManager::getRelaymoConnectionMerge(const QString &add
     return firstRecord<RelaymoConnection>(query);
 }
 
-RelaymoConnection *DBObjectManager::getRelaymoConnectionByID(int id)
+RelaymoConnection *DBObjectManager::getRelaymoConnectionByID(int id, bool *ok)
 {
     // An import looks up every connection it merges into: inside its transaction the statement is prepared once.
     std::optional<QSqlQuery> own;
     QSqlQuery &query =
         preparedQuery(QStringLiteral("SELECT * FROM RelaymoConnection WHERE ID=:id AND IsDeleted=0"), own);
     query.bindValue(QStringLiteral(":id"), id);
-    RelaymoConnection *found = firstRecord<RelaymoConnection>(query);
+    RelaymoConnection *found = firstRecord<RelaymoConnection>(query, ok);
     query.finish();
     return found;
 }

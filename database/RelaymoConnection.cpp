@@ -85,13 +85,18 @@ bool RelaymoConnection::Store(bool emitStored)
 
 void RelaymoConnection::Delete()
 {
+    markDeleted();
+}
+
+bool RelaymoConnection::markDeleted()
+{
     if (IsEmpty())
-        return;
+        return true;
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     query.prepare(QStringLiteral("UPDATE RelaymoConnection SET IsDeleted=:isDel WHERE ID=:id"));
     query.bindValue(QStringLiteral(":isDel"), 1);
     query.bindValue(QStringLiteral(":id"), ID);
-    DBObjectManager::ExecQueryAndRetry(query, kTag);
+    return DBObjectManager::ExecQueryAndRetry(query, kTag);
 }
 
 QString RelaymoConnection::getIntelliPartnerString() const

@@ -18,6 +18,9 @@ public:
     void Load(const QSqlRecord &row);
     bool Store(bool emitStored) override;
     void Delete() override;
+    // Delete with its outcome: false when the database refused it (the reason is the gateway's last failure). A
+    // record never stored has nothing to mark.
+    bool markDeleted();
 
     QString getIntelliPartnerString() const;
     // Reprices every stored connection, deleted ones included, with the standard rate, all in one

@@ -32,36 +32,47 @@ ConnectionDeletion::Outcome ConnectionDeletion::deleteConnections(const QList<in
 {
     Outcome outcome;
     DBObjectManager *manager = DBObjectManager::current();
-    for (const int id : ids) {
-        std::unique_ptr<RelaymoConnection> connection(manager->getRelaymoConnectionByID(id));
-        if (!connection) {
+    for (int i = 0; i < ids.size(); ++i) {
+        const int id = ids.at(i);
+        bool lookedUp = false;
+        std::unique_ptr<RelaymoConnection> connection(manager->getRelaymoConnectionByID(id, &lookedUp));
+        if (!connection && lookedUp) {
             outcome.notFound << id;
             continue;
         }
-        const QList<RecordingActions::Recording> files = RecordingActions::recordingsOf(recordings,
-                                                                                        connection->UniqueID);
+        QList<RecordingActions::Recording> files;
+        bool removeFiles = false;
+        if (connection)
+            files = RecordingActions::recordingsOf(recordings, connection->UniqueID);
         if (!files.isEmpty()) {
             if (waitCursor)
                 waitCursor->restore();
-            const bool removeFiles = askToRemoveFiles(parent);
+            removeFiles = askToRemoveFiles(parent);
             if (waitCursor)
                 waitCursor->setWait();
-            for (const RecordingActions::Recording &file : files) {
-                QString error;
-                if (removeFiles && !RecordingActions::removeFile(file.filePath, &error)) {
-                    Logging::LogWarn(QStringLiteral("Recording could not be removed: ") + file.filePath +
-                                     QStringLiteral(": ") + error);
-                    outcome.filesNotRemoved << file.filePath + QStringLiteral(": ") + error;
-                }
+        }
+        if (!connection || !connection->markDeleted()) {
+            outcome.failed << id;
+            if (manager->lastFailureWasLockTimeout()) {
+                // Each connection after this one would wait as long for the same lock: the user hears of it once.
+                outcome.refusedByLock = true;
+                outcome.failed << ids.mid(i + 1);
+                break;
+            }
+            if (outcome.refusal.isEmpty())
+                outcome.refusal = manager->lastFailureText();
+            continue;
+        }
+        outcome.deleted << id;
+        // The files go only with their connection: a refused deletion keeps the recordings it still lists.
+        for (const RecordingActions::Recording &file : std::as_const(files)) {
+            QString error;
+            if (removeFiles && !RecordingActions::removeFile(file.filePath, &error)) {
+                Logging::LogWarn(QStringLiteral("Recording could not be removed: ") + file.filePath +
+                                 QStringLiteral(": ") + error);
+                outcome.filesNotRemoved << file.filePath + QStringLiteral(": ") + error;
             }
         }
-        connection->Delete();
-        // Delete() keeps no result of its own: the connection is looked for again, as the list will be.
-        std::unique_ptr<RelaymoConnection> still(manager->getRelaymoConnectionByID(id));
-        if (still)
-            outcome.failed << id;
-        else
-            outcome.deleted << id;
     }
     return outcome;
 }
@@ -71,9 +82,21 @@ void ConnectionDeletion::reportProblems(const Outcome &outcome, QWidget *parent)
     QStringList problems;
     // The count is worked out before the call: lupdate's parser loses a call with a cast among its arguments.
     const int failed = int(outcome.failed.size());
-    if (failed > 0)
-        problems << QCoreApplication::translate("OptionsTab", "%n connection(s) could not be deleted.", nullptr,
-                                                failed);
+    if (failed > 0) {
+        QString reason =
+            outcome.refusedByLock
+                ? QCoreApplication::translate("OptionsTab", "the database is in use by another user; try again")
+                : outcome.refusal.trimmed();
+        while (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+        if (reason.isEmpty())
+            problems << QCoreApplication::translate("OptionsTab", "%n connection(s) could not be deleted.", nullptr,
+                                                    failed);
+        else
+            problems << QCoreApplication::translate("OptionsTab", "%n connection(s) could not be deleted: %1.", nullptr,
+                                                    failed)
+                            .arg(reason);
+    }
     if (!outcome.filesNotRemoved.isEmpty())
         problems << QCoreApplication::translate("OptionsTab", "These recording files could not be removed:") +
                         QLatin1Char('\n') + outcome.filesNotRemoved.join(QLatin1Char('\n'));

@@ -18,8 +18,13 @@ public:
         QList<int> deleted;
         // Connections no longer found (deleted by someone else meanwhile): passed over.
         QList<int> notFound;
-        // Connections the database did not mark deleted.
+        // Connections the database did not mark deleted, or did not let the deletion look for; after another user's
+        // lock, the connections not tried as well.
         QList<int> failed;
+        // Another user's lock refused one: the run ended there.
+        bool refusedByLock = false;
+        // The database's own words for the first other refusal.
+        QString refusal;
         // Recording files the user agreed to remove that could not be removed, each with its reason.
         QStringList filesNotRemoved;
     };
@@ -27,7 +32,8 @@ public:
     ConnectionDeletion() = delete;
 
     // Deletes the connections with these IDs, in this order. For each one that has recordings in the copy, the user
-    // is asked whether the files go too; only Yes removes them. Nothing but these connections is touched. The wait
+    // is asked whether the files go too; only Yes removes them, and only once the connection is marked deleted.
+    // Nothing but these connections is touched. The first refusal for another user's lock ends the run. The wait
     // cursor, when given, is lifted while a question waits for the user.
     static Outcome deleteConnections(const QList<int> &ids, const RecordingActions::RecordingsCopy &recordings,
                                      QWidget *parent, RYWaitCursor *waitCursor = nullptr);

@@ -1075,9 +1075,10 @@ void OptionsTab::tableItemChanged(QTableWidgetItem *item)
     const int id = item->data(Qt::UserRole).toInt();
     if (id < 1)
         return;
-    std::unique_ptr<RelaymoConnection> connection(DBObjectManager::current()->getRelaymoConnectionByID(id));
+    bool lookedUp = false;
+    std::unique_ptr<RelaymoConnection> connection(DBObjectManager::current()->getRelaymoConnectionByID(id, &lookedUp));
     const QString typed = item->text();
-    // The cell shows what is stored: the row's text, or the text it was filled with when the row is gone.
+    // The cell shows what is stored: the row's text, or the text it was filled with when the row is gone or unread.
     const QString stored = connection ? connection->Notes : item->data(kStoredCommentRole).toString();
     if (connection) {
         connection->Notes = typed;
@@ -1094,7 +1095,7 @@ void OptionsTab::tableItemChanged(QTableWidgetItem *item)
         item->setData(kStoredCommentRole, stored);
     }
     QString text = tr("The comment could not be saved: the connection was deleted by another user.");
-    if (connection) {
+    if (connection || !lookedUp) {
         DBObjectManager *manager = DBObjectManager::current();
         QString reason = manager->lastFailureWasLockTimeout() ? tr("the database is in use by another user; try again")
                                                               : manager->lastFailureText().trimmed();

@@ -226,7 +226,9 @@ void OptionsTab::deleteConnections()
     {
         RYWaitCursor waitCursor;
         outcome = ConnectionDeletion::deleteConnections(ids, recordings, this, &waitCursor);
-        fillControls();
+        // Read again, the list would wait for the same lock once more (the fields of a partner each as long).
+        if (!outcome.refusedByLock)
+            fillControls();
     }
     ConnectionDeletion::reportProblems(outcome, this);
 }

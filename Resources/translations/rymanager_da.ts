@@ -1224,6 +1224,13 @@ er blevet gendannet.</translation>
         <source>Do You really want to remove the file: %1 from your system?</source>
         <translation>Vil du virkelig fjerne filen %1 fra dit system?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted: %1.</source>
+        <translation>
+            <numerusform>%n forbindelse kunne ikke slettes: %1.</numerusform>
+            <numerusform>%n forbindelser kunne ikke slettes: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1224,6 +1224,13 @@ wurde wiederhergestellt.</translation>
         <source>Do You really want to remove the file: %1 from your system?</source>
         <translation>Möchten Sie die Datei %1 wirklich von Ihrem System entfernen?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted: %1.</source>
+        <translation>
+            <numerusform>%n Verbindung konnte nicht gelöscht werden: %1.</numerusform>
+            <numerusform>%n Verbindungen konnten nicht gelöscht werden: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1224,6 +1224,13 @@ se ha restaurado.</translation>
         <source>Do You really want to remove the file: %1 from your system?</source>
         <translation>¿Desea realmente eliminar el archivo %1 de su sistema?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted: %1.</source>
+        <translation>
+            <numerusform>No se ha podido eliminar %n conexión: %1.</numerusform>
+            <numerusform>No se han podido eliminar %n conexiones: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

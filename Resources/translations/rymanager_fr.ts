@@ -1224,6 +1224,13 @@ a été restauré.</translation>
         <source>Do You really want to remove the file: %1 from your system?</source>
         <translation>Voulez-vous vraiment supprimer le fichier %1 de votre système ?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted: %1.</source>
+        <translation>
+            <numerusform>%n connexion n&apos;a pas pu être supprimée : %1.</numerusform>
+            <numerusform>%n connexions n&apos;ont pas pu être supprimées : %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

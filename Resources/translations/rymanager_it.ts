@@ -1224,6 +1224,13 @@ has been restored.</source>
         <source>Do You really want to remove the file: %1 from your system?</source>
         <translation>Rimuovere davvero il file %1 dal sistema?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted: %1.</source>
+        <translation>
+            <numerusform>Impossibile eliminare %n connessione: %1.</numerusform>
+            <numerusform>Impossibile eliminare %n connessioni: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

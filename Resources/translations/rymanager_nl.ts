@@ -1224,6 +1224,13 @@ is hersteld.</translation>
         <source>Do You really want to remove the file: %1 from your system?</source>
         <translation>Wilt u het bestand %1 echt van uw systeem verwijderen?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted: %1.</source>
+        <translation>
+            <numerusform>%n verbinding kon niet worden verwijderd: %1.</numerusform>
+            <numerusform>%n verbindingen konden niet worden verwijderd: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

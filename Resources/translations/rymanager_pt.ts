@@ -1224,6 +1224,13 @@ foi restaurado.</translation>
         <source>Do You really want to remove the file: %1 from your system?</source>
         <translation>Pretende mesmo remover o ficheiro %1 do seu sistema?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) could not be deleted: %1.</source>
+        <translation>
+            <numerusform>Não foi possível eliminar %n ligação: %1.</numerusform>
+            <numerusform>Não foi possível eliminar %n ligações: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -10,6 +10,7 @@
 #include "MainConnection.h"
 #include "ManagerScope.h"
 #include "ScriptedSeams.h"
+#include "SqliteFile.h"
 #include "TestProfile.h"
 
 namespace
@@ -71,6 +72,8 @@ private slots:
     void retryRebindsEveryValueByName_data();
     void retryRebindsEveryValueByName();
     void statementOfRefusedDatabaseRunsTwiceAndLogsOnce();
+    void statementUnderAnotherUsersLockFailsAfterOneWait_data();
+    void statementUnderAnotherUsersLockFailsAfterOneWait();
     void failureInsideTransactionRollsItBack();
     void connectionLostInsideTransaction();
     void transactionWithoutFailureCommits();
@@ -217,6 +220,59 @@ void TestDBStatements::statementOfRefusedDatabaseRunsTwiceAndLogsOnce()
         QVERIFY(query.lastError().text().contains(QStringLiteral("refused row")));
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+void TestDBStatements::statementUnderAnotherUsersLockFailsAfterOneWait_data()
+{
+    QTest::addColumn<QString>("lock");      // what another program's connection to the file began
+    QTest::addColumn<QString>("statement"); // run through the retry, outside a transaction
+    QTest::addColumn<bool>("lost");         // the main connection was lost before the statement ran
+
+    const QString read = QStringLiteral("SELECT COUNT(*) FROM UserSetting WHERE Name=:name");
+    const QString write =
+        QStringLiteral("INSERT INTO UserSetting(UniqueID, UserName, Name, Value) VALUES ('{b}', 'All', :name, '1')");
+    QTest::newRow("read while another program holds the whole file: no reconnect")
+        << "BEGIN EXCLUSIVE" << read << false;
+    QTest::newRow("write while another user writes: no reconnect") << "BEGIN IMMEDIATE" << write << false;
+    QTest::newRow("lost connection reopened onto a held file: the lock is logged, not a parameter count")
+        << "BEGIN EXCLUSIVE" << read << true;
+}
+
+void TestDBStatements::statementUnderAnotherUsersLockFailsAfterOneWait()
+{
+    QFETCH(QString, lock);
+    QFETCH(QString, statement);
+    QFETCH(bool, lost);
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(DBObjectManager::isInitialized());
+    QSqlQuery query = prepared(statement);
+    query.bindValue(QStringLiteral(":name"), QStringLiteral("locked"));
+    const LogMark mark(profile);
+    {
+        SqliteFile otherProgram(manager->getDB().databaseName());
+        QVERIFY(otherProgram.exec(lock));
+        if (lost)
+            manager->getDB().close();
+        QVERIFY(!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Probe")));
+        QVERIFY(otherProgram.exec(QStringLiteral("ROLLBACK")));
+    }
+    QVERIFY(manager->lastFailureWasLockTimeout());
+    // Every refusal under the lock came after one wait and is logged: one line is one wait.
+    const QString log = mark.added();
+    QCOMPARE(log.count(QStringLiteral("[ERROR] - Probe: ")), 1);
+    QVERIFY2(log.contains(QStringLiteral("[ERROR] - Probe: database is locked")), qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("Parameter count mismatch")), qPrintable(log));
+    QCOMPARE(log.count(kLost), lost ? 1 : 0);
+    QCOMPARE(log.count(kReconnected), lost ? 1 : 0);
+
+    // The lock is over: the connection serves the next statement.
+    QVERIFY(manager->getDB().isOpen());
+    QVERIFY(insertSetting(QStringLiteral("{00000000-0000-0000-0000-0000000000d1}"), QStringLiteral("afterwards")));
+    QCOMPARE(settingCount(QStringLiteral("afterwards")), 1);
+    QCOMPARE(settingCount(QStringLiteral("locked")), 0);
 }
 
 void TestDBStatements::failureInsideTransactionRollsItBack()

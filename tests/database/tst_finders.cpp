@@ -305,7 +305,12 @@ void TestFinders::connectionById()
     QVERIFY(found->PartnerName.isEmpty());
 
     QVERIFY(!DBObjectManager::current()->getRelaymoConnectionByID(deleted));
-    QVERIFY(!DBObjectManager::current()->getRelaymoConnectionByID(9999));
+    bool ok = false;
+    QVERIFY(!DBObjectManager::current()->getRelaymoConnectionByID(9999, &ok));
+    // Nothing failed: there is no such connection.
+    QVERIFY(ok);
+    std::unique_ptr<RelaymoConnection> again(DBObjectManager::current()->getRelaymoConnectionByID(live, &ok));
+    QVERIFY(again && ok);
 }
 
 void TestFinders::connectionsByPartnerJoinAddressAndName()
@@ -642,7 +647,10 @@ void TestFinders::failedStatements()
     std::unique_ptr<Relaymo> address(manager->getRelaymoByPartner(anna));
     QVERIFY(address);
     QVERIFY(address->IsEmpty());
-    QVERIFY(!manager->getRelaymoConnectionByID(1));
+    bool ok = true;
+    QVERIFY(!manager->getRelaymoConnectionByID(1, &ok));
+    // A failed look-up is not taken for a connection that is gone.
+    QVERIFY(!ok);
     QVERIFY(manager->getAllRelaymoConnections().isEmpty());
     QVERIFY(manager->getRelaymoMode().isEmpty());
     QVERIFY(manager->getRelaymoQuality().isEmpty());

@@ -4,6 +4,7 @@
 #include "ConnectionDeletion.h"
 #include "ConnectionTableFixture.h"
 #include "ScriptedSeams.h"
+#include "SqliteFile.h"
 
 using RecordingActions::Recording;
 using RecordingActions::RecordingsCopy;
@@ -65,7 +66,10 @@ private slots:
     void connectionWithoutUniqueIdOffersNoRecordings();
     void connectionDeletedMeanwhileIsPassedOver();
     void problemsAreReported();
+    void problemsAreReportedInTheUsersLanguage_data();
     void problemsAreReportedInTheUsersLanguage();
+    void lockedDatabase_nothingDeletedAfterOneWait_data();
+    void lockedDatabase_nothingDeletedAfterOneWait();
 };
 
 void TestConnectionDeletion::selectionAcrossGroupsDeletesExactlyThoseConnections()
@@ -222,17 +226,33 @@ void TestConnectionDeletion::problemsAreReported()
     const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QVERIFY2(boxes.last().text.contains(QStringLiteral("1 connection(s) could not be deleted.")),
+    // The database's own reason is said.
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("1 connection(s) could not be deleted: refused.\n\n")),
              qPrintable(boxes.last().text));
     QVERIFY(boxes.last().text.contains(vanished));
 }
 
+void TestConnectionDeletion::problemsAreReportedInTheUsersLanguage_data()
+{
+    QTest::addColumn<bool>("refusedByLock");
+    QTest::addColumn<QString>("failedText");
+
+    QTest::newRow("no reason known") << false << "2 Verbindungen konnten nicht gelöscht werden.";
+    QTest::newRow("another user's lock")
+        << true
+        << "2 Verbindungen konnten nicht gelöscht werden: die Datenbank wird von einem anderen Benutzer verwendet; "
+           "versuchen Sie es erneut.";
+}
+
 void TestConnectionDeletion::problemsAreReportedInTheUsersLanguage()
 {
+    QFETCH(bool, refusedByLock);
+    QFETCH(QString, failedText);
     ImportFixture fixture;
     ScriptedSeams::answerMessageBoxes();
     ConnectionDeletion::Outcome outcome;
     outcome.failed = {4, 9};
+    outcome.refusedByLock = refusedByLock;
     outcome.filesNotRemoved = {QStringLiteral("/recordings/one.rys: Permission denied")};
     QTranslator german;
     QVERIFY(german.load(QStringLiteral(":/RYManager/Resources/translations/rymanager_de.qm")));
@@ -242,9 +262,63 @@ void TestConnectionDeletion::problemsAreReportedInTheUsersLanguage()
 
     const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.first().text, QStringLiteral("2 Verbindungen konnten nicht gelöscht werden.\n\n"
-                                                "Diese Aufzeichnungsdateien konnten nicht entfernt werden:\n"
-                                                "/recordings/one.rys: Permission denied"));
+    QCOMPARE(boxes.first().text,
+             failedText + QStringLiteral("\n\n"
+                                         "Diese Aufzeichnungsdateien konnten nicht entfernt werden:\n"
+                                         "/recordings/one.rys: Permission denied"));
+}
+
+void TestConnectionDeletion::lockedDatabase_nothingDeletedAfterOneWait_data()
+{
+    QTest::addColumn<QString>("lock"); // what another program's connection to the file began
+    QTest::addColumn<int>("questions");
+
+    QTest::newRow("the whole file held (an import's spilled cache): the look-up is refused") << "BEGIN EXCLUSIVE" << 0;
+    QTest::newRow("another user writes: the look-up passes, the delete is refused") << "BEGIN IMMEDIATE" << 1;
+}
+
+void TestConnectionDeletion::lockedDatabase_nothingDeletedAfterOneWait()
+{
+    QFETCH(QString, lock);
+    QFETCH(int, questions);
+    ImportFixture fixture;
+    ScriptedSeams::answerMessageBoxes({QMessageBox::Yes});
+    const int address = ImportFixture::addPartner(QStringLiteral("Anna"), QStringLiteral("111"));
+    const QString uniqueId = QUuid::createUuid().toString();
+    const QList<int> ids = {
+        addConnection(address, uniqueId, QStringLiteral("2024-03-01T09:00:00")),
+        addConnection(address, QUuid::createUuid().toString(), QStringLiteral("2024-03-02T09:00:00")),
+        addConnection(address, QUuid::createUuid().toString(), QStringLiteral("2024-03-03T09:00:00"))};
+    const QString file = recordingFile(fixture.profile, QStringLiteral("with the first.rys"));
+    RecordingsCopy copy;
+    copy.insert(QUuid::fromString(uniqueId), recording(file));
+    const qsizetype logStart = TestProfile::readFile(fixture.profile.logFile()).size();
+
+    ConnectionDeletion::Outcome outcome;
+    {
+        SqliteFile otherProgram(DBObjectManager::current()->getDB().databaseName());
+        QVERIFY(otherProgram.exec(lock));
+        outcome = ConnectionDeletion::deleteConnections(ids, copy, nullptr);
+        QVERIFY(otherProgram.exec(QStringLiteral("ROLLBACK")));
+    }
+    ConnectionDeletion::reportProblems(outcome, nullptr);
+
+    QVERIFY(outcome.deleted.isEmpty());
+    QVERIFY(outcome.notFound.isEmpty());
+    QCOMPARE(outcome.failed, ids);
+    for (const int id : ids)
+        QVERIFY(!isDeleted(id));
+    // The files go only with their connection.
+    QVERIFY(QFileInfo::exists(file));
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), questions + 1);
+    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.last().text, QStringLiteral("3 connection(s) could not be deleted: the database is in use by "
+                                               "another user; try again."));
+    // Each refused statement is logged once, with its cause: one line is one wait for the lock.
+    const QString log = TestProfile::readFile(fixture.profile.logFile()).mid(logStart);
+    QCOMPARE(log.count(QStringLiteral("database is locked")), 1);
+    QVERIFY2(!log.contains(QStringLiteral("[DatabaseConnection]")), qPrintable(log));
 }
 
 QTEST_MAIN(TestConnectionDeletion)

@@ -7,6 +7,7 @@
 #include "LaunchFixture.h"
 #include "PaneFixture.h"
 #include "RecordingsImporter.h"
+#include "SqliteFile.h"
 
 namespace
 {
@@ -121,6 +122,7 @@ private slots:
     void deleteConnectionOverSelectionAcrossGroups_data();
     void deleteConnectionOverSelectionAcrossGroups();
     void selectAllThenDeleteEmptiesTheTable();
+    void deleteUnderAnotherProgramsLockWaitsOnceAndSaysWhy();
     void actionOnARowGoneMeanwhileDoesNothing();
     void doubleClickPlaysOrListsTheRecordings();
     void recordingDeletedFromDiskBeforeTheClick();
@@ -343,6 +345,42 @@ void TestConnectionsOutput::deleteConnectionOverSelectionAcrossGroups()
     QCOMPARE(table->rowCount(), 6);
     QVERIFY(rowOf(pane, ids.at(0)) >= 0);
     QVERIFY(rowOf(pane, ids.at(4)) >= 0);
+}
+
+void TestConnectionsOutput::deleteUnderAnotherProgramsLockWaitsOnceAndSaysWhy()
+{
+    PaneFixture fixture;
+    const int anna = LaunchFixture::storePartner(QStringLiteral("Anna"), QStringLiteral("111"));
+    QList<int> ids;
+    for (int day = 0; day < 3; ++day)
+        ids << PaneFixture::storeConnection(anna, kMarch.addDays(day), 600, QStringLiteral("alice"));
+    OptionsTab &pane = fixture.makePane();
+    showConnections(fixture, pane, anna);
+    QTableWidget *table = pane.form().tableWidget;
+    const int rows = table->rowCount();
+    QMenu *menu = openMenu(pane, {rowOf(pane, ids.at(0)), rowOf(pane, ids.at(1)), rowOf(pane, ids.at(2))});
+    const qsizetype logStart = TestProfile::readFile(fixture.profile.logFile()).size();
+    {
+        // As a large import holds the file once its cache spills to it.
+        SqliteFile otherProgram(DBObjectManager::current()->getDB().databaseName());
+        QVERIFY(otherProgram.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        entry(menu, QStringLiteral("Delete Connection"))->trigger();
+        menu->hide();
+        QVERIFY(otherProgram.exec(QStringLiteral("ROLLBACK")));
+    }
+
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.first().text, QStringLiteral("3 connection(s) could not be deleted: the database is in use by "
+                                                "another user; try again."));
+    for (const int id : std::as_const(ids))
+        QVERIFY(!PaneFixture::connectionColumn(id, "IsDeleted").toBool());
+    QCOMPARE(table->rowCount(), rows);
+    // One logged refusal is one wait: neither the other connections nor the list waited for the lock again.
+    const QString log = TestProfile::readFile(fixture.profile.logFile()).mid(logStart);
+    QCOMPARE(log.count(QStringLiteral("database is locked")), 1);
+    QVERIFY2(!log.contains(QStringLiteral("[DatabaseConnection]")), qPrintable(log));
 }
 
 void TestConnectionsOutput::selectAllThenDeleteEmptiesTheTable()

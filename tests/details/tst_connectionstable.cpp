@@ -9,6 +9,7 @@
 #include "QDateTimeHelper.h"
 #include "Qt4Compat.h"
 #include "RecordingsImporter.h"
+#include "SqliteFile.h"
 #include "WindowFixture.h"
 #include "ZoneGuard.h"
 
@@ -649,6 +650,13 @@ void TestConnectionsTable::comment_notStored_cellShowsStoredText_data()
         << "deleted" << "The comment could not be saved: the connection was deleted by another user.";
     QTest::newRow("store refused by the database: the reason is said")
         << "refused" << "The comment could not be saved: connection rows are locked.";
+    // Another program's connection to the file holds its lock; the refusal comes after one wait, without a reconnect.
+    QTest::newRow("another user writes: the store is refused")
+        << "BEGIN IMMEDIATE"
+        << "The comment could not be saved: the database is in use by another user; try again.";
+    QTest::newRow("another program holds the whole file: the look-up is refused, no deletion is claimed")
+        << "BEGIN EXCLUSIVE"
+        << "The comment could not be saved: the database is in use by another user; try again.";
 }
 
 void TestConnectionsTable::comment_notStored_cellShowsStoredText()
@@ -657,13 +665,18 @@ void TestConnectionsTable::comment_notStored_cellShowsStoredText()
     QFETCH(QString, message);
     MarchFixture fixture;
     OptionsTab &pane = fixture.show();
+    std::unique_ptr<SqliteFile> otherProgram;
     if (cause == QLatin1String("deleted")) {
         MainConnection::run(QStringLiteral("UPDATE RelaymoConnection SET IsDeleted=1 WHERE ID=:id"),
                             {{QStringLiteral(":id"), fixture.ids[0]}});
-    } else {
+    } else if (cause == QLatin1String("refused")) {
         MainConnection::run(QStringLiteral("CREATE TRIGGER refuseComment BEFORE UPDATE ON RelaymoConnection BEGIN "
                                            "SELECT RAISE(ABORT, 'connection rows are locked'); END"));
+    } else {
+        otherProgram = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+        QVERIFY(otherProgram->exec(cause));
     }
+    const qsizetype logStart = TestProfile::readFile(fixture.profile.logFile()).size();
     QTableWidget *table = pane.form().tableWidget;
     table->editItem(fixture.commentOf(0));
     auto *editor = table->viewport()->findChild<QLineEdit *>();
@@ -673,6 +686,14 @@ void TestConnectionsTable::comment_notStored_cellShowsStoredText()
     QTest::keyClick(editor, Qt::Key_Return);
 
     QTRY_COMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    if (otherProgram) {
+        QVERIFY(otherProgram->exec(QStringLiteral("ROLLBACK")));
+        otherProgram.reset();
+        // One logged refusal is one wait for the lock.
+        const QString log = TestProfile::readFile(fixture.profile.logFile()).mid(logStart);
+        QCOMPARE(log.count(QStringLiteral("database is locked")), 1);
+        QVERIFY2(!log.contains(QStringLiteral("[DatabaseConnection]")), qPrintable(log));
+    }
     QCOMPARE(ScriptedSeams::shownBoxes().first().text, message);
     QCOMPARE(fixture.commentOf(0)->text(), QStringLiteral("c0"));
     QCOMPARE(PaneFixture::connectionColumn(fixture.ids[0], "Notes").toString(), QStringLiteral("c0"));
