@@ -141,8 +141,8 @@ const QString kLockedMessage = QStringLiteral("The database is in use by another
 const QString kTakenMessage =
     QStringLiteral("The Partner ID 987654321 is already assigned to another partner. The changes were not saved.");
 
-// Makes the store of the pane's edits refused: another program holds the write lock of the shared file, or the Partner
-// ID field is given Bob's ID. Returns the lock holder, if any.
+// Makes the store of the pane's edits refused: another program holds the write lock of the shared file (as in the
+// middle of a long import), or the Partner ID field is given Bob's ID. Returns the lock holder, if any.
 std::unique_ptr<SqliteFile> refuseTheStore(const QString &cause, Ui_OptionsPartnerClass &editor)
 {
     if (cause == QLatin1String("locked")) {
@@ -753,10 +753,8 @@ void TestRYManager::refresh_refusedStoreKeepsEditsAndWaits_data()
 {
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("message");
-    QTest::newRow("another user holds the write lock")
-        << "locked" << "The database is in use by another user; try again. Your changes were kept.";
-    QTest::newRow("the typed Partner ID is taken")
-        << "taken" << "The Partner ID 987654321 is already assigned to another partner. The changes were not saved.";
+    QTest::newRow("another user holds the write lock") << "locked" << kLockedMessage;
+    QTest::newRow("the typed Partner ID is taken") << "taken" << kTakenMessage;
 }
 
 void TestRYManager::refresh_refusedStoreKeepsEditsAndWaits()
@@ -775,16 +773,8 @@ void TestRYManager::refresh_refusedStoreKeepsEditsAndWaits()
     Ui_OptionsPartnerClass &editor = pane->form().widgetPartner->form();
     QTest::mouseClick(editor.lineEditFF1, Qt::LeftButton);
     QTest::keyClicks(editor.lineEditFF1, QStringLiteral("Mr Smith"));
-    std::unique_ptr<SqliteFile> colleague;
-    if (cause == QLatin1String("locked")) {
-        // Another program on the shared file, in the middle of a long import.
-        colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
-        QVERIFY(colleague->exec(QStringLiteral("BEGIN IMMEDIATE")));
-    } else {
-        editor.lineEditRelaymoID->selectAll();
-        QTest::keyClicks(editor.lineEditRelaymoID, QStringLiteral("987654321"));
-        QTest::mouseClick(editor.lineEditFF1, Qt::LeftButton);
-    }
+    std::unique_ptr<SqliteFile> colleague = refuseTheStore(cause, editor);
+    QTest::mouseClick(editor.lineEditFF1, Qt::LeftButton);
     RYTreeWidgetItem *rootBefore = window.getRootItem();
 
     QTest::keyClick(editor.lineEditFF1, Qt::Key_F5);
@@ -805,11 +795,7 @@ void TestRYManager::refresh_refusedStoreKeepsEditsAndWaits()
     QCOMPARE(editor.lineEditFF1->text(), QStringLiteral("Mr Smith"));
 
     // Once the cause is gone and the edits are stored, the refresh comes.
-    colleague.reset();
-    if (cause == QLatin1String("taken")) {
-        editor.lineEditRelaymoID->selectAll();
-        QTest::keyClicks(editor.lineEditRelaymoID, QStringLiteral("123456789"));
-    }
+    allowTheStore(colleague, editor);
     pane->storeObject();
     QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
     QTRY_VERIFY(window.getRootItem() != rootBefore);
