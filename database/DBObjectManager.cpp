@@ -484,6 +484,22 @@ QString DBObjectManager::lastFailureText() const
     return reason.isEmpty() ? lastFailure.text().trimmed() : reason;
 }
 
+QString DBObjectManager::refusalReason(bool lockTimeout, const QString &databaseText)
+{
+    if (lockTimeout)
+        return QObject::tr("the database is in use by another user; try again");
+    QString reason = databaseText.trimmed();
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
+}
+
+QString DBObjectManager::lastFailureReason() const
+{
+    const QString reason = refusalReason(lastFailureWasLockTimeout(), lastFailureText());
+    return reason.isEmpty() ? QObject::tr("the database refused the change") : reason;
+}
+
 bool DBObjectManager::lastFailureWasTheDatabase() const
 {
     if (!lastFailure.isValid())

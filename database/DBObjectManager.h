@@ -105,6 +105,11 @@ public:
     bool lastFailureWasLockTimeout() const;
     // The database's text of that failure (a refused BEGIN included), for the user; empty when none is known.
     QString lastFailureText() const;
+    // A refusal's reason as the user reads it after "could not be saved: ": another user's lock, or the database's
+    // own words without their closing full stop; empty when the database gave none.
+    static QString refusalReason(bool lockTimeout, const QString &databaseText);
+    // The reason of the last failure, "the database refused the change" where the database gave no words.
+    QString lastFailureReason() const;
     // Whether the last failure came from the database itself (full, I/O error, read-only, busy or locked, lost
     // connection, damaged file) rather than from the values a statement carried (a constraint, a value the column
     // cannot take) or from a refusal of the program's own: work refused so may pass unchanged when run again.

@@ -83,12 +83,7 @@ void ConnectionDeletion::reportProblems(const Outcome &outcome, QWidget *parent)
     // The count is worked out before the call: lupdate's parser loses a call with a cast among its arguments.
     const int failed = int(outcome.failed.size());
     if (failed > 0) {
-        QString reason =
-            outcome.refusedByLock
-                ? QCoreApplication::translate("OptionsTab", "the database is in use by another user; try again")
-                : outcome.refusal.trimmed();
-        while (reason.endsWith(QLatin1Char('.')))
-            reason.chop(1);
+        const QString reason = DBObjectManager::refusalReason(outcome.refusedByLock, outcome.refusal);
         if (reason.isEmpty())
             problems << QCoreApplication::translate("OptionsTab", "%n connection(s) could not be deleted.", nullptr,
                                                     failed);

@@ -628,11 +628,7 @@ void OptionsTab::reportRefusedStore(StoreResult result, const QString &failureTe
         refuseStore(QMessageBox::Warning,
                     tr("The database is in use by another user; try again. Your changes were kept."));
     } else {
-        QString reason = manager->lastFailureText().trimmed();
-        while (reason.endsWith(QLatin1Char('.')))
-            reason.chop(1);
-        refuseStore(QMessageBox::Warning,
-                    failureText.arg(reason.isEmpty() ? tr("the database refused the change") : reason));
+        refuseStore(QMessageBox::Warning, failureText.arg(manager->lastFailureReason()));
     }
 }
 
@@ -1095,15 +1091,8 @@ void OptionsTab::tableItemChanged(QTableWidgetItem *item)
         item->setData(kStoredCommentRole, stored);
     }
     QString text = tr("The comment could not be saved: the connection was deleted by another user.");
-    if (connection || !lookedUp) {
-        DBObjectManager *manager = DBObjectManager::current();
-        QString reason = manager->lastFailureWasLockTimeout() ? tr("the database is in use by another user; try again")
-                                                              : manager->lastFailureText().trimmed();
-        while (reason.endsWith(QLatin1Char('.')))
-            reason.chop(1);
-        text = tr("The comment could not be saved: %1.")
-                   .arg(reason.isEmpty() ? tr("the database refused the change") : reason);
-    }
+    if (connection || !lookedUp)
+        text = tr("The comment could not be saved: %1.").arg(DBObjectManager::current()->lastFailureReason());
     // The typed text goes with the message, so that nothing typed is lost.
     tellUser(QMessageBox::Warning, text, typed);
 }

@@ -172,16 +172,6 @@ void RYManager::storeEnteredPartner(Partner *enteredPartner, QTreeWidgetItem *re
 
 void RYManager::reportStoreFailure()
 {
-    const DBObjectManager *manager = DBObjectManager::current();
-    if (manager->lastFailureWasLockTimeout()) {
-        showInformation(this, QMessageBox::Warning,
-                        tr("The partner could not be stored: the database is in use by another user; try again."));
-        return;
-    }
-    QString reason = manager->lastFailureText();
-    while (reason.endsWith(QLatin1Char('.')))
-        reason.chop(1);
     showInformation(this, QMessageBox::Warning,
-                    tr("The partner could not be stored: %1.")
-                        .arg(reason.isEmpty() ? tr("the database refused the change") : reason));
+                    tr("The partner could not be stored: %1.").arg(DBObjectManager::current()->lastFailureReason()));
 }

@@ -1182,10 +1182,6 @@ er blevet gendannet.</translation>
         <translation>Databasen bruges af en anden bruger; prøv igen. Dine ændringer er bevaret.</translation>
     </message>
     <message>
-        <source>the database refused the change</source>
-        <translation>databasen afviste ændringen</translation>
-    </message>
-    <message>
         <source>These recording files could not be removed:</source>
         <translation>Disse optagelsesfiler kunne ikke fjernes:</translation>
     </message>
@@ -1207,10 +1203,6 @@ er blevet gendannet.</translation>
             <numerusform>%n forbindelse kunne ikke slettes.</numerusform>
             <numerusform>%n forbindelser kunne ikke slettes.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the database is in use by another user; try again</source>
-        <translation>databasen bruges af en anden bruger; prøv igen</translation>
     </message>
     <message>
         <source>The comment could not be saved: %1.</source>
@@ -1558,6 +1550,14 @@ Den nyeste sikkerhedskopi ved siden af den er &apos;%2&apos;. Læg en kopi af de
     <message>
         <source>copying the current data into the database &quot;%1&quot;</source>
         <translation>kopiering af de aktuelle data til databasen &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the database is in use by another user; try again</source>
+        <translation>databasen bruges af en anden bruger; prøv igen</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>databasen afviste ændringen</translation>
     </message>
 </context>
 <context>
@@ -2091,16 +2091,8 @@ Download venligst følgende software for at starte fjernstyringsværktøjet Rela
         <translation>Kassér ændringer og luk</translation>
     </message>
     <message>
-        <source>The partner could not be stored: the database is in use by another user; try again.</source>
-        <translation>Partneren kunne ikke gemmes: databasen bruges af en anden bruger; prøv igen.</translation>
-    </message>
-    <message>
         <source>The partner could not be stored: %1.</source>
         <translation>Partneren kunne ikke gemmes: %1.</translation>
-    </message>
-    <message>
-        <source>the database refused the change</source>
-        <translation>databasen afviste ændringen</translation>
     </message>
 </context>
 <context>

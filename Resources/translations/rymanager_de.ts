@@ -1182,10 +1182,6 @@ wurde wiederhergestellt.</translation>
         <translation>Die Datenbank wird von einem anderen Benutzer verwendet; versuchen Sie es erneut. Ihre Änderungen wurden beibehalten.</translation>
     </message>
     <message>
-        <source>the database refused the change</source>
-        <translation>die Datenbank hat die Änderung abgelehnt</translation>
-    </message>
-    <message>
         <source>These recording files could not be removed:</source>
         <translation>Diese Aufzeichnungsdateien konnten nicht entfernt werden:</translation>
     </message>
@@ -1207,10 +1203,6 @@ wurde wiederhergestellt.</translation>
             <numerusform>%n Verbindung konnte nicht gelöscht werden.</numerusform>
             <numerusform>%n Verbindungen konnten nicht gelöscht werden.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the database is in use by another user; try again</source>
-        <translation>die Datenbank wird von einem anderen Benutzer verwendet; versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>The comment could not be saved: %1.</source>
@@ -1558,6 +1550,14 @@ Die neueste Sicherung daneben ist &apos;%2&apos;. Legen Sie eine Kopie davon an 
     <message>
         <source>copying the current data into the database &quot;%1&quot;</source>
         <translation>Kopieren der aktuellen Daten in die Datenbank &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the database is in use by another user; try again</source>
+        <translation>die Datenbank wird von einem anderen Benutzer verwendet; versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>die Datenbank hat die Änderung abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -2091,16 +2091,8 @@ bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Re
         <translation>Änderungen verwerfen und schließen</translation>
     </message>
     <message>
-        <source>The partner could not be stored: the database is in use by another user; try again.</source>
-        <translation>Der Partner konnte nicht gespeichert werden: Die Datenbank wird von einem anderen Benutzer verwendet; versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>The partner could not be stored: %1.</source>
         <translation>Der Partner konnte nicht gespeichert werden: %1.</translation>
-    </message>
-    <message>
-        <source>the database refused the change</source>
-        <translation>die Datenbank hat die Änderung abgelehnt</translation>
     </message>
 </context>
 <context>

@@ -1182,10 +1182,6 @@ se ha restaurado.</translation>
         <translation>Otro usuario está usando la base de datos; inténtelo de nuevo. Se han conservado sus cambios.</translation>
     </message>
     <message>
-        <source>the database refused the change</source>
-        <translation>la base de datos rechazó el cambio</translation>
-    </message>
-    <message>
         <source>These recording files could not be removed:</source>
         <translation>No se han podido eliminar estos archivos de grabación:</translation>
     </message>
@@ -1207,10 +1203,6 @@ se ha restaurado.</translation>
             <numerusform>No se ha podido eliminar %n conexión.</numerusform>
             <numerusform>No se han podido eliminar %n conexiones.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the database is in use by another user; try again</source>
-        <translation>otro usuario está usando la base de datos; inténtelo de nuevo</translation>
     </message>
     <message>
         <source>The comment could not be saved: %1.</source>
@@ -1558,6 +1550,14 @@ La copia de seguridad más reciente junto a él es &apos;%2&apos;. Ponga una cop
     <message>
         <source>copying the current data into the database &quot;%1&quot;</source>
         <translation>copiar los datos actuales en la base de datos &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the database is in use by another user; try again</source>
+        <translation>otro usuario está usando la base de datos; inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>la base de datos rechazó el cambio</translation>
     </message>
 </context>
 <context>
@@ -2091,16 +2091,8 @@ Descargue el siguiente software para iniciar la herramienta de control remoto Re
         <translation>Descartar los cambios y cerrar</translation>
     </message>
     <message>
-        <source>The partner could not be stored: the database is in use by another user; try again.</source>
-        <translation>No se ha podido guardar el asociado: otro usuario está usando la base de datos; inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>The partner could not be stored: %1.</source>
         <translation>No se ha podido guardar el asociado: %1.</translation>
-    </message>
-    <message>
-        <source>the database refused the change</source>
-        <translation>la base de datos rechazó el cambio</translation>
     </message>
 </context>
 <context>

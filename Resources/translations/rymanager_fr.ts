@@ -1182,10 +1182,6 @@ a été restauré.</translation>
         <translation>La base de données est utilisée par un autre utilisateur ; réessayez. Vos modifications ont été conservées.</translation>
     </message>
     <message>
-        <source>the database refused the change</source>
-        <translation>la base de données a refusé la modification</translation>
-    </message>
-    <message>
         <source>These recording files could not be removed:</source>
         <translation>Ces fichiers d&apos;enregistrement n&apos;ont pas pu être supprimés :</translation>
     </message>
@@ -1207,10 +1203,6 @@ a été restauré.</translation>
             <numerusform>%n connexion n&apos;a pas pu être supprimée.</numerusform>
             <numerusform>%n connexions n&apos;ont pas pu être supprimées.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the database is in use by another user; try again</source>
-        <translation>la base de données est utilisée par un autre utilisateur ; réessayez</translation>
     </message>
     <message>
         <source>The comment could not be saved: %1.</source>
@@ -1558,6 +1550,14 @@ La sauvegarde la plus récente à côté de lui est &apos;%2&apos;. Veuillez en 
     <message>
         <source>copying the current data into the database &quot;%1&quot;</source>
         <translation>copie des données actuelles dans la base de données &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the database is in use by another user; try again</source>
+        <translation>la base de données est utilisée par un autre utilisateur ; réessayez</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>la base de données a refusé la modification</translation>
     </message>
 </context>
 <context>
@@ -2091,16 +2091,8 @@ Veuillez télécharger le logiciel suivant pour lancer l&apos;outil de contrôle
         <translation>Abandonner les modifications et fermer</translation>
     </message>
     <message>
-        <source>The partner could not be stored: the database is in use by another user; try again.</source>
-        <translation>Le partenaire n&apos;a pas pu être enregistré : la base de données est utilisée par un autre utilisateur ; réessayez.</translation>
-    </message>
-    <message>
         <source>The partner could not be stored: %1.</source>
         <translation>Le partenaire n&apos;a pas pu être enregistré : %1.</translation>
-    </message>
-    <message>
-        <source>the database refused the change</source>
-        <translation>la base de données a refusé la modification</translation>
     </message>
 </context>
 <context>

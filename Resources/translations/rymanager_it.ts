@@ -1182,10 +1182,6 @@ has been restored.</source>
         <translation>Il database è in uso da parte di un altro utente; riprovare. Le modifiche sono state mantenute.</translation>
     </message>
     <message>
-        <source>the database refused the change</source>
-        <translation>il database ha rifiutato la modifica</translation>
-    </message>
-    <message>
         <source>These recording files could not be removed:</source>
         <translation>Non è stato possibile rimuovere questi file di registrazione:</translation>
     </message>
@@ -1207,10 +1203,6 @@ has been restored.</source>
             <numerusform>Impossibile eliminare %n connessione.</numerusform>
             <numerusform>Impossibile eliminare %n connessioni.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the database is in use by another user; try again</source>
-        <translation>il database è in uso da parte di un altro utente; riprovare</translation>
     </message>
     <message>
         <source>The comment could not be saved: %1.</source>
@@ -1558,6 +1550,14 @@ Il backup più recente accanto a esso è &apos;%2&apos;. Copiarlo al posto del f
     <message>
         <source>copying the current data into the database &quot;%1&quot;</source>
         <translation>copia dei dati attuali nel database &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the database is in use by another user; try again</source>
+        <translation>il database è in uso da parte di un altro utente; riprovare</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>il database ha rifiutato la modifica</translation>
     </message>
 </context>
 <context>
@@ -2091,16 +2091,8 @@ scaricare il seguente software per avviare lo strumento di controllo remoto Rela
         <translation>Scarta le modifiche e chiudi</translation>
     </message>
     <message>
-        <source>The partner could not be stored: the database is in use by another user; try again.</source>
-        <translation>Impossibile salvare il partner: il database è in uso da parte di un altro utente; riprovare.</translation>
-    </message>
-    <message>
         <source>The partner could not be stored: %1.</source>
         <translation>Impossibile salvare il partner: %1.</translation>
-    </message>
-    <message>
-        <source>the database refused the change</source>
-        <translation>il database ha rifiutato la modifica</translation>
     </message>
 </context>
 <context>

@@ -1182,10 +1182,6 @@ is hersteld.</translation>
         <translation>De database wordt door een andere gebruiker gebruikt; probeer het opnieuw. Uw wijzigingen zijn behouden.</translation>
     </message>
     <message>
-        <source>the database refused the change</source>
-        <translation>de database heeft de wijziging geweigerd</translation>
-    </message>
-    <message>
         <source>These recording files could not be removed:</source>
         <translation>Deze opnamebestanden konden niet worden verwijderd:</translation>
     </message>
@@ -1207,10 +1203,6 @@ is hersteld.</translation>
             <numerusform>%n verbinding kon niet worden verwijderd.</numerusform>
             <numerusform>%n verbindingen konden niet worden verwijderd.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the database is in use by another user; try again</source>
-        <translation>de database wordt door een andere gebruiker gebruikt; probeer het opnieuw</translation>
     </message>
     <message>
         <source>The comment could not be saved: %1.</source>
@@ -1558,6 +1550,14 @@ De nieuwste back-up ernaast is &apos;%2&apos;. Zet een kopie daarvan op de plaat
     <message>
         <source>copying the current data into the database &quot;%1&quot;</source>
         <translation>de huidige gegevens naar de database &quot;%1&quot; kopiëren</translation>
+    </message>
+    <message>
+        <source>the database is in use by another user; try again</source>
+        <translation>de database wordt door een andere gebruiker gebruikt; probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>de database heeft de wijziging geweigerd</translation>
     </message>
 </context>
 <context>
@@ -2091,16 +2091,8 @@ Download de volgende software om het programma Relaymo voor besturing op afstand
         <translation>Wijzigingen verwerpen en sluiten</translation>
     </message>
     <message>
-        <source>The partner could not be stored: the database is in use by another user; try again.</source>
-        <translation>De partner kon niet worden opgeslagen: de database wordt door een andere gebruiker gebruikt; probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>The partner could not be stored: %1.</source>
         <translation>De partner kon niet worden opgeslagen: %1.</translation>
-    </message>
-    <message>
-        <source>the database refused the change</source>
-        <translation>de database heeft de wijziging geweigerd</translation>
     </message>
 </context>
 <context>

@@ -1182,10 +1182,6 @@ foi restaurado.</translation>
         <translation>A base de dados está a ser utilizada por outro utilizador; tente novamente. As suas alterações foram mantidas.</translation>
     </message>
     <message>
-        <source>the database refused the change</source>
-        <translation>a base de dados recusou a alteração</translation>
-    </message>
-    <message>
         <source>These recording files could not be removed:</source>
         <translation>Não foi possível remover estes ficheiros de gravação:</translation>
     </message>
@@ -1207,10 +1203,6 @@ foi restaurado.</translation>
             <numerusform>Não foi possível eliminar %n ligação.</numerusform>
             <numerusform>Não foi possível eliminar %n ligações.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the database is in use by another user; try again</source>
-        <translation>a base de dados está a ser utilizada por outro utilizador; tente novamente</translation>
     </message>
     <message>
         <source>The comment could not be saved: %1.</source>
@@ -1558,6 +1550,14 @@ A cópia de segurança mais recente ao lado dele é &apos;%2&apos;. Coloque uma 
     <message>
         <source>copying the current data into the database &quot;%1&quot;</source>
         <translation>copiar os dados atuais para a base de dados &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the database is in use by another user; try again</source>
+        <translation>a base de dados está a ser utilizada por outro utilizador; tente novamente</translation>
+    </message>
+    <message>
+        <source>the database refused the change</source>
+        <translation>a base de dados recusou a alteração</translation>
     </message>
 </context>
 <context>
@@ -2091,16 +2091,8 @@ Transfira o seguinte software para iniciar a ferramenta de controlo remoto Relay
         <translation>Descartar as alterações e fechar</translation>
     </message>
     <message>
-        <source>The partner could not be stored: the database is in use by another user; try again.</source>
-        <translation>Não foi possível guardar o parceiro: a base de dados está a ser utilizada por outro utilizador; tente novamente.</translation>
-    </message>
-    <message>
         <source>The partner could not be stored: %1.</source>
         <translation>Não foi possível guardar o parceiro: %1.</translation>
-    </message>
-    <message>
-        <source>the database refused the change</source>
-        <translation>a base de dados recusou a alteração</translation>
     </message>
 </context>
 <context>
