@@ -121,6 +121,18 @@ int storeConnectionToday(int partnerId)
     return connection.ID;
 }
 
+// Anna's Common page with text typed into her Contact field, as a user does it: a click into the field, then keys.
+OptionsTab *typeIntoContactOfAnna(RYManager &window, const QString &text)
+{
+    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_partner"));
+    if (!pane)
+        return nullptr;
+    QLineEdit *contact = pane->form().widgetPartner->form().lineEditFF1;
+    QTest::mouseClick(contact, Qt::LeftButton);
+    QTest::keyClicks(contact, text);
+    return pane;
+}
+
 void typeIntoNotes(OptionsTab *pane, const QString &text)
 {
     pane->form().textEditNotes->setFocus();
@@ -767,12 +779,10 @@ void TestRYManager::refresh_refusedStoreKeepsEditsAndWaits()
     RYManager window;
     showAndActivate(window);
     ScriptedSeams::answerMessageBoxes();
-    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_partner"));
+    OptionsTab *pane = typeIntoContactOfAnna(window, QStringLiteral("Mr Smith"));
     QVERIFY(pane);
     RYTreeWidgetItem *anna = pane->shownItem();
     Ui_OptionsPartnerClass &editor = pane->form().widgetPartner->form();
-    QTest::mouseClick(editor.lineEditFF1, Qt::LeftButton);
-    QTest::keyClicks(editor.lineEditFF1, QStringLiteral("Mr Smith"));
     std::unique_ptr<SqliteFile> colleague = refuseTheStore(cause, editor);
     QTest::mouseClick(editor.lineEditFF1, Qt::LeftButton);
     RYTreeWidgetItem *rootBefore = window.getRootItem();
@@ -907,12 +917,10 @@ void TestRYManager::emptySelection_refusedStoreKeepsEdits()
     showAndActivate(window);
     ScriptedSeams::answerMessageBoxes();
     QTreeWidget *tree = treeOf(window);
-    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_partner"));
+    OptionsTab *pane = typeIntoContactOfAnna(window, QStringLiteral("dup2"));
     QVERIFY(pane);
     RYTreeWidgetItem *anna = pane->shownItem();
     Ui_OptionsPartnerClass &editor = pane->form().widgetPartner->form();
-    QTest::mouseClick(editor.lineEditFF1, Qt::LeftButton);
-    QTest::keyClicks(editor.lineEditFF1, QStringLiteral("dup2"));
     std::unique_ptr<SqliteFile> colleague = refuseTheStore(cause, editor);
 
     // A click on the empty part of the tree below its last row.
@@ -940,12 +948,10 @@ void TestRYManager::delete_refusedStoreUnderLockKeepsThePartner()
     fixture.readyForWindow();
     RYManager window;
     showAndActivate(window);
-    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_partner"));
+    OptionsTab *pane = typeIntoContactOfAnna(window, QStringLiteral("Mr Smith"));
     QVERIFY(pane);
     RYTreeWidgetItem *anna = pane->shownItem();
     Ui_OptionsPartnerClass &editor = pane->form().widgetPartner->form();
-    QTest::mouseClick(editor.lineEditFF1, Qt::LeftButton);
-    QTest::keyClicks(editor.lineEditFF1, QStringLiteral("Mr Smith"));
     std::unique_ptr<SqliteFile> colleague = refuseTheStore(QStringLiteral("locked"), editor);
     ScriptedSeams::answerMessageBoxes({QMessageBox::Yes});
 
@@ -986,11 +992,9 @@ void TestRYManager::close_refusedStoreAsksFirst()
     fixture.readyForWindow();
     RYManager window;
     showAndActivate(window);
-    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_partner"));
+    OptionsTab *pane = typeIntoContactOfAnna(window, QStringLiteral("Mr Smith"));
     QVERIFY(pane);
     Ui_OptionsPartnerClass &editor = pane->form().widgetPartner->form();
-    QTest::mouseClick(editor.lineEditFF1, Qt::LeftButton);
-    QTest::keyClicks(editor.lineEditFF1, QStringLiteral("Mr Smith"));
     std::unique_ptr<SqliteFile> colleague = refuseTheStore(cause, editor);
     // Unanswered, the box takes its escape button.
     ScriptedSeams::answerMessageBoxes(discard ? QList<QMessageBox::StandardButton>{QMessageBox::Discard}

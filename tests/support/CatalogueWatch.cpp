@@ -12,11 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
 #include <QSet>
 #include <QStringList>
-#include <QTest>
-#include <QThread>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -41,7 +38,8 @@ public:
         if (catalogues.isEmpty())
             qFatal("No translation catalogue in %s", RYM_TRANSLATIONS_DIR);
         // Qt's own catalogue, to tell Qt's texts from ours when their context is not named like a Qt class.
-        qtCatalogue.load(QStringLiteral(":/RYManager/Resources/translations/qt_de.qm"));
+        if (!qtCatalogue.load(QStringLiteral(":/RYManager/Resources/translations/qt_de.qm")))
+            qWarning("Qt's catalogue is not among the resources: Qt's own texts are told apart by context only");
     }
 
     QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
@@ -60,11 +58,11 @@ public:
                 lacking << catalogue.name;
         }
         if (lacking.size() == catalogues.size())
-            report(QStringLiteral("The program shows \"%1\" (context %2), which no catalogue holds: write it where "
+            TranslatedTexts::reportOnce(QStringLiteral("The program shows \"%1\" (context %2), which no catalogue holds: write it where "
                                   "lupdate finds it")
                        .arg(source, contextName));
         else if (!lacking.isEmpty())
-            report(QStringLiteral("The program shows \"%1\" (context %2), which %3 cannot translate")
+            TranslatedTexts::reportOnce(QStringLiteral("The program shows \"%1\" (context %2), which %3 cannot translate")
                        .arg(source, contextName, lacking.join(QStringLiteral(", "))));
         return {};
     }
@@ -129,28 +127,9 @@ private:
         return qtCatalogue.translate(context, sourceText, disambiguation, n).isNull();
     }
 
-    void report(const QString &problem) const
-    {
-        const QByteArray message = problem.toUtf8();
-        // A failure belongs to a test function; one reached from elsewhere (another thread, outside the
-        // test functions) ends the program, so that it is not lost.
-        const char *function = QTest::currentTestFunction();
-        if (!function || QThread::currentThread() != QCoreApplication::instance()->thread())
-            qFatal("%s", message.constData());
-        const QString once = QString::fromUtf8(function) + QChar(4) + QString::fromUtf8(QTest::currentDataTag()) +
-                             QChar(4) + problem;
-        QMutexLocker lock(&mutex);
-        if (!reported.contains(once)) {
-            reported.insert(once);
-            QTest::qFail(message.constData(), __FILE__, __LINE__);
-        }
-    }
-
     QList<Catalogue> catalogues;
     QSet<QString> contexts;
     QTranslator qtCatalogue;
-    mutable QMutex mutex;
-    mutable QSet<QString> reported;
 };
 
 void installCatalogueWatch()

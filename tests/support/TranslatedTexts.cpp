@@ -198,9 +198,13 @@ QStringList untranslatedLocked(const QString &shown)
     return findings;
 }
 
-void report(const QString &problem)
+} // namespace
+
+void TranslatedTexts::reportOnce(const QString &problem)
 {
     const QByteArray message = problem.toUtf8();
+    // A failure belongs to a test function; one reached from elsewhere (another thread, outside the test functions)
+    // ends the program, so that it is not lost.
     const char *function = QTest::currentTestFunction();
     if (!function || QThread::currentThread() != QCoreApplication::instance()->thread())
         qFatal("%s", message.constData());
@@ -214,8 +218,6 @@ void report(const QString &problem)
     }
     QTest::qFail(message.constData(), __FILE__, __LINE__);
 }
-
-} // namespace
 
 void TranslatedTexts::startWatching()
 {
@@ -255,5 +257,5 @@ void TranslatedTexts::checkBox(const QString &title, const QString &text, const 
         }
     }
     for (const QString &problem : std::as_const(problems))
-        report(problem);
+        reportOnce(problem);
 }

@@ -25,4 +25,6 @@ void noteTranslated(const QString &source);
 QStringList untranslatedSentences(const QString &shown);
 // Fails the running test when the title or a text of a box the program shows holds such a sentence.
 void checkBox(const QString &title, const QString &text, const QString &informativeText, const QString &detailedText);
+// Fails the running test with the problem, once per test row.
+void reportOnce(const QString &problem);
 } // namespace TranslatedTexts
