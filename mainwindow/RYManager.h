@@ -80,7 +80,7 @@ public:
 
 signals:
     void selectedItemChanged(RYTreeWidgetItem *item);
-    // The node the detail pane shows is about to be deleted with others of the tree.
+    // The node the detail pane shows is about to leave the tree (a rebuild, a delete, a replace).
     void shownNodeGoing();
     void storeObject();
 
