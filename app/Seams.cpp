@@ -1,5 +1,6 @@
 #include "Seams.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 
@@ -44,31 +45,53 @@ Seams::DirectoryChooser directoryChooser = chooseDirectory;
 Seams::FileChooser fileChooser = chooseFile;
 Seams::UrlOpener urlOpener = openWithDesktop;
 Seams::Clock clockSource = systemClock;
+
+// The boxes, dialogs and choosers open at this moment, whoever answers them.
+int openQuestions = 0;
+
+struct OpenQuestion
+{
+    OpenQuestion()
+    {
+        ++openQuestions;
+    }
+    ~OpenQuestion()
+    {
+        --openQuestions;
+    }
+    OpenQuestion(const OpenQuestion &) = delete;
+    OpenQuestion &operator=(const OpenQuestion &) = delete;
+};
 } // namespace
 
 int Seams::execMessageBox(QMessageBox &box)
 {
+    const OpenQuestion open;
     return messageBoxRunner(box);
 }
 
 int Seams::execDialog(QDialog &dialog)
 {
+    const OpenQuestion open;
     return dialogRunner(dialog);
 }
 
 QString Seams::getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir,
                                     QFileDialog::Options options)
 {
+    const OpenQuestion open;
     return directoryChooser(parent, caption, dir, options);
 }
 
 QString Seams::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
+    const OpenQuestion open;
     return fileChooser(parent, caption, dir, filter, false);
 }
 
 QString Seams::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
+    const OpenQuestion open;
     return fileChooser(parent, caption, dir, filter, true);
 }
 
@@ -80,6 +103,11 @@ bool Seams::openUrl(const QUrl &url)
 QDateTime Seams::currentDateTime()
 {
     return clockSource();
+}
+
+bool Seams::isUserAsked()
+{
+    return openQuestions > 0 || QApplication::activeModalWidget() || QApplication::activePopupWidget();
 }
 
 void Seams::setMessageBoxRunner(MessageBoxRunner runner)

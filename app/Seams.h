@@ -36,6 +36,10 @@ QString getSaveFileName(QWidget *parent, const QString &caption, const QString &
 bool openUrl(const QUrl &url);
 // The local date and time of now.
 QDateTime currentDateTime();
+// Whether the program waits for the user in one of its boxes, dialogs, choosers or menus (scripted answers
+// included): a timer that comes due then leaves its work for its next turn, so that nothing of it runs, stores or
+// asks underneath what the user is looking at.
+bool isUserAsked();
 
 void setMessageBoxRunner(MessageBoxRunner runner);
 void setDialogRunner(DialogRunner runner);

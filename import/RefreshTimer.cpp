@@ -6,6 +6,7 @@
 #include "ConnectionImporter.h"
 #include "DBObjectManager.h"
 #include "RecordingsImporter.h"
+#include "Seams.h"
 
 RefreshTimer::RefreshTimer(int interval)
 {
@@ -26,6 +27,10 @@ RefreshTimer::~RefreshTimer()
 
 void RefreshTimer::import()
 {
+    // A tick never runs underneath a box or dialog: it would store, and might ask, while the user is being asked
+    // something. The next tick reads what arrived meanwhile.
+    if (Seams::isUserAsked())
+        return;
     bool brought = importer->import();
     if (!AppSettings::isManagerPortable())
         brought = RecordingsImporter::FindSessionRecords(AppSettings::getCurrentSessionFolder()) || brought;

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
@@ -97,6 +98,16 @@ ViewStateReader::State viewState(const QAbstractItemView *view)
     return (view->*(&ViewStateReader::state))();
 }
 
+// A line edit, a text edit or a spin box, or a part of one: the widgets that take what the user types.
+bool takesTypedText(const QWidget *widget)
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget->testAttribute(Qt::WA_InputMethodEnabled))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 RYManager::RYManager(QWidget *parent, Qt::WindowFlags flags)
@@ -133,6 +144,7 @@ RYManager::~RYManager()
     // half-destroyed window must no longer handle.
     for (QObject *child : findChildren<QObject *>())
         disconnect(child, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
     // The import timer goes with its window: left alive, it would go on importing into whatever
     // database the process opens next.
     delete refreshTimer;
@@ -174,6 +186,8 @@ void RYManager::initialize()
     fillTreeWidget();
     fillFavoriteMenu();
     updateUI();
+    // Presses reach the widgets of this window through the application, whichever widget they land on.
+    qApp->installEventFilter(this);
 
     Logging::LogDebug(QStringLiteral("Main Window: successfully initialized."));
     // Qt 6's finish() waits up to a second, running the event loop inside this constructor, for the
@@ -292,8 +306,8 @@ void RYManager::wireupSignals()
     connect(this, &RYManager::storeObject, ui.optionsWidget, &OptionsTab::storeObject);
     connect(ui.optionsWidget, &OptionsTab::selectPartner, this, &RYManager::selectPartner);
     connect(ui.optionsWidget, &OptionsTab::keptNode, this, &RYManager::showKeptNode);
-    connect(filterTimer, &QTimer::timeout, this, &RYManager::filterTreeByFilterText);
-    connect(selectionTimer, &QTimer::timeout, this, &RYManager::selectedTreeObjectChanges);
+    connect(filterTimer, &QTimer::timeout, this, &RYManager::filterTimerDue);
+    connect(selectionTimer, &QTimer::timeout, this, &RYManager::selectionTimerDue);
     connect(changePollTimer, &QTimer::timeout, this, &RYManager::refreshTimer_timeout);
     connect(ui.actionAscending, &QAction::toggled, this, &RYManager::treeSortOrderChangedASC);
     connect(ui.actionDescending, &QAction::toggled, this, &RYManager::treeSortOrderChangedDESC);
@@ -337,6 +351,73 @@ void RYManager::treeSelectionChanged()
     if (selectionTimer->isActive())
         selectionTimer->stop();
     selectionTimer->start();
+}
+
+void RYManager::selectionTimerDue()
+{
+    // Nothing of the pane stores or asks underneath a box, a dialog, a menu, a node being renamed or dragged, or a
+    // filter being typed: the timer keeps running and the selection is handed over at a later turn, or by the action
+    // that comes first (the filter's own turn, once the typing pauses).
+    const ViewStateReader::State state = viewState(ui.tree);
+    if (Seams::isUserAsked() || state == ViewStateReader::EditingState || state == ViewStateReader::DraggingState ||
+        filterTimer->isActive())
+        return;
+    selectedTreeObjectChanges();
+}
+
+void RYManager::filterTimerDue()
+{
+    if (Seams::isUserAsked())
+        return;
+    // The filter keeps the selection it finds: a selection change made before the typing is handed over first.
+    const bool settled = settleSelection();
+    filterTreeByFilterText();
+    // The pane kept its node: moving the selection off a node the filter hides would ask the pane once more.
+    if (!settled)
+        showKeptNode(ui.optionsWidget->shownItem());
+}
+
+bool RYManager::settleSelection()
+{
+    if (!selectionTimer->isActive())
+        return true;
+    selectionKeptBack = false;
+    selectedTreeObjectChanges();
+    return !selectionKeptBack;
+}
+
+bool RYManager::leavesPendingSelection(QObject *watched, QEvent *event) const
+{
+    if (!selectionTimer->isActive() || !watched->isWidgetType())
+        return false;
+    const auto *widget = static_cast<QWidget *>(watched);
+    if (widget->window() != this)
+        return false;
+    const bool inTree = widget == ui.tree || ui.tree->isAncestorOf(widget);
+    // Typing a filter does not act on the selection: its timer settles the selection once the typing pauses, so
+    // that what is typed goes into the field and not into a box.
+    const bool inFilter = widget == filterEdit || filterEdit->isAncestorOf(widget);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return !inTree && !inFilter;
+    case QEvent::KeyPress: {
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        return inTree && (key == Qt::Key_Tab || key == Qt::Key_Backtab);
+    }
+    default:
+        return false;
+    }
+}
+
+bool RYManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!leavesPendingSelection(watched, event) || settleSelection())
+        return QMainWindow::eventFilter(watched, event);
+    // The pane kept its node and the user was told. A click on a tab or a button would act on that node and ask
+    // again, so it goes nowhere; a click into a field that takes text goes on, so that what the user types next
+    // lands there rather than in the tree's search.
+    return event->type() == QEvent::KeyPress || !takesTypedText(static_cast<QWidget *>(watched));
 }
 
 void RYManager::selectedTreeObjectChanges()
@@ -404,7 +485,7 @@ void RYManager::refreshTimer_timeout()
 bool RYManager::canRebuildTree() const
 {
     // A rebuild deletes every node: an open dialog, menu, drag or in-place editor may hold one.
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+    if (Seams::isUserAsked())
         return false;
     const ViewStateReader::State state = viewState(ui.tree);
     if (state == ViewStateReader::EditingState || state == ViewStateReader::DraggingState)
@@ -427,6 +508,11 @@ void RYManager::refreshView()
 bool RYManager::refreshTree()
 {
     if (!canRebuildTree()) {
+        postponeRefresh();
+        return false;
+    }
+    // The rebuild keeps the selection: one still pending is handed over first, so that a refused store asks once.
+    if (!settleSelection()) {
         postponeRefresh();
         return false;
     }
@@ -495,13 +581,19 @@ void RYManager::showKeptNode(RYTreeWidgetItem *node)
         ui.tree->setCurrentItem(node);
     }
     selectionTimer->stop();
+    selectionKeptBack = true;
     updateUI();
 }
 
 void RYManager::closeEvent(QCloseEvent *event)
 {
+    // The close asks about the pane's node alone; a selection still pending would store and ask again afterwards.
+    const bool selectionPending = selectionTimer->isActive();
+    selectionTimer->stop();
     bool lockMet = false;
     if (!paneEditsSettledForClose(&lockMet)) {
+        if (selectionPending)
+            showKeptNode(ui.optionsWidget->shownItem());
         event->ignore();
         return;
     }

@@ -78,6 +78,11 @@ public:
     // neither undoes another user's edit nor revives another user's delete; false when no live row is left.
     static bool reloadPartner(Partner *partner);
 
+    // Hands a selection change that still waits for its timer to the detail pane now, before anything acts on the
+    // selection. False when the pane kept its node because its edits could not be stored: the user was told, the
+    // tree is back on that node, and the action that asked stops there.
+    bool settleSelection();
+
 signals:
     void selectedItemChanged(RYTreeWidgetItem *item);
     // The node the detail pane shows is about to leave the tree (a rebuild, a delete, a replace).
@@ -134,6 +139,14 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Settles a pending selection before a click elsewhere in the window, or a Tab out of the tree, is handled.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    // The selection timer's turn; it waits while the user is asked something or a node is being edited or dragged.
+    void selectionTimerDue();
+    // The filter timer's turn, once the typing pauses; it waits while the user is asked something.
+    void filterTimerDue();
 
 private:
     void initialize();
@@ -246,4 +259,10 @@ private:
     // its edits were stored; false when that store met another user's lock: the node stays.
     bool releasePaneNodeAmong(const QList<QTreeWidgetItem *> &going);
     bool isNodeInTree(QTreeWidgetItem *node) const;
+    // The tree's nodes of these object names, in the order of the names; names no node has any more are left out.
+    QList<QTreeWidgetItem *> nodesNamed(const QStringList &names) const;
+    // Whether a press or key leaves the tree while a selection change is pending, so that it must settle first.
+    bool leavesPendingSelection(QObject *watched, QEvent *event) const;
+    // Set when the pane kept its node instead of showing the selection it was given.
+    bool selectionKeptBack = false;
 };

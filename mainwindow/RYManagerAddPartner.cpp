@@ -34,6 +34,8 @@ QString addressOf(const Partner &partner)
 
 void RYManager::addPartner()
 {
+    if (!settleSelection())
+        return;
     int groupId = -1;
     const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
     if (!selected.isEmpty()) {

@@ -300,7 +300,7 @@ void RYManager::treeShowContextMenu(const QPoint &position)
 
 void RYManager::addGroup()
 {
-    if (readOnly)
+    if (readOnly || !settleSelection())
         return;
     const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
     QTreeWidgetItem *parentNode = selected.isEmpty() ? nullptr : selected.first();
@@ -329,34 +329,39 @@ void RYManager::addGroup()
 
 void RYManager::renameObject()
 {
-    if (!enabledTreeActions().rename)
+    if (!settleSelection() || !enabledTreeActions().rename)
         return;
     const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
     if (!selected.isEmpty() && qobject_cast<PartnerGroup *>(recordOf(selected.first())))
         ui.tree->editItem(selected.first(), 0);
 }
 
-QList<QTreeWidgetItem *> RYManager::cutNodes() const
+QList<QTreeWidgetItem *> RYManager::nodesNamed(const QStringList &names) const
 {
     QList<QTreeWidgetItem *> nodes;
-    if (cutItems.isEmpty())
+    if (names.isEmpty())
         return nodes;
     QHash<QString, QTreeWidgetItem *> byName;
     for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
-        RYTreeWidgetItem *node = nodeOf(*it);
-        if (node && node->getDBObject())
+        if (RYTreeWidgetItem *node = nodeOf(*it))
             byName.insert(node->objectName(), node);
     }
-    for (const QString &name : cutItems) {
+    for (const QString &name : names) {
         if (QTreeWidgetItem *node = byName.value(name))
             nodes.append(node);
     }
     return nodes;
 }
 
+QList<QTreeWidgetItem *> RYManager::cutNodes() const
+{
+    // Only nodes that show a record are cut; the names find them again after a rebuild.
+    return nodesNamed(cutItems);
+}
+
 void RYManager::cutObject()
 {
-    if (!enabledTreeActions().cut)
+    if (!settleSelection() || !enabledTreeActions().cut)
         return;
     for (QTreeWidgetItem *node : cutNodes())
         markCut(node, false);
@@ -374,6 +379,8 @@ void RYManager::cutObject()
 
 void RYManager::pasteObject()
 {
+    if (!settleSelection())
+        return;
     RYWaitCursor waitCursor;
     const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
     if (selected.size() != 1) {
@@ -436,9 +443,16 @@ QList<QTreeWidgetItem *> RYManager::selectedTopMostNodes() const
 
 void RYManager::treeContextMenuDelete()
 {
+    if (!settleSelection())
+        return;
     const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
     if (selected.isEmpty() || !enabledTreeActions().remove)
         return;
+    QStringList asked;
+    for (QTreeWidgetItem *node : selectedTopMostNodes()) {
+        if (RYTreeWidgetItem *shown = nodeOf(node))
+            asked << shown->objectName();
+    }
 
     DBObjectBase *firstRecord = recordOf(selected.first());
     QString question;
@@ -455,10 +469,9 @@ void RYManager::treeContextMenuDelete()
         return;
 
     RYWaitCursor waitCursor;
-    // Taken after the question: the tree may have changed while it was open.
-    if (!enabledTreeActions().remove)
-        return;
-    const QList<QTreeWidgetItem *> nodes = selectedTopMostNodes();
+    // The nodes the question asked about, found again by name: whatever the selection became meanwhile, nothing
+    // else goes, and a node that left the tree while the question was open is not visited.
+    const QList<QTreeWidgetItem *> nodes = nodesNamed(asked);
     if (nodes.isEmpty())
         return;
     // The detail pane stores its edits and lets go of its node before the node goes.
@@ -597,7 +610,7 @@ bool RYManager::releasePaneNodeAmong(const QList<QTreeWidgetItem *> &going)
 void RYManager::treeItemDoubleClicked(QTreeWidgetItem *item, int column)
 {
     Q_UNUSED(column)
-    if (!item)
+    if (!item || !settleSelection())
         return;
     RYWaitCursor waitCursor;
     if (auto *partner = qobject_cast<Partner *>(recordOf(item)))

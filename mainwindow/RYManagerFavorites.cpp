@@ -72,6 +72,8 @@ void RYManager::fillFavoriteMenu()
 
 void RYManager::addToFavorites()
 {
+    if (!settleSelection())
+        return;
     RYWaitCursor waitCursor;
     const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
     if (selected.size() != 1 || !enabledTreeActions().addToFavorites)

@@ -124,6 +124,8 @@ void RYManager::connectPartner(Partner *partner)
 
 void RYManager::connectPartnerFromTree()
 {
+    if (!settleSelection())
+        return;
     const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
     if (selected.isEmpty())
         return;
@@ -138,7 +140,7 @@ void RYManager::connectPartnerFromFavMenu()
     if (!action)
         return;
     const int partnerId = action->data().toInt();
-    if (partnerId <= 0)
+    if (partnerId <= 0 || !settleSelection())
         return;
     // The menu holds only the ID: another user may have deleted the partner since it was built.
     const std::unique_ptr<Partner> partner(

@@ -4,10 +4,58 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+#include "RYManager.h"
+
+namespace
+{
+// A name being typed is stored when the user ends the edit (Return, a click elsewhere in the window), never because
+// a box or another window took the focus: what the editor holds then is only the part typed so far. The editor stays
+// open and has the focus again when the window comes back.
+class NameEditDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool eventFilter(QObject *editor, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return false;
+        }
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+};
+} // namespace
 
 RYTreeWidget::RYTreeWidget(QWidget *parent)
     : QTreeWidget(parent)
 {
+    setItemDelegate(new NameEditDelegate(this));
+}
+
+bool RYTreeWidget::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // A key or click of the user's (F2) opens the editor here; the window's own calls of editItem settle themselves.
+    const bool userOpensEditor = trigger != AllEditTriggers && (trigger & editTriggers())
+                                 && (model()->flags(index) & Qt::ItemIsEditable);
+    if (userOpensEditor && state() != EditingState) {
+        RYManager *window = RYManager::current();
+        if (window && !window->settleSelection())
+            return false;
+    }
+    return QTreeWidget::edit(index, trigger, event);
+}
+
+void RYTreeWidget::startDrag(Qt::DropActions supportedActions)
+{
+    RYManager *window = RYManager::current();
+    if (window && !window->settleSelection())
+        return;
+    QTreeWidget::startDrag(supportedActions);
 }
 
 void RYTreeWidget::mousePressEvent(QMouseEvent *event)

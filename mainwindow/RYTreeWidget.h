@@ -23,6 +23,9 @@ signals:
     void focusChanged();
 
 protected:
+    // Renaming and dragging act on the selection: a selection change still pending is settled first.
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

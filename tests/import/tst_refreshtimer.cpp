@@ -1,3 +1,5 @@
+#include <QDialog>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -5,6 +7,7 @@
 #include "ImportFixture.h"
 #include "RecordingsImporter.h"
 #include "RefreshTimer.h"
+#include "Seams.h"
 
 namespace
 {
@@ -24,6 +27,21 @@ void tick(RefreshTimer &timer)
     QVERIFY(QMetaObject::invokeMethod(&timer, "import"));
 }
 
+// The timer whose tick comes due while a box or dialog of the program is open.
+RefreshTimer *tickingTimer = nullptr;
+
+int tickWhileOpen(QMessageBox &)
+{
+    tick(*tickingTimer);
+    return QMessageBox::Ok;
+}
+
+int tickWhileDialogOpen(QDialog &)
+{
+    tick(*tickingTimer);
+    return QDialog::Accepted;
+}
+
 } // namespace
 
 class TestRefreshTimer : public QObject
@@ -40,6 +58,8 @@ private slots:
     void logFoundOnATickRefreshes();
     void logFoundWithNewRecordingsRefreshes();
     void timerTicksByItself();
+    void tickWhileTheUserIsAskedWaitsForTheNext_data();
+    void tickWhileTheUserIsAskedWaitsForTheNext();
 
 private:
     QString recordingFolder(const ImportFixture &fixture) const
@@ -205,6 +225,39 @@ void TestRefreshTimer::timerTicksByItself()
     QSignalSpy refreshed(&timer, &RefreshTimer::refresh);
     addRecording(fixture, QStringLiteral("a.rys"));
     QTRY_COMPARE(refreshed.count(), 1);
+}
+
+
+void TestRefreshTimer::tickWhileTheUserIsAskedWaitsForTheNext_data()
+{
+    QTest::addColumn<bool>("dialog");
+    QTest::newRow("a message box") << false;
+    QTest::newRow("a dialog") << true;
+}
+
+void TestRefreshTimer::tickWhileTheUserIsAskedWaitsForTheNext()
+{
+    QFETCH(bool, dialog);
+    ImportFixture fixture;
+    const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    RefreshTimer timer(kInterval);
+    tickingTimer = &timer;
+    ImportFixture::appendLine(log, newLine(20));
+    ImportFixture::touchLater(log);
+
+    if (dialog) {
+        Seams::setDialogRunner(tickWhileDialogOpen);
+        QDialog open;
+        Seams::execDialog(open);
+    } else {
+        Seams::setMessageBoxRunner(tickWhileOpen);
+        QMessageBox open;
+        Seams::execMessageBox(open);
+    }
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+
+    tick(timer);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 3);
 }
 
 QTEST_MAIN(TestRefreshTimer)

@@ -27,38 +27,10 @@
 #include "TreeFixture.h"
 #include "TreeHelper.h"
 #include "WindowFixture.h"
+#include "PaneEditsFixture.h"
 
 namespace
 {
-
-const QString kAnna = QStringLiteral("Anna Schmidt (123456789)");
-
-QLineEdit *filterField(RYManager &window)
-{
-    return window.findChild<QLineEdit *>(QStringLiteral("filterEdit"));
-}
-
-QTreeWidget *treeOf(RYManager &window)
-{
-    return window.form().tree;
-}
-
-QTimer *timerWithInterval(RYManager &window, int interval)
-{
-    for (QTimer *timer : window.findChildren<QTimer *>()) {
-        if (timer->interval() == interval)
-            return timer;
-    }
-    return nullptr;
-}
-
-void showAndActivate(RYManager &window)
-{
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
 // A connection log line as Relaymo writes it, for the import that runs at start.
 void writeConnectionLog(const QString &home)
 {
@@ -78,32 +50,6 @@ int connectionCount()
 }
 
 
-// Shows Anna's notes in the pane, as a user does by choosing her node and the "Notes" tab.
-OptionsTab *showNotesOfAnna(RYManager &window)
-{
-    QTreeWidget *tree = window.form().tree;
-    RYTreeWidgetItem *anna = TreeDump::findNode(tree, kAnna);
-    tree->setCurrentItem(anna);
-    OptionsTab *pane = window.form().optionsWidget;
-    if (!QTest::qWaitFor([&]() { return pane->shownItem() == anna; }))
-        return nullptr;
-    pane->tabs()->setCurrentWidget(pane->form().tab_notes);
-    return pane;
-}
-
-// Shows one page of Anna's in the pane, as a user does by choosing her node and the page's tab.
-OptionsTab *showPageOfAnna(RYManager &window, const QString &page)
-{
-    QTreeWidget *tree = window.form().tree;
-    RYTreeWidgetItem *anna = TreeDump::findNode(tree, kAnna);
-    tree->setCurrentItem(anna);
-    OptionsTab *pane = window.form().optionsWidget;
-    if (!QTest::qWaitFor([&]() { return pane->shownItem() == anna; }))
-        return nullptr;
-    pane->tabs()->setCurrentWidget(pane->findChild<QWidget *>(page));
-    return pane;
-}
-
 // A connection of the partner that began a minute ago, so that the pane's list of this month shows it.
 int storeConnectionToday(int partnerId)
 {
@@ -121,68 +67,10 @@ int storeConnectionToday(int partnerId)
     return connection.ID;
 }
 
-// Anna's Common page with text typed into her Contact field, as a user does it: a click into the field, then keys.
-OptionsTab *typeIntoContactOfAnna(RYManager &window, const QString &text)
-{
-    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_partner"));
-    if (!pane)
-        return nullptr;
-    QLineEdit *contact = pane->form().widgetPartner->form().lineEditFF1;
-    QTest::mouseClick(contact, Qt::LeftButton);
-    QTest::keyClicks(contact, text);
-    return pane;
-}
-
 void typeIntoNotes(OptionsTab *pane, const QString &text)
 {
     pane->form().textEditNotes->setFocus();
     QTest::keyClicks(pane->form().textEditNotes, text);
-}
-
-// What is stored for a partner of the field typed into: its notes, or its Contact field.
-QString storedText(const QString &field, int partnerId)
-{
-    if (field == QLatin1String("textEditNotes"))
-        return TreeRecords::column("Partner", "Notes", partnerId).toString();
-    return MainConnection::scalar(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID=:p AND Type=1"),
-                                  {{QStringLiteral(":p"), partnerId}})
-        .toString();
-}
-
-const QString kLockedMessage = QStringLiteral("The database is in use by another user; try again. Your changes were kept.");
-const QString kTakenMessage =
-    QStringLiteral("The Partner ID 987654321 is already assigned to another partner. The changes were not saved.");
-
-// Makes the store of the pane's edits refused: another program holds the write lock of the shared file (as in the
-// middle of a long import), or the Partner ID field is given Bob's ID. Returns the lock holder, if any.
-std::unique_ptr<SqliteFile> refuseTheStore(const QString &cause, Ui_OptionsPartnerClass &editor)
-{
-    if (cause == QLatin1String("locked")) {
-        auto colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
-        if (!colleague->exec(QStringLiteral("BEGIN IMMEDIATE")))
-            qWarning("the colleague could not take the write lock");
-        return colleague;
-    }
-    editor.lineEditRelaymoID->setFocus();
-    editor.lineEditRelaymoID->selectAll();
-    QTest::keyClicks(editor.lineEditRelaymoID, QStringLiteral("987654321"));
-    return nullptr;
-}
-
-// Takes the cause of the refusal away again.
-void allowTheStore(std::unique_ptr<SqliteFile> &colleague, Ui_OptionsPartnerClass &editor)
-{
-    if (colleague) {
-        colleague.reset();
-        return;
-    }
-    editor.lineEditRelaymoID->selectAll();
-    QTest::keyClicks(editor.lineEditRelaymoID, QStringLiteral("123456789"));
-}
-
-int logLinesWith(const QString &logFile, const QString &text)
-{
-    return int(TestProfile::readFile(logFile).split(QLatin1Char('\n')).filter(text).size());
 }
 
 } // namespace
@@ -490,7 +378,7 @@ void TestRYManager::changePoll_waitsForUnsavedEdits()
     fixture.readyForWindow();
     RYManager window;
     window.refreshTimer_timeout();
-    OptionsTab *pane = showNotesOfAnna(window);
+    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_notes"));
     QVERIFY(pane);
     typeIntoNotes(pane, QStringLiteral("to be stored"));
     QVERIFY(!pane->canRefresh());
@@ -551,7 +439,7 @@ void TestRYManager::refresh_storesPaneEditsAndClearsLatch()
     const TreeFixture::Ids ids = TreeFixture::build();
     fixture.readyForWindow();
     RYManager window;
-    OptionsTab *pane = showNotesOfAnna(window);
+    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_notes"));
     QVERIFY(pane);
     typeIntoNotes(pane, QStringLiteral("stored by the refresh"));
     QVERIFY(DBObjectManager::current()->wasTabEditing());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "DBObjectManager.h"
+#include "OptionsTab.h"
 #include "FormHelper.h"
 #include "Partner.h"
 #include "PartnerGroup.h"
@@ -200,6 +202,7 @@ private slots:
     void dropOntoGroupDeletedMeanwhileIsRefused();
     void dropOntoGroupMovedBelowDraggedGroupMeanwhileIsRefused();
     void storeDBObjectAfterDropStoresTheParent();
+    void dragRightAfterTheClick_refusedStoreStopsIt();
 };
 
 void TestTreeDragDrop::initTestCase()
@@ -688,6 +691,40 @@ void TestTreeDragDrop::storeDBObjectAfterDropStoresTheParent()
     QCOMPARE(changeMarker(), markerBefore);
 }
 
+void TestTreeDragDrop::dragRightAfterTheClick_refusedStoreStopsIt()
+{
+    WindowFixture fixture;
+    const Tree ids = buildTree();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closer(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RYTreeWidget *tree = window.form().tree;
+    tree->expandAll();
+    QTreeWidgetItem *anna = nodeNamed(window, ids, "Anna");
+    tree->setCurrentItem(anna);
+    OptionsTab *pane = window.form().optionsWidget;
+    QTRY_COMPARE(pane->shownItem(), anna);
+    // Bob's ID typed for Anna: her edits cannot be stored.
+    QLineEdit *idField = pane->form().widgetPartner->form().lineEditRelaymoID;
+    idField->setFocus();
+    idField->selectAll();
+    QTest::keyClicks(idField, QStringLiteral("444"));
+    ScriptedSeams::answerMessageBoxes();
+    const QVariant bobsParent = storedParent(ids, "Bob");
+
+    // The press selects Bob, and the drag begins before the window has handed him to the pane.
+    const DragResult result = dragOnto(tree, nodeNamed(window, ids, "Bob"), nodeNamed(window, ids, "Suppliers"));
+
+    QVERIFY(!result.started);
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QCOMPARE(storedParent(ids, "Bob"), bobsParent);
+    QCOMPARE(pane->shownItem(), anna);
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{anna});
+    QCOMPARE(idField->text(), QStringLiteral("444"));
+}
+
 int main(int argc, char **argv)
 {
     // The offscreen platform ends every drag at once, before any drop; the minimal platform, headless
@@ -698,4 +735,5 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+
 #include "tst_treedragdrop.moc"

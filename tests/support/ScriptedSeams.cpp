@@ -1,6 +1,9 @@
 #include "ScriptedSeams.h"
 
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QPushButton>
+#include <QTest>
 
 #include "Seams.h"
 #include "TranslatedTexts.h"
@@ -15,12 +18,35 @@ QStringList chooserAnswers;
 QStringList captions;
 QList<QUrl> urls;
 QDateTime fixedNow;
+int readingTime = 0;
+
+// Shows the window modal for the reading time; true when input closed it before that.
+bool closedWhileRead(QDialog &window)
+{
+    if (readingTime <= 0)
+        return false;
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    const QDeadlineTimer deadline(readingTime);
+    while (window.isVisible() && !deadline.hasExpired())
+        QTest::qWait(5);
+    const bool closed = !window.isVisible();
+    window.hide();
+    // The window manager gives the activation back to the window the box stood over.
+    if (QWidget *under = window.parentWidget())
+        under->window()->activateWindow();
+    return closed;
+}
 
 int scriptedBox(QMessageBox &box)
 {
     boxes << ScriptedSeams::ShownBox{box.icon(), box.windowTitle(), box.text(), box.informativeText(),
                                      box.textFormat()};
     TranslatedTexts::checkBox(box.windowTitle(), box.text(), box.informativeText(), box.detailedText());
+    if (closedWhileRead(box) && box.clickedButton()) {
+        // A key typed ahead answered the box, as it would the real one: the scripted answer stays for the next box.
+        return box.standardButton(box.clickedButton());
+    }
     if (!boxAnswers.isEmpty())
         return boxAnswers.takeFirst();
     return box.escapeButton() ? box.standardButton(box.escapeButton()) : QMessageBox::Cancel;
@@ -29,6 +55,8 @@ int scriptedBox(QMessageBox &box)
 int scriptedDialog(QDialog &dialog)
 {
     ++dialogs;
+    if (closedWhileRead(dialog))
+        return dialog.result();
     return dialogHandler ? dialogHandler(dialog) : QDialog::Rejected;
 }
 
@@ -72,6 +100,11 @@ void ScriptedSeams::answerMessageBoxes(const QList<QMessageBox::StandardButton> 
 QList<ScriptedSeams::ShownBox> ScriptedSeams::shownBoxes()
 {
     return boxes;
+}
+
+void ScriptedSeams::readFor(int milliseconds)
+{
+    readingTime = milliseconds;
 }
 
 void ScriptedSeams::answerDialogs(DialogHandler handler)

@@ -26,6 +26,11 @@ public:
     static void answerMessageBoxes(const QList<QMessageBox::StandardButton> &answers = {});
     static QList<ShownBox> shownBoxes();
 
+    // Boxes and dialogs stay on the screen this long before they are answered, shown for real and modal, as a person
+    // reads them: timers come due and keys typed ahead arrive while they are open; a key that closes one answers it.
+    // 0, the default, answers at once. TestProfile puts 0 back.
+    static void readFor(int milliseconds);
+
     // Own modal dialogs: each is given to the handler, which may fill it in, and gets its result.
     using DialogHandler = int (*)(QDialog &dialog);
     static void answerDialogs(DialogHandler handler);

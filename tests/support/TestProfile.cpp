@@ -29,6 +29,7 @@ TestProfile::TestProfile(const QString &userName)
     ScriptedSeams::answerDialogs(nullptr);
     ScriptedSeams::answerChoosers({});
     ScriptedSeams::recordUrls();
+    ScriptedSeams::readFor(0);
 }
 
 TestProfile::~TestProfile()
@@ -39,6 +40,7 @@ TestProfile::~TestProfile()
     AppSettings::reset();
     Logging::reset();
     Seams::resetAll();
+    ScriptedSeams::readFor(0);
     QDir::setCurrent(previousDir);
     qputenv("HOME", previousHome);
     qputenv("LOGNAME", previousLogName);
