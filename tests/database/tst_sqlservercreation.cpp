@@ -295,12 +295,11 @@ void TestSqlServerCreation::failedCreation_data()
                                << kFailed.arg(kCreatingLogin) + kRemoved + QStringLiteral("\n\n") + both + kAddLogin
                                << QStringLiteral("Could not create user login. Error message:\n") + both + kAddLogin
                                << false << QStringList{kDrop};
-    QTest::newRow("use database") << kUse << false << false << false << neither
-                                  << kFailed.arg(kSwitching) + kRemoved + QStringLiteral("\n\n") +
-                                         FakeSqlServer::connectionNote()
-                                  << QStringLiteral("Could not switch to database Sales]2010's. Error message:\n") +
-                                         FakeSqlServer::connectionNote()
-                                  << false << QStringList{kDrop, kDropLogin};
+    QTest::newRow("use database: the server's words follow")
+        << kUse << false << false << false << neither
+        << kFailed.arg(kSwitching) + kRemoved + QStringLiteral("\n\n") + both + kUse
+        << QStringLiteral("Could not switch to database Sales]2010's. Error message:\n") + both + kUse << false
+        << QStringList{kDrop, kDropLogin};
     QTest::newRow("grant access") << QStringLiteral("EXEC sp_grantdbaccess") << false << false << false << neither
                                   << kFailed.arg(kGranting) + kRemoved + QStringLiteral("\n\n") + both + kGrant
                                   << QStringLiteral("Could not grant database access. Error message:\n") + both + kGrant
@@ -572,6 +571,10 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne_data()
         << QStringList{"dropon:sp_addlogin"}
         << kLost.arg(kCreatingLogin) + kLoginRemains + QLatin1Char('\n') + kElseRemoved << addLogin << true
         << QStringList{kDrop} << QStringList{kLoginRemains};
+    QTest::newRow("switch to the database refused: the server's words follow")
+        << QStringList{"failon:USE ["} << kFailed.arg(kSwitching) + kRemoved
+        << QStringLiteral("Could not switch to database Sales]2010's. Error message:\n") << true
+        << QStringList{kDrop, kDropLogin} << QStringList();
     QTest::newRow("create database refused: nothing to remove")
         << QStringList{"failon:CREATE DATABASE", neither} << kFailed.arg(kCreatingDatabase) + kNothingMade << create
         << false << QStringList() << QStringList();
@@ -612,6 +615,13 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne()
         return kind == QLatin1String("dropped") || kind == QLatin1String("refused");
     });
     QVERIFY(lost != events.cend());
+    // A refusal is told with the server's own words, to the user and in the log.
+    const QString log = TestProfile::readFile(profile.logFile());
+    if (lost->value(QLatin1String("event")).toString() == QLatin1String("refused")) {
+        QVERIFY2(result.second.contains(QLatin1String("Refused: ")), qPrintable(result.second));
+        QVERIFY2(log.contains(QStringLiteral("[ERROR] - ") + logged + QStringLiteral("[FreeTDS][SQL Server]Refused: ")),
+                 qPrintable(log));
+    }
     QStringList loginsAfter;
     QStringList removalsAfter;
     for (auto event = lost; event != events.cend(); ++event) {
@@ -627,7 +637,6 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne()
     QCOMPARE(loginsAfter, reconnects ? QStringList{QStringLiteral("sa|master")} : QStringList());
     QCOMPARE(removalsAfter, removed);
 
-    const QString log = TestProfile::readFile(profile.logFile());
     QVERIFY(log.contains(QStringLiteral("[ERROR] - ") + logged));
     // What remains is logged by name.
     QCOMPARE(log.contains(QStringLiteral("[ERROR] - The database Sales]2010's could not be removed")),
