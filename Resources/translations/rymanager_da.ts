@@ -1559,6 +1559,10 @@ Den nyeste sikkerhedskopi ved siden af den er &apos;%2&apos;. Læg en kopi af de
         <source>the database refused the change</source>
         <translation>databasen afviste ændringen</translation>
     </message>
+    <message>
+        <source>committing the new database &quot;%1&quot;</source>
+        <translation>afsluttende lagring af den nye database &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

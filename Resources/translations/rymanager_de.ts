@@ -1559,6 +1559,10 @@ Die neueste Sicherung daneben ist &apos;%2&apos;. Legen Sie eine Kopie davon an 
         <source>the database refused the change</source>
         <translation>die Datenbank hat die Änderung abgelehnt</translation>
     </message>
+    <message>
+        <source>committing the new database &quot;%1&quot;</source>
+        <translation>Festschreiben der neuen Datenbank &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -1559,6 +1559,10 @@ La copia de seguridad más reciente junto a él es &apos;%2&apos;. Ponga una cop
         <source>the database refused the change</source>
         <translation>la base de datos rechazó el cambio</translation>
     </message>
+    <message>
+        <source>committing the new database &quot;%1&quot;</source>
+        <translation>confirmar la nueva base de datos &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -1559,6 +1559,10 @@ La sauvegarde la plus récente à côté de lui est &apos;%2&apos;. Veuillez en 
         <source>the database refused the change</source>
         <translation>la base de données a refusé la modification</translation>
     </message>
+    <message>
+        <source>committing the new database &quot;%1&quot;</source>
+        <translation>validation de la nouvelle base de données &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

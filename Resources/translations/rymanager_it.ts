@@ -1559,6 +1559,10 @@ Il backup più recente accanto a esso è &apos;%2&apos;. Copiarlo al posto del f
         <source>the database refused the change</source>
         <translation>il database ha rifiutato la modifica</translation>
     </message>
+    <message>
+        <source>committing the new database &quot;%1&quot;</source>
+        <translation>conferma del nuovo database &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -1559,6 +1559,10 @@ De nieuwste back-up ernaast is &apos;%2&apos;. Zet een kopie daarvan op de plaat
         <source>the database refused the change</source>
         <translation>de database heeft de wijziging geweigerd</translation>
     </message>
+    <message>
+        <source>committing the new database &quot;%1&quot;</source>
+        <translation>de nieuwe database &quot;%1&quot; vastleggen</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -1559,6 +1559,10 @@ A cópia de segurança mais recente ao lado dele é &apos;%2&apos;. Coloque uma 
         <source>the database refused the change</source>
         <translation>a base de dados recusou a alteração</translation>
     </message>
+    <message>
+        <source>committing the new database &quot;%1&quot;</source>
+        <translation>confirmar a nova base de dados &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -85,6 +85,7 @@ const QString kGranting = QStringLiteral("giving the login \"o'brien\" access to
 const QString kOwner = QStringLiteral("making the login \"o'brien\" owner of the database \"Sales]2010's\"");
 const QString kTables = QStringLiteral("creating the tables of the database \"Sales]2010's\"");
 const QString kCopying = QStringLiteral("copying the current data into the database \"Sales]2010's\"");
+const QString kCommitting = QStringLiteral("committing the new database \"Sales]2010's\"");
 const QString kRemoved = QStringLiteral("What this attempt had made on the server was removed again.");
 const QString kElseRemoved = QStringLiteral("Everything else this attempt had made on the server was removed again.");
 const QString kNothingMade = QStringLiteral("This attempt made nothing on the server.");
@@ -320,6 +321,12 @@ void TestSqlServerCreation::failedCreation_data()
         << kFailed.arg(kTables) + kRemoved + QStringLiteral("\n\n") + both + remoteDesktopTable
         << QStringLiteral("Could not create table. Error message:\n") + both + remoteDesktopTable << true
         << QStringList{kDrop, kDropLogin};
+    // Nothing is kept of a creation whose commit did not go through.
+    const QString commitLogged = QStringLiteral("Could not commit the new database Sales]2010's. Error message:\n");
+    QTest::newRow("commit refused: a failed step, not a success")
+        << QStringLiteral("COMMIT") << false << false << false << neither
+        << kFailed.arg(kCommitting) + kRemoved + QStringLiteral("\n\n") + both + QStringLiteral("COMMIT")
+        << commitLogged + both + QStringLiteral("COMMIT") << true << QStringList{kDrop, kDropLogin};
     // The copy's failure is in the log, with the driver's words of the statement that failed.
     QTest::newRow("copy from a closed connection")
         << QString() << true << true << false << neither << kFailed.arg(kCopying) + kRemoved
@@ -352,6 +359,10 @@ void TestSqlServerCreation::failedCreation_data()
         << QStringLiteral("EXEC sp_addlogin") << false << false << true << QList<int>()
         << kLost.arg(kCreatingLogin) + kLoginRemains + QLatin1Char('\n') + kElseRemoved + lost << loginLogged << false
         << QStringList{kDrop};
+    QTest::newRow("commit, connection lost: a failed step, not a success")
+        << QStringLiteral("COMMIT") << false << false << true << neither << kLost.arg(kCommitting) + kRemoved + lost
+        << commitLogged + FakeSqlServer::connectionNote() + lostInTheMiddle().text() << true
+        << QStringList{kDrop, kDropLogin};
 }
 
 void TestSqlServerCreation::failedCreation()
@@ -571,6 +582,14 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne_data()
         << QStringList{"dropon:sp_addlogin"}
         << kLost.arg(kCreatingLogin) + kLoginRemains + QLatin1Char('\n') + kElseRemoved << addLogin << true
         << QStringList{kDrop} << QStringList{kLoginRemains};
+    // A refused or lost commit fails as every other step does.
+    const QString commit = QStringLiteral("Could not commit the new database Sales]2010's. Error message:\n");
+    QTest::newRow("commit refused: removed over a new connection")
+        << QStringList{"failon:TM_COMMIT"} << kFailed.arg(kCommitting) + kRemoved << commit << true
+        << QStringList{kDrop, kDropLogin} << QStringList();
+    QTest::newRow("lost at the commit: removed over a new connection")
+        << QStringList{"dropon:TM_COMMIT"} << kLost.arg(kCommitting) + kRemoved << commit << true
+        << QStringList{kDrop, kDropLogin} << QStringList();
     QTest::newRow("switch to the database refused: the server's words follow")
         << QStringList{"failon:USE ["} << kFailed.arg(kSwitching) + kRemoved
         << QStringLiteral("Could not switch to database Sales]2010's. Error message:\n") << true
