@@ -1469,7 +1469,7 @@ Relaymo Manager risque de ne pas afficher toutes ses données, et des modificati
     </message>
     <message>
         <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
-        <translation>La connexion &quot;%1&quot; n&apos;a pas pu être supprimée du serveur et s&apos;y trouve peut-être encore.</translation>
+        <translation>L&apos;identifiant de connexion &quot;%1&quot; n&apos;a pas pu être supprimé du serveur et s&apos;y trouve peut-être encore.</translation>
     </message>
     <message>
         <source>The database file &apos;%1&apos; is missing: an export into this folder was cut short and left &apos;%2&apos; beside it.

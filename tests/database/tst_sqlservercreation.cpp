@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringDecoder>
+#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -158,6 +159,8 @@ private slots:
     void successfulCreation();
     void failedCreation_data();
     void failedCreation();
+    void failedCreationIsToldInTheUsersLanguage_data();
+    void failedCreationIsToldInTheUsersLanguage();
     void scriptFailureWithoutErrorIsPassedOver();
     void masterDatabaseDoesNotOpen();
     void connectionLossIsToldFromARefusal_data();
@@ -435,6 +438,46 @@ void TestSqlServerCreation::failedCreation()
     QVERIFY(!log.contains(QStringLiteral("Database successfully created.")));
     if (closeSource)
         QVERIFY(log.contains(QStringLiteral("[ERROR] - Connection Lost!!!\n")));
+}
+
+void TestSqlServerCreation::failedCreationIsToldInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("told"); // the message before the driver's words
+
+    // The connection broke while the login was being made, and whether it was there before is unknown: it is named.
+    QTest::newRow("French: the login that may remain is a login, not a connection")
+        << "fr"
+        << "La connexion au serveur a été perdue pendant cette étape : création de l'identifiant de connexion "
+           "\"o'brien\".\nL'identifiant de connexion \"o'brien\" n'a pas pu être supprimé du serveur et s'y trouve "
+           "peut-être encore.\nTout ce que cette tentative avait créé d'autre sur le serveur a été supprimé.";
+    QTest::newRow("German") << "de"
+                            << "Die Verbindung zum Server brach bei diesem Schritt ab: Anlegen der Anmeldung "
+                               "\"o'brien\".\nDie Anmeldung \"o'brien\" konnte nicht vom Server entfernt werden und "
+                               "ist dort möglicherweise noch vorhanden.\nAlles andere, was dieser Versuch auf dem "
+                               "Server angelegt hatte, wurde wieder entfernt.";
+}
+
+void TestSqlServerCreation::failedCreationIsToldInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, told);
+    TestProfile profile;
+    profile.initSettings();
+    Seams::setMessageBoxRunner(recordBox);
+    FakeSqlServer fake;
+    fake.failPrefix = QStringLiteral("EXEC sp_addlogin");
+    fake.driverError = lostInTheMiddle();
+    FakeSqlServerScope scope(fake);
+    sDBData data = creationData(false);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/RYManager/Resources/translations/rymanager_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&catalogue);
+    const QPair<bool, QString> result = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
+    QCoreApplication::removeTranslator(&catalogue);
+
+    QVERIFY(!result.first);
+    QCOMPARE(result.second, told + QStringLiteral("\n\n") + FakeSqlServer::connectionNote() + lostInTheMiddle().text());
 }
 
 void TestSqlServerCreation::scriptFailureWithoutErrorIsPassedOver()
