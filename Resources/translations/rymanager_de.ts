@@ -1074,10 +1074,6 @@ wurde wiederhergestellt.</translation>
         <translation>Bitte überprüfen Sie Ihre Eingabe.</translation>
     </message>
     <message>
-        <source>The Partner ID %1 is already assigned to another partner. The changes were not saved.</source>
-        <translation>Die Partner-ID %1 ist bereits einem anderen Partner zugewiesen. Die Änderungen wurden nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>The partner could not be saved; another partner may hold its Partner ID. Your changes were kept.</source>
         <translation>Der Partner konnte nicht gespeichert werden; möglicherweise hat ein anderer Partner dieselbe Partner-ID. Ihre Änderungen wurden beibehalten.</translation>
     </message>
@@ -1222,6 +1218,10 @@ wurde wiederhergestellt.</translation>
             <numerusform>%n Verbindung konnte nicht gelöscht werden: %1.</numerusform>
             <numerusform>%n Verbindungen konnten nicht gelöscht werden: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
+        <translation>Die Partner-ID %1 ist bereits einem anderen Partner zugewiesen. Ihre Änderungen wurden beibehalten.</translation>
     </message>
 </context>
 <context>

@@ -1074,10 +1074,6 @@ a été restauré.</translation>
         <translation>Veuillez vérifier votre saisie.</translation>
     </message>
     <message>
-        <source>The Partner ID %1 is already assigned to another partner. The changes were not saved.</source>
-        <translation>L&apos;ID partenaire %1 est déjà attribué à un autre partenaire. Les modifications n&apos;ont pas été enregistrées.</translation>
-    </message>
-    <message>
         <source>The partner could not be saved; another partner may hold its Partner ID. Your changes were kept.</source>
         <translation>Le partenaire n&apos;a pas pu être enregistré ; un autre partenaire possède peut-être le même ID partenaire. Vos modifications ont été conservées.</translation>
     </message>
@@ -1222,6 +1218,10 @@ a été restauré.</translation>
             <numerusform>%n connexion n&apos;a pas pu être supprimée : %1.</numerusform>
             <numerusform>%n connexions n&apos;ont pas pu être supprimées : %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
+        <translation>L&apos;ID partenaire %1 est déjà attribué à un autre partenaire. Vos modifications ont été conservées.</translation>
     </message>
 </context>
 <context>

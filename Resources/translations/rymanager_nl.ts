@@ -1074,10 +1074,6 @@ is hersteld.</translation>
         <translation>Controleer uw invoer.</translation>
     </message>
     <message>
-        <source>The Partner ID %1 is already assigned to another partner. The changes were not saved.</source>
-        <translation>De Partner-ID %1 is al aan een andere partner toegewezen. De wijzigingen zijn niet opgeslagen.</translation>
-    </message>
-    <message>
         <source>The partner could not be saved; another partner may hold its Partner ID. Your changes were kept.</source>
         <translation>De partner kon niet worden opgeslagen; mogelijk heeft een andere partner dezelfde Partner-ID. Uw wijzigingen zijn behouden.</translation>
     </message>
@@ -1222,6 +1218,10 @@ is hersteld.</translation>
             <numerusform>%n verbinding kon niet worden verwijderd: %1.</numerusform>
             <numerusform>%n verbindingen konden niet worden verwijderd: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
+        <translation>De Partner-ID %1 is al aan een andere partner toegewezen. Uw wijzigingen zijn behouden.</translation>
     </message>
 </context>
 <context>

@@ -151,7 +151,7 @@ QString storedText(const QString &field, int partnerId)
 
 const QString kLockedMessage = QStringLiteral("The database is in use by another user; try again. Your changes were kept.");
 const QString kTakenMessage =
-    QStringLiteral("The Partner ID 987654321 is already assigned to another partner. The changes were not saved.");
+    QStringLiteral("The Partner ID 987654321 is already assigned to another partner. Your changes were kept.");
 
 // Makes the store of the pane's edits refused: another program holds the write lock of the shared file (as in the
 // middle of a long import), or the Partner ID field is given Bob's ID. Returns the lock holder, if any.
