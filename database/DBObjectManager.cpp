@@ -418,7 +418,8 @@ QPair<bool, QString> DBObjectManager::TestConnection(const QString &host, const 
 
 void DBObjectManager::reportQueryFailure(QSqlQuery &query, const QString &tag)
 {
-    Logging::LogError(tag + QStringLiteral(": ") + query.lastError().text() + query.lastQuery());
+    // The statement apart from the error, which may end in any words (a translated driver text among them).
+    Logging::LogError(QStringLiteral("%1: %2 [%3]").arg(tag, query.lastError().text(), query.lastQuery()));
     noteFailure(query.lastError());
 }
 

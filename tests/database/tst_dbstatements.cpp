@@ -214,8 +214,9 @@ void TestDBStatements::statementOfRefusedDatabaseRunsTwiceAndLogsOnce()
         QVERIFY(counting.isOpen());
         const QString log = mark.added();
         QCOMPARE(log.count(QLatin1Char('\n')), 1);
-        QVERIFY2(log.endsWith(QStringLiteral("[ERROR] - Probe: ") + query.lastError().text() + statement +
-                              QLatin1Char('\n')),
+        // The error and the statement stay apart, whatever words the error ends with.
+        QVERIFY2(log.endsWith(QStringLiteral("[ERROR] - Probe: ") + query.lastError().text() + QStringLiteral(" [") +
+                              statement + QStringLiteral("]\n")),
                  qPrintable(log));
         QVERIFY(query.lastError().text().contains(QStringLiteral("refused row")));
     }
