@@ -564,8 +564,10 @@ bool DBObjectManager::reopen()
 {
     db.close();
     Logging::LogWarn(QStringLiteral("[DatabaseConnection] Lost - Trying to reconnect..."));
-    if (!db.open())
+    if (!db.open()) {
+        Logging::LogError(QStringLiteral("[DatabaseConnection] Reconnecting failed: %1").arg(db.lastError().text()));
         return false;
+    }
     Logging::LogInfo(QStringLiteral("[DatabaseConnection] Reconnecting successful"));
     return true;
 }
@@ -575,8 +577,9 @@ bool DBObjectManager::RetryDBOpen(QSqlQuery &query)
     if (!isInitialized())
         return true;
     const QString statement = query.lastQuery();
+    // On the closed connection the statement would only fail again, with words that hide why it failed first.
     if (!reopen())
-        return true;
+        return false;
 
     QSqlQuery rebuilt(db);
     const bool preparedAgain = rebuilt.prepare(statement);

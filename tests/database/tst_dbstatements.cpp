@@ -54,6 +54,16 @@ bool insertSetting(const QString &uniqueId, const QString &name)
     return DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Probe"));
 }
 
+// A profile whose database lies in a folder of its own, which can be taken away while the log stays.
+QString databaseInOwnFolder(TestProfile &profile)
+{
+    const QString folder = profile.home() + QStringLiteral("/data");
+    QDir().mkpath(folder);
+    TestProfile::writeIni(profile.profileDir(), {{QStringLiteral("sqliteDatabase"), folder + "/rymanager.db"}});
+    profile.initSettings();
+    return folder;
+}
+
 int settingCount(const QString &name)
 {
     QSqlQuery query = prepared(QStringLiteral("SELECT COUNT(*) FROM UserSetting WHERE Name=:name"));
@@ -74,6 +84,8 @@ private slots:
     void statementOfRefusedDatabaseRunsTwiceAndLogsOnce();
     void statementUnderAnotherUsersLockFailsAfterOneWait_data();
     void statementUnderAnotherUsersLockFailsAfterOneWait();
+    void failedReopenIsLoggedWithTheReasons_data();
+    void failedReopenIsLoggedWithTheReasons();
     void failureInsideTransactionRollsItBack();
     void connectionLostInsideTransaction();
     void transactionWithoutFailureCommits();
@@ -274,6 +286,64 @@ void TestDBStatements::statementUnderAnotherUsersLockFailsAfterOneWait()
     QVERIFY(insertSetting(QStringLiteral("{00000000-0000-0000-0000-0000000000d1}"), QStringLiteral("afterwards")));
     QCOMPARE(settingCount(QStringLiteral("afterwards")), 1);
     QCOMPARE(settingCount(QStringLiteral("locked")), 0);
+}
+
+void TestDBStatements::failedReopenIsLoggedWithTheReasons_data()
+{
+    QTest::addColumn<QString>("refusal"); // why the statement failed before the reconnect
+    QTest::addColumn<QString>("reason");  // the database's words for it
+
+    QTest::newRow("a write the database refuses") << "duplicate" << "UNIQUE constraint failed";
+    QTest::newRow("a read of a table another user dropped") << "dropped table" << "no such table: Obsolete";
+}
+
+// The reconnect after a failed statement finds the database gone: what failed and why the connection could not be
+// had again are logged with the database's words, and nothing runs on the closed connection.
+void TestDBStatements::failedReopenIsLoggedWithTheReasons()
+{
+    QFETCH(QString, refusal);
+    QFETCH(QString, reason);
+    TestProfile profile;
+    const QString folder = databaseInOwnFolder(profile);
+    ManagerScope scope;
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(DBObjectManager::isInitialized());
+    const QString uid = QStringLiteral("{00000000-0000-0000-0000-0000000000a7}");
+    QSqlQuery query;
+    if (refusal == QLatin1String("duplicate")) {
+        QVERIFY(insertSetting(uid, QStringLiteral("first")));
+        query = prepared(QStringLiteral(
+            "INSERT INTO UserSetting(UniqueID, UserName, Name, Value) VALUES (:uid, 'All', :name, '1')"));
+        query.bindValue(QStringLiteral(":uid"), uid);
+        query.bindValue(QStringLiteral(":name"), QStringLiteral("second"));
+    } else {
+        MainConnection::run(QStringLiteral("CREATE TABLE Obsolete(n INTEGER)"));
+        query = prepared(QStringLiteral("SELECT COUNT(*) FROM Obsolete WHERE n = :n"));
+        query.bindValue(QStringLiteral(":n"), 1);
+        SqliteFile otherUser(manager->getDB().databaseName());
+        QVERIFY(otherUser.exec(QStringLiteral("DROP TABLE Obsolete")));
+    }
+    // The open connection keeps working on the file; a new one cannot reach it.
+    QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+    const LogMark mark(profile);
+
+    QVERIFY(!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Probe")));
+    QVERIFY(!manager->getDB().isOpen());
+    const QString log = mark.added();
+    QCOMPARE(log.count(kLost), 1);
+    QVERIFY2(log.contains(QStringLiteral("[ERROR] - [DatabaseConnection] Reconnecting failed: unable to open "
+                                         "database file")),
+             qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("[ERROR] - Probe: ") + reason), qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("[ERROR] - Probe: ")), 1);
+    QVERIFY2(!log.contains(QStringLiteral("Parameter count mismatch")), qPrintable(log));
+    QVERIFY(!log.contains(kReconnected));
+    QVERIFY2(manager->lastFailureText().contains(reason), qPrintable(manager->lastFailureText()));
+
+    // Back in its place, the database serves the next statement.
+    QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+    QVERIFY(insertSetting(QStringLiteral("{00000000-0000-0000-0000-0000000000a8}"), QStringLiteral("afterwards")));
+    QCOMPARE(settingCount(QStringLiteral("afterwards")), 1);
 }
 
 void TestDBStatements::failureInsideTransactionRollsItBack()
