@@ -533,7 +533,7 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
     if (query.lastQuery().isEmpty()) {
         Logging::LogError(tag + QStringLiteral(": no statement to run: the database connection is not open."));
         manager->lastFailure =
-            QSqlError(QStringLiteral("the database connection is not open"), QString(), QSqlError::ConnectionError);
+            QSqlError(QObject::tr("the database connection is not open"), QString(), QSqlError::ConnectionError);
         if (manager->transactionLevels > 0)
             manager->rollbackTransaction();
         return false;
@@ -613,7 +613,8 @@ void DBObjectManager::beginTransaction()
         // Statements of this operation are refused from here on: without a transaction they would be kept
         // one by one, half of the operation with them.
         transactionAborted = true;
-        lastFailure = QSqlError(QString(), QStringLiteral("the database is not open"), QSqlError::ConnectionError);
+        // Shown to the user after "could not be saved: "; the log line below stays English.
+        lastFailure = QSqlError(QString(), QObject::tr("the database is not open"), QSqlError::ConnectionError);
         Logging::LogError(QStringLiteral("Begin Transaction failed: the database is not open."));
         return;
     }
@@ -677,8 +678,7 @@ bool DBObjectManager::endTransaction()
     if (!wasOpen || aborted)
         return false;
     if (!db.isOpen()) {
-        lastFailure = QSqlError(QStringLiteral("the database connection was lost"), QString(),
-                                QSqlError::ConnectionError);
+        lastFailure = QSqlError(QObject::tr("the database connection was lost"), QString(), QSqlError::ConnectionError);
         Logging::LogError(QStringLiteral("Commit Transaction failed: the database is not open."));
         return false;
     }

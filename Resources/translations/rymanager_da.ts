@@ -1563,6 +1563,18 @@ Den nyeste sikkerhedskopi ved siden af den er &apos;%2&apos;. Læg en kopi af de
         <source>committing the new database &quot;%1&quot;</source>
         <translation>afsluttende lagring af den nye database &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>the database connection is not open</source>
+        <translation>forbindelsen til databasen er ikke åben</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>databasen er ikke åben</translation>
+    </message>
+    <message>
+        <source>the database connection was lost</source>
+        <translation>forbindelsen til databasen blev afbrudt</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

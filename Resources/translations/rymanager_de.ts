@@ -1563,6 +1563,18 @@ Die neueste Sicherung daneben ist &apos;%2&apos;. Legen Sie eine Kopie davon an 
         <source>committing the new database &quot;%1&quot;</source>
         <translation>Festschreiben der neuen Datenbank &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>the database connection is not open</source>
+        <translation>die Verbindung zur Datenbank ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>die Datenbank ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>the database connection was lost</source>
+        <translation>die Verbindung zur Datenbank wurde unterbrochen</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

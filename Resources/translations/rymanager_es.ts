@@ -1563,6 +1563,18 @@ La copia de seguridad más reciente junto a él es &apos;%2&apos;. Ponga una cop
         <source>committing the new database &quot;%1&quot;</source>
         <translation>confirmar la nueva base de datos &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>the database connection is not open</source>
+        <translation>la conexión con la base de datos no está abierta</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>la base de datos no está abierta</translation>
+    </message>
+    <message>
+        <source>the database connection was lost</source>
+        <translation>se perdió la conexión con la base de datos</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

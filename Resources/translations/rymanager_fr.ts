@@ -1563,6 +1563,18 @@ La sauvegarde la plus récente à côté de lui est &apos;%2&apos;. Veuillez en 
         <source>committing the new database &quot;%1&quot;</source>
         <translation>validation de la nouvelle base de données &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>the database connection is not open</source>
+        <translation>la connexion à la base de données n&apos;est pas ouverte</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>la base de données n&apos;est pas ouverte</translation>
+    </message>
+    <message>
+        <source>the database connection was lost</source>
+        <translation>la connexion à la base de données a été perdue</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -1563,6 +1563,18 @@ Il backup più recente accanto a esso è &apos;%2&apos;. Copiarlo al posto del f
         <source>committing the new database &quot;%1&quot;</source>
         <translation>conferma del nuovo database &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>the database connection is not open</source>
+        <translation>la connessione al database non è aperta</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>il database non è aperto</translation>
+    </message>
+    <message>
+        <source>the database connection was lost</source>
+        <translation>la connessione al database si è interrotta</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -1563,6 +1563,18 @@ De nieuwste back-up ernaast is &apos;%2&apos;. Zet een kopie daarvan op de plaat
         <source>committing the new database &quot;%1&quot;</source>
         <translation>de nieuwe database &quot;%1&quot; vastleggen</translation>
     </message>
+    <message>
+        <source>the database connection is not open</source>
+        <translation>de verbinding met de database is niet geopend</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>de database is niet geopend</translation>
+    </message>
+    <message>
+        <source>the database connection was lost</source>
+        <translation>de verbinding met de database is verbroken</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -1563,6 +1563,18 @@ A cópia de segurança mais recente ao lado dele é &apos;%2&apos;. Coloque uma 
         <source>committing the new database &quot;%1&quot;</source>
         <translation>confirmar a nova base de dados &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>the database connection is not open</source>
+        <translation>a ligação à base de dados não está aberta</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>a base de dados não está aberta</translation>
+    </message>
+    <message>
+        <source>the database connection was lost</source>
+        <translation>a ligação à base de dados perdeu-se</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

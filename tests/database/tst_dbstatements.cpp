@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTranslator>
 #include <QUuid>
 
 #include "DBObjectManager.h"
@@ -100,6 +101,8 @@ private slots:
     void explicitRollbackFailsEveryOpenGuard();
     void refusedCommitIsReportedByTheGuard_data();
     void refusedCommitIsReportedByTheGuard();
+    void connectionFailureIsToldInTheUsersLanguage_data();
+    void connectionFailureIsToldInTheUsersLanguage();
 };
 
 void TestDBStatements::retryRebindsEveryValueByName_data()
@@ -747,6 +750,59 @@ void TestDBStatements::refusedCommitIsReportedByTheGuard()
         QVERIFY(next.commit());
     }
     QCOMPARE(settingCount(QStringLiteral("next")), 1);
+}
+
+void TestDBStatements::connectionFailureIsToldInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason"); // what follows "could not be saved: " in the user's box
+    QTest::addColumn<QString>("logged"); // the log stays English
+
+    QTest::newRow("the database cannot be opened at the begin")
+        << "begin" << "die Datenbank ist nicht geöffnet"
+        << "[ERROR] - Begin Transaction failed: the database is not open.\n";
+    QTest::newRow("the connection was lost before the end")
+        << "end" << "die Verbindung zur Datenbank wurde unterbrochen"
+        << "[ERROR] - Commit Transaction failed: the database is not open.\n";
+    QTest::newRow("no statement to run on a connection that cannot be opened")
+        << "statement" << "die Verbindung zur Datenbank ist nicht geöffnet"
+        << "[ERROR] - Probe: no statement to run: the database connection is not open.\n";
+}
+
+void TestDBStatements::connectionFailureIsToldInTheUsersLanguage()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    QFETCH(QString, logged);
+    TestProfile profile;
+    const QString folder = databaseInOwnFolder(profile);
+    ManagerScope scope;
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(DBObjectManager::isInitialized());
+    const LogMark mark(profile);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/RYManager/Resources/translations/rymanager_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    if (failure == QLatin1String("end")) {
+        manager->beginTransaction();
+        manager->getDB().close();
+        QVERIFY(!manager->endTransaction());
+    } else {
+        manager->getDB().close();
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+        if (failure == QLatin1String("begin")) {
+            manager->beginTransaction();
+            QVERIFY(!manager->endTransaction());
+        } else {
+            QVERIFY(!insertSetting(QStringLiteral("{00000000-0000-0000-0000-0000000000a9}"), QStringLiteral("x")));
+        }
+        QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+    }
+    const QString shown = manager->lastFailureReason();
+    QCoreApplication::removeTranslator(&german);
+
+    QCOMPARE(shown, reason);
+    QVERIFY2(mark.added().contains(logged), qPrintable(mark.added()));
 }
 
 QTEST_MAIN(TestDBStatements)
