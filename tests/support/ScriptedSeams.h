@@ -26,7 +26,8 @@ public:
     static void answerMessageBoxes(const QList<QMessageBox::StandardButton> &answers = {});
     static QList<ShownBox> shownBoxes();
 
-    // Own modal dialogs: each is given to the handler, which may fill it in, and gets its result.
+    // Own modal dialogs: each is given to the handler, which may fill it in, and gets its result. A warning box is
+    // checked for untranslated sentences as a message box is.
     using DialogHandler = int (*)(QDialog &dialog);
     static void answerDialogs(DialogHandler handler);
     static int dialogCount();
