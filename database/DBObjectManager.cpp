@@ -418,7 +418,8 @@ QPair<bool, QString> DBObjectManager::TestConnection(const QString &host, const 
 
 void DBObjectManager::reportQueryFailure(QSqlQuery &query, const QString &tag)
 {
-    Logging::LogError(tag + QStringLiteral(": ") + query.lastError().text() + query.lastQuery());
+    // The statement apart from the error, which may end in any words (a translated driver text among them).
+    Logging::LogError(QStringLiteral("%1: %2 [%3]").arg(tag, query.lastError().text(), query.lastQuery()));
     noteFailure(query.lastError());
 }
 
@@ -532,7 +533,7 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
     if (query.lastQuery().isEmpty()) {
         Logging::LogError(tag + QStringLiteral(": no statement to run: the database connection is not open."));
         manager->lastFailure =
-            QSqlError(QStringLiteral("the database connection is not open"), QString(), QSqlError::ConnectionError);
+            QSqlError(QObject::tr("the database connection is not open"), QString(), QSqlError::ConnectionError);
         if (manager->transactionLevels > 0)
             manager->rollbackTransaction();
         return false;
@@ -563,8 +564,10 @@ bool DBObjectManager::reopen()
 {
     db.close();
     Logging::LogWarn(QStringLiteral("[DatabaseConnection] Lost - Trying to reconnect..."));
-    if (!db.open())
+    if (!db.open()) {
+        Logging::LogError(QStringLiteral("[DatabaseConnection] Reconnecting failed: %1").arg(db.lastError().text()));
         return false;
+    }
     Logging::LogInfo(QStringLiteral("[DatabaseConnection] Reconnecting successful"));
     return true;
 }
@@ -574,8 +577,9 @@ bool DBObjectManager::RetryDBOpen(QSqlQuery &query)
     if (!isInitialized())
         return true;
     const QString statement = query.lastQuery();
+    // On the closed connection the statement would only fail again, with words that hide why it failed first.
     if (!reopen())
-        return true;
+        return false;
 
     QSqlQuery rebuilt(db);
     const bool preparedAgain = rebuilt.prepare(statement);
@@ -609,7 +613,8 @@ void DBObjectManager::beginTransaction()
         // Statements of this operation are refused from here on: without a transaction they would be kept
         // one by one, half of the operation with them.
         transactionAborted = true;
-        lastFailure = QSqlError(QString(), QStringLiteral("the database is not open"), QSqlError::ConnectionError);
+        // Shown to the user after "could not be saved: "; the log line below stays English.
+        lastFailure = QSqlError(QString(), QObject::tr("the database is not open"), QSqlError::ConnectionError);
         Logging::LogError(QStringLiteral("Begin Transaction failed: the database is not open."));
         return;
     }
@@ -673,8 +678,7 @@ bool DBObjectManager::endTransaction()
     if (!wasOpen || aborted)
         return false;
     if (!db.isOpen()) {
-        lastFailure = QSqlError(QStringLiteral("the database connection was lost"), QString(),
-                                QSqlError::ConnectionError);
+        lastFailure = QSqlError(QObject::tr("the database connection was lost"), QString(), QSqlError::ConnectionError);
         Logging::LogError(QStringLiteral("Commit Transaction failed: the database is not open."));
         return false;
     }

@@ -66,15 +66,17 @@ public:
                                                const QString &password, const QString &unused);
 
     // Statement execution. Outside a transaction a failed statement runs once more after a reconnect, unless another
-    // user's lock refused it: the busy wait is already behind it, and a reconnect mends no lock.
+    // user's lock refused it (the busy wait is already behind it, and a reconnect mends no lock) or the connection
+    // could not be opened again.
     static bool ExecQueryAndRetry(QSqlQuery &query, const QString &tag);
     // After a query's rows were read (next() returned false): a failure that ended the reading early (a damaged
     // page) is logged and kept as the last failure, as a failed statement is. True when the rows were read whole.
     static bool CheckRowsRead(QSqlQuery &query, const QString &tag);
     // Reopens the main connection and rebuilds the query on it with every value bound again;
-    // leaves the query as it is when the database was never accepted or does not reopen. False when the reopened
-    // connection could not prepare the statement (another user's lock on the file while it reads the schema): the
-    // query then holds that refusal, which running it would hide behind a missing parameter.
+    // leaves the query as it is when the database was never accepted or does not reopen. False when the connection
+    // does not reopen (the query keeps the failure that made it reconnect; the reopen's is logged) or when the
+    // reopened connection could not prepare the statement (another user's lock on the file while it reads the
+    // schema): the query then holds that refusal, which running it would hide behind a missing parameter.
     bool RetryDBOpen(QSqlQuery &query);
     static int lastInsertID(QSqlQuery &query);
     // Transactions nest: only the outermost begin starts one and only the matching end commits it; inner

@@ -336,9 +336,9 @@ QPair<bool, QString> DBObjectManager::CreateDatabaseMicrosoft(sDBData &data, QWi
         }
         login = Leftover::Made;
         if (!session->exec(QStringLiteral("USE ") + sqlIdentifier(data.database))) {
-            return fail(QStringLiteral("Could not switch to database %1. Error message:\n%2")
-                            .arg(data.database, session->connectionError()),
-                        session->connectionError(), QObject::tr("switching to the database \"%1\"").arg(data.database));
+            return fail(
+                QStringLiteral("Could not switch to database %1. Error message:\n%2").arg(data.database, errors()),
+                errors(), QObject::tr("switching to the database \"%1\"").arg(data.database));
         }
         if (!session->exec(QStringLiteral("EXEC sp_grantdbaccess ") + sqlLiteral(data.user) + QStringLiteral(", ") +
                            sqlLiteral(data.user))) {
@@ -378,6 +378,11 @@ QPair<bool, QString> DBObjectManager::CreateDatabaseMicrosoft(sDBData &data, QWi
                 }
             }
         }
+        if (!session->commit()) {
+            return fail(
+                QStringLiteral("Could not commit the new database %1. Error message:\n%2").arg(data.database, errors()),
+                errors(), QObject::tr("committing the new database \"%1\"").arg(data.database));
+        }
         return true;
     };
 
@@ -393,7 +398,6 @@ QPair<bool, QString> DBObjectManager::CreateDatabaseMicrosoft(sDBData &data, QWi
         return qMakePair(false, failureMessage(failed, cleanup));
     }
 
-    session->commit();
     session->close();
     waitCursor.restore();
     Logging::LogInfo(QStringLiteral("Database successfully created."));

@@ -59,7 +59,11 @@ public:
 
     bool commit() override
     {
-        return connection.commit();
+        if (connection.commit())
+            return true;
+        // The driver leaves a refused commit's error on the connection, not on the last statement.
+        commitFailure = connection.lastError();
+        return false;
     }
 
     bool rollback() override
@@ -84,7 +88,7 @@ public:
 
     bool connectionLost() const override
     {
-        return query && isConnectionLoss(query->lastError());
+        return isConnectionLoss(commitFailure) || (query && isConnectionLoss(query->lastError()));
     }
 
     QSqlDatabase database() override
@@ -101,6 +105,7 @@ protected:
     QSqlDatabase connection;
     std::unique_ptr<QSqlQuery> query;
     QString openFailure;
+    QSqlError commitFailure;
 };
 
 // A connection of its own to a SQL Server, closed and forgotten with the session.

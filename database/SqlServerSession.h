@@ -31,8 +31,8 @@ public:
     virtual QString statementError() const = 0;
     // Whether the last failed statement left an error behind (a failure without one is passed over by scripts).
     virtual bool statementErrorValid() const = 0;
-    // Whether the last statement failed because the connection broke (or the answer did not come in time) rather
-    // than because the server refused it: it may have run on the server.
+    // Whether the last statement or the commit failed because the connection broke (or the answer did not come in
+    // time) rather than because the server refused it: it may have run on the server.
     virtual bool connectionLost() const = 0;
     // The connection itself, for table copies into it.
     virtual QSqlDatabase database() = 0;

@@ -579,7 +579,7 @@ bool OptionsTab::storeEditedPartner(Partner *partner)
     }
     if (editor->isDublicate()) {
         refuseStore(QMessageBox::Warning, tr("The Partner ID %1 is already assigned to another "
-                                             "partner. The changes were not saved.")
+                                             "partner. Your changes were kept.")
                                               .arg(editor->getRYID()));
         return false;
     }

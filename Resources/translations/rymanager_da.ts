@@ -1074,10 +1074,6 @@ er blevet gendannet.</translation>
         <translation>Kontrollér venligst din indtastning.</translation>
     </message>
     <message>
-        <source>The Partner ID %1 is already assigned to another partner. The changes were not saved.</source>
-        <translation>Partner-ID&apos;et %1 er allerede tildelt en anden partner. Ændringerne blev ikke gemt.</translation>
-    </message>
-    <message>
         <source>The partner could not be saved; another partner may hold its Partner ID. Your changes were kept.</source>
         <translation>Partneren kunne ikke gemmes; en anden partner har muligvis samme Partner-ID. Dine ændringer er bevaret.</translation>
     </message>
@@ -1222,6 +1218,10 @@ er blevet gendannet.</translation>
             <numerusform>%n forbindelse kunne ikke slettes: %1.</numerusform>
             <numerusform>%n forbindelser kunne ikke slettes: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
+        <translation>Partner-ID&apos;et %1 er allerede tildelt en anden partner. Dine ændringer er bevaret.</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1558,22 @@ Den nyeste sikkerhedskopi ved siden af den er &apos;%2&apos;. Læg en kopi af de
     <message>
         <source>the database refused the change</source>
         <translation>databasen afviste ændringen</translation>
+    </message>
+    <message>
+        <source>committing the new database &quot;%1&quot;</source>
+        <translation>afsluttende lagring af den nye database &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the database connection is not open</source>
+        <translation>forbindelsen til databasen er ikke åben</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>databasen er ikke åben</translation>
+    </message>
+    <message>
+        <source>the database connection was lost</source>
+        <translation>forbindelsen til databasen blev afbrudt</translation>
     </message>
 </context>
 <context>

@@ -1074,10 +1074,6 @@ wurde wiederhergestellt.</translation>
         <translation>Bitte überprüfen Sie Ihre Eingabe.</translation>
     </message>
     <message>
-        <source>The Partner ID %1 is already assigned to another partner. The changes were not saved.</source>
-        <translation>Die Partner-ID %1 ist bereits einem anderen Partner zugewiesen. Die Änderungen wurden nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>The partner could not be saved; another partner may hold its Partner ID. Your changes were kept.</source>
         <translation>Der Partner konnte nicht gespeichert werden; möglicherweise hat ein anderer Partner dieselbe Partner-ID. Ihre Änderungen wurden beibehalten.</translation>
     </message>
@@ -1222,6 +1218,10 @@ wurde wiederhergestellt.</translation>
             <numerusform>%n Verbindung konnte nicht gelöscht werden: %1.</numerusform>
             <numerusform>%n Verbindungen konnten nicht gelöscht werden: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
+        <translation>Die Partner-ID %1 ist bereits einem anderen Partner zugewiesen. Ihre Änderungen wurden beibehalten.</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1558,22 @@ Die neueste Sicherung daneben ist &apos;%2&apos;. Legen Sie eine Kopie davon an 
     <message>
         <source>the database refused the change</source>
         <translation>die Datenbank hat die Änderung abgelehnt</translation>
+    </message>
+    <message>
+        <source>committing the new database &quot;%1&quot;</source>
+        <translation>Festschreiben der neuen Datenbank &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the database connection is not open</source>
+        <translation>die Verbindung zur Datenbank ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>die Datenbank ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>the database connection was lost</source>
+        <translation>die Verbindung zur Datenbank wurde unterbrochen</translation>
     </message>
 </context>
 <context>

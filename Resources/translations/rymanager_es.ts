@@ -1074,10 +1074,6 @@ se ha restaurado.</translation>
         <translation>Compruebe los datos introducidos.</translation>
     </message>
     <message>
-        <source>The Partner ID %1 is already assigned to another partner. The changes were not saved.</source>
-        <translation>El ID de asociado %1 ya está asignado a otro asociado. No se han guardado los cambios.</translation>
-    </message>
-    <message>
         <source>The partner could not be saved; another partner may hold its Partner ID. Your changes were kept.</source>
         <translation>No se ha podido guardar el asociado; es posible que otro asociado tenga su ID de asociado. Se han conservado sus cambios.</translation>
     </message>
@@ -1222,6 +1218,10 @@ se ha restaurado.</translation>
             <numerusform>No se ha podido eliminar %n conexión: %1.</numerusform>
             <numerusform>No se han podido eliminar %n conexiones: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
+        <translation>El ID de asociado %1 ya está asignado a otro asociado. Se han conservado sus cambios.</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1558,22 @@ La copia de seguridad más reciente junto a él es &apos;%2&apos;. Ponga una cop
     <message>
         <source>the database refused the change</source>
         <translation>la base de datos rechazó el cambio</translation>
+    </message>
+    <message>
+        <source>committing the new database &quot;%1&quot;</source>
+        <translation>confirmar la nueva base de datos &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the database connection is not open</source>
+        <translation>la conexión con la base de datos no está abierta</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>la base de datos no está abierta</translation>
+    </message>
+    <message>
+        <source>the database connection was lost</source>
+        <translation>se perdió la conexión con la base de datos</translation>
     </message>
 </context>
 <context>

@@ -1074,10 +1074,6 @@ a été restauré.</translation>
         <translation>Veuillez vérifier votre saisie.</translation>
     </message>
     <message>
-        <source>The Partner ID %1 is already assigned to another partner. The changes were not saved.</source>
-        <translation>L&apos;ID partenaire %1 est déjà attribué à un autre partenaire. Les modifications n&apos;ont pas été enregistrées.</translation>
-    </message>
-    <message>
         <source>The partner could not be saved; another partner may hold its Partner ID. Your changes were kept.</source>
         <translation>Le partenaire n&apos;a pas pu être enregistré ; un autre partenaire possède peut-être le même ID partenaire. Vos modifications ont été conservées.</translation>
     </message>
@@ -1222,6 +1218,10 @@ a été restauré.</translation>
             <numerusform>%n connexion n&apos;a pas pu être supprimée : %1.</numerusform>
             <numerusform>%n connexions n&apos;ont pas pu être supprimées : %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
+        <translation>L&apos;ID partenaire %1 est déjà attribué à un autre partenaire. Vos modifications ont été conservées.</translation>
     </message>
 </context>
 <context>
@@ -1469,7 +1469,7 @@ Relaymo Manager risque de ne pas afficher toutes ses données, et des modificati
     </message>
     <message>
         <source>The login &quot;%1&quot; could not be removed from the server and may remain there.</source>
-        <translation>La connexion &quot;%1&quot; n&apos;a pas pu être supprimée du serveur et s&apos;y trouve peut-être encore.</translation>
+        <translation>L&apos;identifiant de connexion &quot;%1&quot; n&apos;a pas pu être supprimé du serveur et s&apos;y trouve peut-être encore.</translation>
     </message>
     <message>
         <source>The database file &apos;%1&apos; is missing: an export into this folder was cut short and left &apos;%2&apos; beside it.
@@ -1558,6 +1558,22 @@ La sauvegarde la plus récente à côté de lui est &apos;%2&apos;. Veuillez en 
     <message>
         <source>the database refused the change</source>
         <translation>la base de données a refusé la modification</translation>
+    </message>
+    <message>
+        <source>committing the new database &quot;%1&quot;</source>
+        <translation>validation de la nouvelle base de données &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the database connection is not open</source>
+        <translation>la connexion à la base de données n&apos;est pas ouverte</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>la base de données n&apos;est pas ouverte</translation>
+    </message>
+    <message>
+        <source>the database connection was lost</source>
+        <translation>la connexion à la base de données a été perdue</translation>
     </message>
 </context>
 <context>

@@ -1074,10 +1074,6 @@ has been restored.</source>
         <translation>Verificare i dati inseriti.</translation>
     </message>
     <message>
-        <source>The Partner ID %1 is already assigned to another partner. The changes were not saved.</source>
-        <translation>L&apos;ID partner %1 è già assegnato a un altro partner. Le modifiche non sono state salvate.</translation>
-    </message>
-    <message>
         <source>The partner could not be saved; another partner may hold its Partner ID. Your changes were kept.</source>
         <translation>Impossibile salvare il partner; è possibile che un altro partner abbia lo stesso ID partner. Le modifiche sono state mantenute.</translation>
     </message>
@@ -1222,6 +1218,10 @@ has been restored.</source>
             <numerusform>Impossibile eliminare %n connessione: %1.</numerusform>
             <numerusform>Impossibile eliminare %n connessioni: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
+        <translation>L&apos;ID partner %1 è già assegnato a un altro partner. Le modifiche sono state mantenute.</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1558,22 @@ Il backup più recente accanto a esso è &apos;%2&apos;. Copiarlo al posto del f
     <message>
         <source>the database refused the change</source>
         <translation>il database ha rifiutato la modifica</translation>
+    </message>
+    <message>
+        <source>committing the new database &quot;%1&quot;</source>
+        <translation>conferma del nuovo database &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the database connection is not open</source>
+        <translation>la connessione al database non è aperta</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>il database non è aperto</translation>
+    </message>
+    <message>
+        <source>the database connection was lost</source>
+        <translation>la connessione al database si è interrotta</translation>
     </message>
 </context>
 <context>

@@ -1074,10 +1074,6 @@ is hersteld.</translation>
         <translation>Controleer uw invoer.</translation>
     </message>
     <message>
-        <source>The Partner ID %1 is already assigned to another partner. The changes were not saved.</source>
-        <translation>De Partner-ID %1 is al aan een andere partner toegewezen. De wijzigingen zijn niet opgeslagen.</translation>
-    </message>
-    <message>
         <source>The partner could not be saved; another partner may hold its Partner ID. Your changes were kept.</source>
         <translation>De partner kon niet worden opgeslagen; mogelijk heeft een andere partner dezelfde Partner-ID. Uw wijzigingen zijn behouden.</translation>
     </message>
@@ -1222,6 +1218,10 @@ is hersteld.</translation>
             <numerusform>%n verbinding kon niet worden verwijderd: %1.</numerusform>
             <numerusform>%n verbindingen konden niet worden verwijderd: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
+        <translation>De Partner-ID %1 is al aan een andere partner toegewezen. Uw wijzigingen zijn behouden.</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1558,22 @@ De nieuwste back-up ernaast is &apos;%2&apos;. Zet een kopie daarvan op de plaat
     <message>
         <source>the database refused the change</source>
         <translation>de database heeft de wijziging geweigerd</translation>
+    </message>
+    <message>
+        <source>committing the new database &quot;%1&quot;</source>
+        <translation>de nieuwe database &quot;%1&quot; vastleggen</translation>
+    </message>
+    <message>
+        <source>the database connection is not open</source>
+        <translation>de verbinding met de database is niet geopend</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>de database is niet geopend</translation>
+    </message>
+    <message>
+        <source>the database connection was lost</source>
+        <translation>de verbinding met de database is verbroken</translation>
     </message>
 </context>
 <context>

@@ -1074,10 +1074,6 @@ foi restaurado.</translation>
         <translation>Verifique os dados introduzidos.</translation>
     </message>
     <message>
-        <source>The Partner ID %1 is already assigned to another partner. The changes were not saved.</source>
-        <translation>O ID do parceiro %1 já está atribuído a outro parceiro. As alterações não foram guardadas.</translation>
-    </message>
-    <message>
         <source>The partner could not be saved; another partner may hold its Partner ID. Your changes were kept.</source>
         <translation>Não foi possível guardar o parceiro; é possível que o ID do parceiro já pertença a outro parceiro. As suas alterações foram mantidas.</translation>
     </message>
@@ -1222,6 +1218,10 @@ foi restaurado.</translation>
             <numerusform>Não foi possível eliminar %n ligação: %1.</numerusform>
             <numerusform>Não foi possível eliminar %n ligações: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
+        <translation>O ID do parceiro %1 já está atribuído a outro parceiro. As suas alterações foram mantidas.</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1558,22 @@ A cópia de segurança mais recente ao lado dele é &apos;%2&apos;. Coloque uma 
     <message>
         <source>the database refused the change</source>
         <translation>a base de dados recusou a alteração</translation>
+    </message>
+    <message>
+        <source>committing the new database &quot;%1&quot;</source>
+        <translation>confirmar a nova base de dados &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the database connection is not open</source>
+        <translation>a ligação à base de dados não está aberta</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>a base de dados não está aberta</translation>
+    </message>
+    <message>
+        <source>the database connection was lost</source>
+        <translation>a ligação à base de dados perdeu-se</translation>
     </message>
 </context>
 <context>

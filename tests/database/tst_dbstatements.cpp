@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTranslator>
 #include <QUuid>
 
 #include "DBObjectManager.h"
@@ -54,6 +55,16 @@ bool insertSetting(const QString &uniqueId, const QString &name)
     return DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Probe"));
 }
 
+// A profile whose database lies in a folder of its own, which can be taken away while the log stays.
+QString databaseInOwnFolder(TestProfile &profile)
+{
+    const QString folder = profile.home() + QStringLiteral("/data");
+    QDir().mkpath(folder);
+    TestProfile::writeIni(profile.profileDir(), {{QStringLiteral("sqliteDatabase"), folder + "/rymanager.db"}});
+    profile.initSettings();
+    return folder;
+}
+
 int settingCount(const QString &name)
 {
     QSqlQuery query = prepared(QStringLiteral("SELECT COUNT(*) FROM UserSetting WHERE Name=:name"));
@@ -74,6 +85,8 @@ private slots:
     void statementOfRefusedDatabaseRunsTwiceAndLogsOnce();
     void statementUnderAnotherUsersLockFailsAfterOneWait_data();
     void statementUnderAnotherUsersLockFailsAfterOneWait();
+    void failedReopenIsLoggedWithTheReasons_data();
+    void failedReopenIsLoggedWithTheReasons();
     void failureInsideTransactionRollsItBack();
     void connectionLostInsideTransaction();
     void transactionWithoutFailureCommits();
@@ -88,6 +101,8 @@ private slots:
     void explicitRollbackFailsEveryOpenGuard();
     void refusedCommitIsReportedByTheGuard_data();
     void refusedCommitIsReportedByTheGuard();
+    void connectionFailureIsToldInTheUsersLanguage_data();
+    void connectionFailureIsToldInTheUsersLanguage();
 };
 
 void TestDBStatements::retryRebindsEveryValueByName_data()
@@ -214,8 +229,9 @@ void TestDBStatements::statementOfRefusedDatabaseRunsTwiceAndLogsOnce()
         QVERIFY(counting.isOpen());
         const QString log = mark.added();
         QCOMPARE(log.count(QLatin1Char('\n')), 1);
-        QVERIFY2(log.endsWith(QStringLiteral("[ERROR] - Probe: ") + query.lastError().text() + statement +
-                              QLatin1Char('\n')),
+        // The error and the statement stay apart, whatever words the error ends with.
+        QVERIFY2(log.endsWith(QStringLiteral("[ERROR] - Probe: ") + query.lastError().text() + QStringLiteral(" [") +
+                              statement + QStringLiteral("]\n")),
                  qPrintable(log));
         QVERIFY(query.lastError().text().contains(QStringLiteral("refused row")));
     }
@@ -273,6 +289,64 @@ void TestDBStatements::statementUnderAnotherUsersLockFailsAfterOneWait()
     QVERIFY(insertSetting(QStringLiteral("{00000000-0000-0000-0000-0000000000d1}"), QStringLiteral("afterwards")));
     QCOMPARE(settingCount(QStringLiteral("afterwards")), 1);
     QCOMPARE(settingCount(QStringLiteral("locked")), 0);
+}
+
+void TestDBStatements::failedReopenIsLoggedWithTheReasons_data()
+{
+    QTest::addColumn<QString>("refusal"); // why the statement failed before the reconnect
+    QTest::addColumn<QString>("reason");  // the database's words for it
+
+    QTest::newRow("a write the database refuses") << "duplicate" << "UNIQUE constraint failed";
+    QTest::newRow("a read of a table another user dropped") << "dropped table" << "no such table: Obsolete";
+}
+
+// The reconnect after a failed statement finds the database gone: what failed and why the connection could not be
+// had again are logged with the database's words, and nothing runs on the closed connection.
+void TestDBStatements::failedReopenIsLoggedWithTheReasons()
+{
+    QFETCH(QString, refusal);
+    QFETCH(QString, reason);
+    TestProfile profile;
+    const QString folder = databaseInOwnFolder(profile);
+    ManagerScope scope;
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(DBObjectManager::isInitialized());
+    const QString uid = QStringLiteral("{00000000-0000-0000-0000-0000000000a7}");
+    QSqlQuery query;
+    if (refusal == QLatin1String("duplicate")) {
+        QVERIFY(insertSetting(uid, QStringLiteral("first")));
+        query = prepared(QStringLiteral(
+            "INSERT INTO UserSetting(UniqueID, UserName, Name, Value) VALUES (:uid, 'All', :name, '1')"));
+        query.bindValue(QStringLiteral(":uid"), uid);
+        query.bindValue(QStringLiteral(":name"), QStringLiteral("second"));
+    } else {
+        MainConnection::run(QStringLiteral("CREATE TABLE Obsolete(n INTEGER)"));
+        query = prepared(QStringLiteral("SELECT COUNT(*) FROM Obsolete WHERE n = :n"));
+        query.bindValue(QStringLiteral(":n"), 1);
+        SqliteFile otherUser(manager->getDB().databaseName());
+        QVERIFY(otherUser.exec(QStringLiteral("DROP TABLE Obsolete")));
+    }
+    // The open connection keeps working on the file; a new one cannot reach it.
+    QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+    const LogMark mark(profile);
+
+    QVERIFY(!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Probe")));
+    QVERIFY(!manager->getDB().isOpen());
+    const QString log = mark.added();
+    QCOMPARE(log.count(kLost), 1);
+    QVERIFY2(log.contains(QStringLiteral("[ERROR] - [DatabaseConnection] Reconnecting failed: unable to open "
+                                         "database file")),
+             qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("[ERROR] - Probe: ") + reason), qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("[ERROR] - Probe: ")), 1);
+    QVERIFY2(!log.contains(QStringLiteral("Parameter count mismatch")), qPrintable(log));
+    QVERIFY(!log.contains(kReconnected));
+    QVERIFY2(manager->lastFailureText().contains(reason), qPrintable(manager->lastFailureText()));
+
+    // Back in its place, the database serves the next statement.
+    QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+    QVERIFY(insertSetting(QStringLiteral("{00000000-0000-0000-0000-0000000000a8}"), QStringLiteral("afterwards")));
+    QCOMPARE(settingCount(QStringLiteral("afterwards")), 1);
 }
 
 void TestDBStatements::failureInsideTransactionRollsItBack()
@@ -676,6 +750,59 @@ void TestDBStatements::refusedCommitIsReportedByTheGuard()
         QVERIFY(next.commit());
     }
     QCOMPARE(settingCount(QStringLiteral("next")), 1);
+}
+
+void TestDBStatements::connectionFailureIsToldInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason"); // what follows "could not be saved: " in the user's box
+    QTest::addColumn<QString>("logged"); // the log stays English
+
+    QTest::newRow("the database cannot be opened at the begin")
+        << "begin" << "die Datenbank ist nicht geöffnet"
+        << "[ERROR] - Begin Transaction failed: the database is not open.\n";
+    QTest::newRow("the connection was lost before the end")
+        << "end" << "die Verbindung zur Datenbank wurde unterbrochen"
+        << "[ERROR] - Commit Transaction failed: the database is not open.\n";
+    QTest::newRow("no statement to run on a connection that cannot be opened")
+        << "statement" << "die Verbindung zur Datenbank ist nicht geöffnet"
+        << "[ERROR] - Probe: no statement to run: the database connection is not open.\n";
+}
+
+void TestDBStatements::connectionFailureIsToldInTheUsersLanguage()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    QFETCH(QString, logged);
+    TestProfile profile;
+    const QString folder = databaseInOwnFolder(profile);
+    ManagerScope scope;
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(DBObjectManager::isInitialized());
+    const LogMark mark(profile);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/RYManager/Resources/translations/rymanager_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    if (failure == QLatin1String("end")) {
+        manager->beginTransaction();
+        manager->getDB().close();
+        QVERIFY(!manager->endTransaction());
+    } else {
+        manager->getDB().close();
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+        if (failure == QLatin1String("begin")) {
+            manager->beginTransaction();
+            QVERIFY(!manager->endTransaction());
+        } else {
+            QVERIFY(!insertSetting(QStringLiteral("{00000000-0000-0000-0000-0000000000a9}"), QStringLiteral("x")));
+        }
+        QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+    }
+    const QString shown = manager->lastFailureReason();
+    QCoreApplication::removeTranslator(&german);
+
+    QCOMPARE(shown, reason);
+    QVERIFY2(mark.added().contains(logged), qPrintable(mark.added()));
 }
 
 QTEST_MAIN(TestDBStatements)

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringDecoder>
+#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -85,6 +86,7 @@ const QString kGranting = QStringLiteral("giving the login \"o'brien\" access to
 const QString kOwner = QStringLiteral("making the login \"o'brien\" owner of the database \"Sales]2010's\"");
 const QString kTables = QStringLiteral("creating the tables of the database \"Sales]2010's\"");
 const QString kCopying = QStringLiteral("copying the current data into the database \"Sales]2010's\"");
+const QString kCommitting = QStringLiteral("committing the new database \"Sales]2010's\"");
 const QString kRemoved = QStringLiteral("What this attempt had made on the server was removed again.");
 const QString kElseRemoved = QStringLiteral("Everything else this attempt had made on the server was removed again.");
 const QString kNothingMade = QStringLiteral("This attempt made nothing on the server.");
@@ -157,6 +159,8 @@ private slots:
     void successfulCreation();
     void failedCreation_data();
     void failedCreation();
+    void failedCreationIsToldInTheUsersLanguage_data();
+    void failedCreationIsToldInTheUsersLanguage();
     void scriptFailureWithoutErrorIsPassedOver();
     void masterDatabaseDoesNotOpen();
     void connectionLossIsToldFromARefusal_data();
@@ -295,12 +299,11 @@ void TestSqlServerCreation::failedCreation_data()
                                << kFailed.arg(kCreatingLogin) + kRemoved + QStringLiteral("\n\n") + both + kAddLogin
                                << QStringLiteral("Could not create user login. Error message:\n") + both + kAddLogin
                                << false << QStringList{kDrop};
-    QTest::newRow("use database") << kUse << false << false << false << neither
-                                  << kFailed.arg(kSwitching) + kRemoved + QStringLiteral("\n\n") +
-                                         FakeSqlServer::connectionNote()
-                                  << QStringLiteral("Could not switch to database Sales]2010's. Error message:\n") +
-                                         FakeSqlServer::connectionNote()
-                                  << false << QStringList{kDrop, kDropLogin};
+    QTest::newRow("use database: the server's words follow")
+        << kUse << false << false << false << neither
+        << kFailed.arg(kSwitching) + kRemoved + QStringLiteral("\n\n") + both + kUse
+        << QStringLiteral("Could not switch to database Sales]2010's. Error message:\n") + both + kUse << false
+        << QStringList{kDrop, kDropLogin};
     QTest::newRow("grant access") << QStringLiteral("EXEC sp_grantdbaccess") << false << false << false << neither
                                   << kFailed.arg(kGranting) + kRemoved + QStringLiteral("\n\n") + both + kGrant
                                   << QStringLiteral("Could not grant database access. Error message:\n") + both + kGrant
@@ -321,6 +324,12 @@ void TestSqlServerCreation::failedCreation_data()
         << kFailed.arg(kTables) + kRemoved + QStringLiteral("\n\n") + both + remoteDesktopTable
         << QStringLiteral("Could not create table. Error message:\n") + both + remoteDesktopTable << true
         << QStringList{kDrop, kDropLogin};
+    // Nothing is kept of a creation whose commit did not go through.
+    const QString commitLogged = QStringLiteral("Could not commit the new database Sales]2010's. Error message:\n");
+    QTest::newRow("commit refused: a failed step, not a success")
+        << QStringLiteral("COMMIT") << false << false << false << neither
+        << kFailed.arg(kCommitting) + kRemoved + QStringLiteral("\n\n") + both + QStringLiteral("COMMIT")
+        << commitLogged + both + QStringLiteral("COMMIT") << true << QStringList{kDrop, kDropLogin};
     // The copy's failure is in the log, with the driver's words of the statement that failed.
     QTest::newRow("copy from a closed connection")
         << QString() << true << true << false << neither << kFailed.arg(kCopying) + kRemoved
@@ -353,6 +362,10 @@ void TestSqlServerCreation::failedCreation_data()
         << QStringLiteral("EXEC sp_addlogin") << false << false << true << QList<int>()
         << kLost.arg(kCreatingLogin) + kLoginRemains + QLatin1Char('\n') + kElseRemoved + lost << loginLogged << false
         << QStringList{kDrop};
+    QTest::newRow("commit, connection lost: a failed step, not a success")
+        << QStringLiteral("COMMIT") << false << false << true << neither << kLost.arg(kCommitting) + kRemoved + lost
+        << commitLogged + FakeSqlServer::connectionNote() + lostInTheMiddle().text() << true
+        << QStringList{kDrop, kDropLogin};
 }
 
 void TestSqlServerCreation::failedCreation()
@@ -425,6 +438,46 @@ void TestSqlServerCreation::failedCreation()
     QVERIFY(!log.contains(QStringLiteral("Database successfully created.")));
     if (closeSource)
         QVERIFY(log.contains(QStringLiteral("[ERROR] - Connection Lost!!!\n")));
+}
+
+void TestSqlServerCreation::failedCreationIsToldInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("told"); // the message before the driver's words
+
+    // The connection broke while the login was being made, and whether it was there before is unknown: it is named.
+    QTest::newRow("French: the login that may remain is a login, not a connection")
+        << "fr"
+        << "La connexion au serveur a été perdue pendant cette étape : création de l'identifiant de connexion "
+           "\"o'brien\".\nL'identifiant de connexion \"o'brien\" n'a pas pu être supprimé du serveur et s'y trouve "
+           "peut-être encore.\nTout ce que cette tentative avait créé d'autre sur le serveur a été supprimé.";
+    QTest::newRow("German") << "de"
+                            << "Die Verbindung zum Server brach bei diesem Schritt ab: Anlegen der Anmeldung "
+                               "\"o'brien\".\nDie Anmeldung \"o'brien\" konnte nicht vom Server entfernt werden und "
+                               "ist dort möglicherweise noch vorhanden.\nAlles andere, was dieser Versuch auf dem "
+                               "Server angelegt hatte, wurde wieder entfernt.";
+}
+
+void TestSqlServerCreation::failedCreationIsToldInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, told);
+    TestProfile profile;
+    profile.initSettings();
+    Seams::setMessageBoxRunner(recordBox);
+    FakeSqlServer fake;
+    fake.failPrefix = QStringLiteral("EXEC sp_addlogin");
+    fake.driverError = lostInTheMiddle();
+    FakeSqlServerScope scope(fake);
+    sDBData data = creationData(false);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/RYManager/Resources/translations/rymanager_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&catalogue);
+    const QPair<bool, QString> result = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
+    QCoreApplication::removeTranslator(&catalogue);
+
+    QVERIFY(!result.first);
+    QCOMPARE(result.second, told + QStringLiteral("\n\n") + FakeSqlServer::connectionNote() + lostInTheMiddle().text());
 }
 
 void TestSqlServerCreation::scriptFailureWithoutErrorIsPassedOver()
@@ -572,6 +625,18 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne_data()
         << QStringList{"dropon:sp_addlogin"}
         << kLost.arg(kCreatingLogin) + kLoginRemains + QLatin1Char('\n') + kElseRemoved << addLogin << true
         << QStringList{kDrop} << QStringList{kLoginRemains};
+    // A refused or lost commit fails as every other step does.
+    const QString commit = QStringLiteral("Could not commit the new database Sales]2010's. Error message:\n");
+    QTest::newRow("commit refused: removed over a new connection")
+        << QStringList{"failon:TM_COMMIT"} << kFailed.arg(kCommitting) + kRemoved << commit << true
+        << QStringList{kDrop, kDropLogin} << QStringList();
+    QTest::newRow("lost at the commit: removed over a new connection")
+        << QStringList{"dropon:TM_COMMIT"} << kLost.arg(kCommitting) + kRemoved << commit << true
+        << QStringList{kDrop, kDropLogin} << QStringList();
+    QTest::newRow("switch to the database refused: the server's words follow")
+        << QStringList{"failon:USE ["} << kFailed.arg(kSwitching) + kRemoved
+        << QStringLiteral("Could not switch to database Sales]2010's. Error message:\n") << true
+        << QStringList{kDrop, kDropLogin} << QStringList();
     QTest::newRow("create database refused: nothing to remove")
         << QStringList{"failon:CREATE DATABASE", neither} << kFailed.arg(kCreatingDatabase) + kNothingMade << create
         << false << QStringList() << QStringList();
@@ -612,6 +677,13 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne()
         return kind == QLatin1String("dropped") || kind == QLatin1String("refused");
     });
     QVERIFY(lost != events.cend());
+    // A refusal is told with the server's own words, to the user and in the log.
+    const QString log = TestProfile::readFile(profile.logFile());
+    if (lost->value(QLatin1String("event")).toString() == QLatin1String("refused")) {
+        QVERIFY2(result.second.contains(QLatin1String("Refused: ")), qPrintable(result.second));
+        QVERIFY2(log.contains(QStringLiteral("[ERROR] - ") + logged + QStringLiteral("[FreeTDS][SQL Server]Refused: ")),
+                 qPrintable(log));
+    }
     QStringList loginsAfter;
     QStringList removalsAfter;
     for (auto event = lost; event != events.cend(); ++event) {
@@ -627,7 +699,6 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne()
     QCOMPARE(loginsAfter, reconnects ? QStringList{QStringLiteral("sa|master")} : QStringList());
     QCOMPARE(removalsAfter, removed);
 
-    const QString log = TestProfile::readFile(profile.logFile());
     QVERIFY(log.contains(QStringLiteral("[ERROR] - ") + logged));
     // What remains is logged by name.
     QCOMPARE(log.contains(QStringLiteral("[ERROR] - The database Sales]2010's could not be removed")),

@@ -371,7 +371,7 @@ void TestOptionsTab::store_duplicateId_keepsEditsAndNode()
     QCOMPARE(pane.shownItem(), annaNode);
     QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
     QCOMPARE(ScriptedSeams::shownBoxes().first().text,
-             QStringLiteral("The Partner ID 456 is already assigned to another partner. The changes were not saved."));
+             QStringLiteral("The Partner ID 456 is already assigned to another partner. Your changes were kept."));
     QCOMPARE(titles(pane).first(), QStringLiteral("Common*"));
     QVERIFY(!pane.canRefresh());
     QCOMPARE(editor.lineEditName->text(), QStringLiteral("Anna Smith"));

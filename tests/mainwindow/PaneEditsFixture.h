@@ -82,7 +82,7 @@ inline QString storedText(const QString &field, int partnerId)
 inline const QString kLockedMessage =
     QStringLiteral("The database is in use by another user; try again. Your changes were kept.");
 inline const QString kTakenMessage =
-    QStringLiteral("The Partner ID 987654321 is already assigned to another partner. The changes were not saved.");
+    QStringLiteral("The Partner ID 987654321 is already assigned to another partner. Your changes were kept.");
 
 // Makes the store of the pane's edits refused: another program holds the write lock of the shared file (as in the
 // middle of a long import), or the Partner ID field is given Bob's ID. Returns the lock holder, if any.

@@ -570,7 +570,7 @@ void TestAddPartner::colleaguePartnerWhilePaneEditsAreRefused_data()
         << "locked" << QStringList{"The database is in use by another user; try again. Your changes were kept."};
     QTest::newRow("the Partner ID typed in the pane is taken")
         << "taken"
-        << QStringList{"The Partner ID 222 is already assigned to another partner. The changes were not saved.",
+        << QStringList{"The Partner ID 222 is already assigned to another partner. Your changes were kept.",
                        "There is already a partner with this id"};
 }
 

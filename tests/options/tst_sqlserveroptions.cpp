@@ -76,6 +76,7 @@ private slots:
     void valueTheDriverCannotCarryIsRefused();
     void createdDatabaseIsStored();
     void createdDatabaseWhoseSettingsCannotBeWritten();
+    void failedCreationStoresNothing_data();
     void failedCreationStoresNothing();
     void creationChecksTheOtherPages();
     void creationRefusedReadOnly();
@@ -465,12 +466,24 @@ void TestSqlServerOptions::createdDatabaseWhoseSettingsCannotBeWritten()
     QCOMPARE(AppSettings::getSqlPwd(), QStringLiteral("p;w}d'"));
 }
 
+void TestSqlServerOptions::failedCreationStoresNothing_data()
+{
+    QTest::addColumn<QString>("failPrefix");
+    QTest::addColumn<QString>("step");
+
+    QTest::newRow("grant refused") << "EXEC sp_grantdbaccess"
+                                   << "giving the login \"rymuser\" access to the database \"newdb\"";
+    QTest::newRow("commit refused: no success told") << "COMMIT" << "committing the new database \"newdb\"";
+}
+
 void TestSqlServerOptions::failedCreationStoresNothing()
 {
+    QFETCH(QString, failPrefix);
+    QFETCH(QString, step);
     Profile profile({{"sqlHost", "old"}, {"sqlDatabase", "olddb"}});
     AppSettings::setUseSqlServer(true);
     FakeSqlServer server;
-    server.failPrefix = QStringLiteral("EXEC sp_grantdbaccess");
+    server.failPrefix = failPrefix;
     server.refusal = QStringLiteral("<i>User already exists</i>");
     FakeSqlServerScope scope(server);
     ScriptedSeams::answerDialogs(recordWarning);
@@ -484,16 +497,18 @@ void TestSqlServerOptions::failedCreationStoresNothing()
     clickOK(form);
 
     QVERIFY(form.isVisible());
+    QCOMPARE(boxTexts(), QStringList());
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings.first().windowTitle, QStringLiteral("Database error"));
     QVERIFY(warnings.first().headline.contains(QLatin1String("Creating database failed !")));
     QCOMPARE(warnings.first().message,
-             QStringLiteral("This step failed: giving the login \"rymuser\" access to the database \"newdb\".\n"
-                            "What this attempt had made on the server was removed again.\n\n") +
+             QStringLiteral("This step failed: %1.\nWhat this attempt had made on the server was removed again.\n\n")
+                     .arg(step) +
                  FakeSqlServer::connectionNote() + QStringLiteral("<i>User already exists</i>"));
     // The half-made database and its login are gone again.
     QVERIFY(server.events.contains(QStringLiteral("DROP DATABASE [newdb]")));
     QVERIFY(server.events.contains(QStringLiteral("EXEC sp_droplogin 'rymuser'")));
+    QVERIFY(control<QRadioButton>(form, "radioButtonCreateNewRYMdb")->isChecked());
     QCOMPARE(profile.iniBytes(), before);
 }
 

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "ScriptedSeams.h"
+#include "Seams.h"
 #include "TestProfile.h"
 #include "WarningBox.h"
 
@@ -38,6 +39,8 @@ private slots:
     void linkOpensGuide_data();
     void linkOpensGuide();
     void closeAccepts();
+    void untranslatedSentenceFailsTheTest_data();
+    void untranslatedSentenceFailsTheTest();
 };
 
 void TestWarningBox::showsEveryText()
@@ -113,6 +116,45 @@ void TestWarningBox::closeAccepts()
     control<QPushButton>(box, "pushButtonClose")->click();
     QCOMPARE(box.result(), int(QDialog::Accepted));
     QVERIFY(!box.isVisible());
+}
+
+void TestWarningBox::untranslatedSentenceFailsTheTest_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("translated");
+
+    QTest::newRow("title") << "title" << false;
+    QTest::newRow("headline") << "headline" << false;
+    QTest::newRow("note for the user") << "note" << false;
+    QTest::newRow("error message") << "message" << false;
+    QTest::newRow("headline that passed a translation") << "headline" << true;
+}
+
+// A warning box shown through the seams is checked as a message box is: a sentence of the program in it that never
+// passed a translation stays English under every language.
+void TestWarningBox::untranslatedSentenceFailsTheTest()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, translated);
+    TestProfile profile;
+    ScriptedSeams::answerDialogs(nullptr);
+    // A log line of the program, which never passes a translation, or the set-up's headline, which does.
+    const QString sentence = translated ? QCoreApplication::translate("OptionsForm", "Creating database failed !")
+                                        : QStringLiteral("Could not insert from current database.");
+    WarningBox::sDialogProperties shown{QStringLiteral("Title"), QStringLiteral("Headline"), QStringLiteral("Note"),
+                                        QStringLiteral("Link"),  QStringLiteral("x.pdf"),    QStringLiteral("Error:"),
+                                        QStringLiteral("Message")};
+    QString &holder = field == QLatin1String("title")      ? shown.title
+                      : field == QLatin1String("headline") ? shown.headline
+                      : field == QLatin1String("note")     ? shown.userInformation
+                                                           : shown.message;
+    holder = sentence;
+    WarningBox box(shown, nullptr);
+    box.setWindowTitle(shown.title);
+    if (!translated)
+        QEXPECT_FAIL("", "the check fails the test on the untranslated sentence", Continue);
+    Seams::execDialog(box);
+    QCOMPARE(ScriptedSeams::dialogCount(), 1);
 }
 
 QTEST_MAIN(TestWarningBox)

@@ -45,20 +45,26 @@ bool FakeSqlServerSession::exec(const QString &statement, const QVariantMap &val
         errorValid = true;
         return false;
     }
-    if (!server.failPrefix.isEmpty() && statement.startsWith(server.failPrefix)) {
-        if (server.driverError.isValid()) {
-            lastDriverError = server.driverError;
-            lastError = lastDriverError.text();
-            broken = isConnectionLoss(lastDriverError);
-        } else {
-            lastError = server.refusal.isEmpty() ? QStringLiteral("refused: ") + statement : server.refusal;
-        }
-        errorValid = !server.failWithoutError;
+    if (refused(statement))
         return false;
-    }
     lastError.clear();
     errorValid = false;
     lastRows = server.rows.value(statement);
+    return true;
+}
+
+bool FakeSqlServerSession::refused(const QString &statement)
+{
+    if (server.failPrefix.isEmpty() || !statement.startsWith(server.failPrefix))
+        return false;
+    if (server.driverError.isValid()) {
+        lastDriverError = server.driverError;
+        lastError = lastDriverError.text();
+        broken = isConnectionLoss(lastDriverError);
+    } else {
+        lastError = server.refusal.isEmpty() ? QStringLiteral("refused: ") + statement : server.refusal;
+    }
+    errorValid = !server.failWithoutError;
     return true;
 }
 
@@ -76,7 +82,7 @@ bool FakeSqlServerSession::transaction()
 bool FakeSqlServerSession::commit()
 {
     server.events << QStringLiteral("COMMIT");
-    return true;
+    return !refused(QStringLiteral("COMMIT"));
 }
 
 bool FakeSqlServerSession::rollback()

@@ -25,7 +25,7 @@ struct FakeSqlServer
     static QString connectionNote();
 
     bool openFails = false;
-    // Statements beginning with this are refused.
+    // Statements beginning with this are refused; "COMMIT" refuses the commit.
     QString failPrefix;
     // A refused statement leaves no valid error behind.
     bool failWithoutError = false;
@@ -68,6 +68,9 @@ public:
     void close() override;
 
 private:
+    // Whether the script refuses the statement (or "COMMIT"); if so, the error it leaves is set.
+    bool refused(const QString &statement);
+
     FakeSqlServer &server;
     QString user;
     QString lastError;

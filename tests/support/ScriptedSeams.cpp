@@ -2,11 +2,15 @@
 
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
 
 #include "Seams.h"
 #include "TranslatedTexts.h"
+#include "WarningBox.h"
 
 namespace
 {
@@ -52,9 +56,31 @@ int scriptedBox(QMessageBox &box)
     return box.escapeButton() ? box.standardButton(box.escapeButton()) : QMessageBox::Cancel;
 }
 
+QString plainText(const QString &text)
+{
+    return QTextDocumentFragment::fromHtml(text).toPlainText();
+}
+
+// The set-up's failures show in a warning box rather than a message box: its texts get the same check.
+void checkWarningBox(const QDialog &dialog)
+{
+    const auto *box = qobject_cast<const WarningBox *>(&dialog);
+    if (!box)
+        return;
+    auto shown = [box](const char *name) {
+        const auto *label = box->findChild<QLabel *>(QString::fromLatin1(name));
+        return label ? plainText(label->text()) : QString();
+    };
+    const auto *message = box->findChild<QTextEdit *>(QStringLiteral("textEditMessage"));
+    TranslatedTexts::checkBox(box->windowTitle(), shown("labelTitle"),
+                              shown("labelUserInformation") + QLatin1Char('\n') + shown("labelLink"),
+                              message ? message->toPlainText() : QString());
+}
+
 int scriptedDialog(QDialog &dialog)
 {
     ++dialogs;
+    checkWarningBox(dialog);
     if (closedWhileRead(dialog))
         return dialog.result();
     return dialogHandler ? dialogHandler(dialog) : QDialog::Rejected;

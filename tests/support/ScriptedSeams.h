@@ -31,7 +31,8 @@ public:
     // 0, the default, answers at once. TestProfile puts 0 back.
     static void readFor(int milliseconds);
 
-    // Own modal dialogs: each is given to the handler, which may fill it in, and gets its result.
+    // Own modal dialogs: each is given to the handler, which may fill it in, and gets its result. A warning box is
+    // checked for untranslated sentences as a message box is.
     using DialogHandler = int (*)(QDialog &dialog);
     static void answerDialogs(DialogHandler handler);
     static int dialogCount();

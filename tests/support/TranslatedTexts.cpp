@@ -250,7 +250,7 @@ void TranslatedTexts::checkBox(const QString &title, const QString &text, const 
             return;
         for (const QString &shown : {title, text, informativeText, detailedText}) {
             for (const QString &sentence : untranslatedLocked(shown)) {
-                problems << QStringLiteral("A message box shows \"%1\" from %2 without passing a translation: it "
+                problems << QStringLiteral("A box shows \"%1\" from %2 without passing a translation: it "
                                            "stays English in every language; translate it where the box is made")
                                 .arg(sentence, programSentences.value(sentence));
             }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// Tells a sentence of the program that reached a message box without passing a translation.
+// Tells a sentence of the program that reached a message box or a warning box without passing a translation.
 //
 // The catalogue watch (CatalogueWatch.cpp) sees every text the program has translated, but a sentence written as a
 // plain literal never comes to it and shows in English under every language. A box is made of translated texts and

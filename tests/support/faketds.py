@@ -9,8 +9,10 @@
 #     reseton:TEXT     as dropon, but the connection is reset rather than closed
 #     gone-after-drop  after such a drop the server stops listening, so that no new connection gets through
 #     row:TEXT=N,...   a statement that contains TEXT is answered with one row of these integers
+# A transaction request counts as the statement TM_BEGIN, TM_COMMIT or TM_ROLLBACK (failon:TM_COMMIT refuses a
+# commit, dropon:TM_COMMIT drops the connection at it).
 # Log lines: {"event": "login", "user", "password", "database"}, {"event": "statement", "text"},
-# {"event": "dropped", "text"}, {"event": "refused", "text"}, {"event": "close"}.
+# {"event": "transaction", "text"}, {"event": "dropped", "text"}, {"event": "refused", "text"}, {"event": "close"}.
 import json, re, socket, struct, sys, threading
 
 logfile = open(sys.argv[1], 'a', buffering=1)
@@ -111,8 +113,33 @@ def statement_text(kind, data):
     return ' | '.join(runs)
 
 
-def transaction(connection, data):
+TRANSACTION_REQUESTS = {5: 'TM_BEGIN', 7: 'TM_COMMIT', 8: 'TM_ROLLBACK'}
+
+
+def obstructed(connection, listener, text, end=0xFD):
+    """Drops the connection or refuses the request where a mode asks for it: 'dropped', 'refused' or None."""
+    if matching('dropon', text) or matching('reseton', text):
+        log('dropped', text=text)
+        if matching('reseton', text):
+            connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack('ii', 1, 0))
+        if 'gone-after-drop' in modes:
+            listener.shutdown(socket.SHUT_RDWR)
+            listener.close()
+        return 'dropped'
+    if matching('failon', text):
+        log('refused', text=text)
+        connection.sendall(packet(error(15025, 'Refused: ' + text[:60]) + done(2, end)))
+        return 'refused'
+    return None
+
+
+def transaction(connection, listener, data):
     request = struct.unpack('<H', data[struct.unpack('<I', data[:4])[0]:][:2])[0]
+    text = TRANSACTION_REQUESTS.get(request, 'TM_%d' % request)
+    outcome = obstructed(connection, listener, text)
+    if outcome:
+        return outcome
+    log('transaction', text=text)
     if request == 5:
         connection.sendall(packet(env_change(8, b'\x08' + struct.pack('<Q', 1), b'\x00') + done()))
     elif request in (7, 8):
@@ -120,6 +147,7 @@ def transaction(connection, data):
                                   done()))
     else:
         connection.sendall(packet(done()))
+    return None
 
 
 def serve(connection, listener):
@@ -138,21 +166,15 @@ def serve(connection, listener):
             elif kind == 0x10:
                 login(connection, data)
             elif kind == 0x0E:
-                transaction(connection, data)
+                if transaction(connection, listener, data) == 'dropped':
+                    return
             elif kind in (0x01, 0x03):
                 text = statement_text(kind, data)
                 end = 0xFE if kind == 0x03 else 0xFD
-                if matching('dropon', text) or matching('reseton', text):
-                    log('dropped', text=text)
-                    if matching('reseton', text):
-                        connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack('ii', 1, 0))
-                    if 'gone-after-drop' in modes:
-                        listener.shutdown(socket.SHUT_RDWR)
-                        listener.close()
+                outcome = obstructed(connection, listener, text, end)
+                if outcome == 'dropped':
                     return
-                if matching('failon', text):
-                    log('refused', text=text)
-                    connection.sendall(packet(error(15025, 'Refused: ' + text[:60]) + done(2, end)))
+                if outcome == 'refused':
                     continue
                 log('statement', text=text)
                 values = answer(text)
