@@ -24,6 +24,9 @@ bool DBObjectManager::startRefused = false;
 
 namespace
 {
+// How long a statement waits for another user's lock on the SQLite file before it is refused.
+const int kLockWaitMs = 10000;
+
 // The log's English of the refusal that openConnection shows translated.
 const QString kUncarriedLogged = QStringLiteral("the server, database, login or password contains \"};\", which the "
                                                 "ODBC driver cannot pass on unchanged.");
@@ -174,7 +177,7 @@ bool DBObjectManager::openSQLite(QString &label)
     }
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kLockWaitMs));
     dbType = 2;
     return true;
 }
@@ -426,6 +429,9 @@ void DBObjectManager::reportQueryFailure(QSqlQuery &query, const QString &tag)
 void DBObjectManager::noteFailure(const QSqlError &error)
 {
     lastFailure = error;
+    ++failures;
+    if (actionLevels > 0 && !actionLock.isValid() && isLockTimeout(error))
+        actionLock = error;
     // The start checks the whole file only every second day; damage in a table the window does not read at the
     // start shows only when the work reaches it.
     if (dbType != 2 || damaged || !isDamageError(error))
@@ -449,14 +455,21 @@ bool DBObjectManager::CheckRowsRead(QSqlQuery &query, const QString &tag)
     return false;
 }
 
+sqlite3 *DBObjectManager::sqliteHandle() const
+{
+    if (dbType != 2 || !db.isOpen())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
 bool DBObjectManager::databaseTransactionOpen()
 {
     if (dbType != 2 || !db.isOpen())
         return db.isOpen();
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return true;
-    auto *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3 *connection = sqliteHandle();
     return connection && sqlite3_get_autocommit(connection) == 0;
 }
 
@@ -527,13 +540,16 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
         // The operation this statement belongs to has already failed and been rolled back.
         // The failure itself was reported where it happened.
         Logging::LogWarn(tag + QStringLiteral(": statement not run after a failed transaction: ") + query.lastQuery());
+        ++manager->failures;
         return false;
     }
+    if (manager->refusedByActionLock(tag + QStringLiteral(": statement [") + query.lastQuery() + QLatin1Char(']')))
+        return false;
     // A query made while the connection was closed holds no statement: running it would run nothing.
     if (query.lastQuery().isEmpty()) {
         Logging::LogError(tag + QStringLiteral(": no statement to run: the database connection is not open."));
-        manager->lastFailure =
-            QSqlError(QObject::tr("the database connection is not open"), QString(), QSqlError::ConnectionError);
+        manager->noteFailure(
+            QSqlError(QObject::tr("the database connection is not open"), QString(), QSqlError::ConnectionError));
         if (manager->transactionLevels > 0)
             manager->rollbackTransaction();
         return false;
@@ -569,6 +585,9 @@ bool DBObjectManager::reopen()
         return false;
     }
     Logging::LogInfo(QStringLiteral("[DatabaseConnection] Reconnecting successful"));
+    // The new connection waits as its options say; a timer's turn still waits on no lock.
+    if (actionLevels > 0 && !actionWaits)
+        setLockWait(0);
     return true;
 }
 
@@ -607,6 +626,10 @@ void DBObjectManager::beginTransaction()
         return;
     transactionAborted = false;
     lastFailure = QSqlError();
+    if (refusedByActionLock(QStringLiteral("Begin Transaction"))) {
+        transactionAborted = true;
+        return;
+    }
     if (!db.isOpen() && isInitialized())
         reopen();
     if (!db.isOpen()) {
@@ -614,7 +637,7 @@ void DBObjectManager::beginTransaction()
         // one by one, half of the operation with them.
         transactionAborted = true;
         // Shown to the user after "could not be saved: "; the log line below stays English.
-        lastFailure = QSqlError(QString(), QObject::tr("the database is not open"), QSqlError::ConnectionError);
+        noteFailure(QSqlError(QString(), QObject::tr("the database is not open"), QSqlError::ConnectionError));
         Logging::LogError(QStringLiteral("Begin Transaction failed: the database is not open."));
         return;
     }
@@ -632,7 +655,7 @@ bool DBObjectManager::startTransaction()
     if (dbType != 2) {
         if (db.transaction())
             return true;
-        lastFailure = db.lastError();
+        noteFailure(db.lastError());
         return false;
     }
     // Every transaction of ours writes. Taking the write lock at BEGIN makes a second user of a shared file wait
@@ -650,7 +673,7 @@ bool DBObjectManager::commitTransaction()
     if (dbType != 2) {
         if (db.commit())
             return true;
-        lastFailure = db.lastError();
+        noteFailure(db.lastError());
         return false;
     }
     // Run as a statement of its own, as BEGIN is: the driver's commit would hide SQLite's error code, which tells a
@@ -678,7 +701,7 @@ bool DBObjectManager::endTransaction()
     if (!wasOpen || aborted)
         return false;
     if (!db.isOpen()) {
-        lastFailure = QSqlError(QObject::tr("the database connection was lost"), QString(), QSqlError::ConnectionError);
+        noteFailure(QSqlError(QObject::tr("the database connection was lost"), QString(), QSqlError::ConnectionError));
         Logging::LogError(QStringLiteral("Commit Transaction failed: the database is not open."));
         return false;
     }
@@ -775,6 +798,57 @@ int DBObjectManager::transactionDepth() const
 bool DBObjectManager::transactionFailed() const
 {
     return transactionAborted;
+}
+
+void DBObjectManager::beginAction(bool waitOnLocks)
+{
+    if (actionLevels++ > 0)
+        return;
+    actionLock = QSqlError();
+    actionWaits = waitOnLocks;
+    if (!waitOnLocks)
+        setLockWait(0);
+}
+
+void DBObjectManager::endAction()
+{
+    if (actionLevels == 0 || --actionLevels > 0)
+        return;
+    if (!actionWaits)
+        setLockWait(kLockWaitMs);
+    actionWaits = true;
+    actionLock = QSqlError();
+}
+
+bool DBObjectManager::actionMetLock() const
+{
+    return actionLock.isValid();
+}
+
+bool DBObjectManager::actionGivesUpOnLocks() const
+{
+    return actionLevels > 0 && !actionWaits;
+}
+
+quint64 DBObjectManager::failureCount() const
+{
+    return failures;
+}
+
+bool DBObjectManager::refusedByActionLock(const QString &what)
+{
+    if (actionLevels == 0 || !actionLock.isValid())
+        return false;
+    Logging::LogWarn(what + QStringLiteral(": not run, another user's lock refused this action already"));
+    lastFailure = actionLock;
+    ++failures;
+    return true;
+}
+
+void DBObjectManager::setLockWait(int milliseconds)
+{
+    if (sqlite3 *connection = sqliteHandle())
+        sqlite3_busy_timeout(connection, milliseconds);
 }
 
 void DBObjectManager::TabEditing(int lock)

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+struct sqlite3;
 class Currency;
 class Partner;
 class PartnerGroup;
@@ -122,6 +123,20 @@ public:
     // True once the open operation failed: a statement inside it failed and the transaction was rolled
     // back, or no transaction could be begun at all.
     bool transactionFailed() const;
+
+    // One user action (a click, a key, a close) or one turn of a timer; DBAction is its guard. The first statement
+    // that another user's lock refuses ends the action: a statement of the action after it fails at once, with that
+    // failure, instead of waiting on the lock again. A timer's turn (waitOnLocks false) waits on no lock at all: it
+    // gives up at once and tries at its next turn. Actions nest; the outermost one decides.
+    void beginAction(bool waitOnLocks);
+    void endAction();
+    // Whether a statement of the action under way was refused for another user's lock.
+    bool actionMetLock() const;
+    // Whether the action under way is a timer's turn, which waits on no lock.
+    bool actionGivesUpOnLocks() const;
+    // How many statements have failed so far: work that reads compares the count before and after, to know whether
+    // it read all it asked for. A failed read is never "nothing stored".
+    quint64 failureCount() const;
 
     // Edit latch: the detail pane announces unsaved edits here.
     void TabEditing(int lock);
@@ -278,6 +293,8 @@ private:
     // Whether the database still has a transaction open: SQLite ends one by itself when a statement or COMMIT
     // fails for a full disk, an I/O error or a lack of memory, and a ROLLBACK would then be refused.
     bool databaseTransactionOpen();
+    // The SQLite library's own connection behind the main connection; null for SQL Server or a closed file.
+    sqlite3 *sqliteHandle() const;
     // Reads the address records and remote-desktop rows of the given partners, a few statements for all.
     void completePartners(const QList<Partner *> &partners);
 
@@ -298,6 +315,15 @@ private:
     std::map<QString, QSqlQuery> transactionQueries;
     QVariant pageCacheBeforeBulkWrite;
     QSqlError lastFailure;
+    quint64 failures = 0;
+    int actionLevels = 0;
+    // The failure of the statement that another user's lock refused in the action under way; invalid while none was.
+    QSqlError actionLock;
+    bool actionWaits = true;
+    // Fails a statement of an action that another user's lock has already refused, without running it.
+    bool refusedByActionLock(const QString &what);
+    // The wait for another user's lock of the main connection, in milliseconds.
+    void setLockWait(int milliseconds);
     bool transactionOpen = false;
     bool transactionAborted = false;
 

@@ -450,15 +450,17 @@ void Partner::Delete()
     ChangeLog::WriteLog();
 }
 
-QString Partner::getFFByType(CustomFieldType type) const
+QString Partner::getFFByType(CustomFieldType type, bool *ok) const
 {
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     query.prepare(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID=:pID AND Type=:type"));
     query.bindValue(QStringLiteral(":pID"), ID);
     query.bindValue(QStringLiteral(":type"), static_cast<int>(type));
-    if (!DBObjectManager::ExecQueryAndRetry(query, kTag) || !query.next())
-        return QLatin1String("");
-    return notNull(query.value(0).toString());
+    const bool ran = DBObjectManager::ExecQueryAndRetry(query, kTag);
+    const bool found = ran && query.next();
+    if (ok)
+        *ok = ran && (found || DBObjectManager::CheckRowsRead(query, kTag));
+    return found ? notNull(query.value(0).toString()) : QString(QLatin1String(""));
 }
 
 void Partner::setFFByType(CustomFieldType type, const QString &value)

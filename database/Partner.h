@@ -97,7 +97,9 @@ public:
     bool Store(bool emitStored) override;
     void Delete() override;
 
-    QString getFFByType(CustomFieldType type) const;
+    // The stored value of a custom field, "" when none is stored. ok (if given) is false when the field could not be
+    // read: the "" then stands for nothing stored.
+    QString getFFByType(CustomFieldType type, bool *ok = nullptr) const;
     void setFFByType(CustomFieldType type, const QString &value);
 
     QString getIntelliName() const;

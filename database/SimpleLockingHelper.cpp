@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "DBAction.h"
 #include "DBObjectManager.h"
 #include "Partner.h"
 #include "PartnerGroup.h"
@@ -61,14 +62,20 @@ bool confirmOverwrite(bool rowDeleted, bool &isDeleted, const QString &deletedTe
 }
 } // namespace
 
-bool SimpleLockingHelper::storePartner(Partner *partner, QDateTime *rowModified)
+bool SimpleLockingHelper::storePartner(Partner *partner, QDateTime *rowModified, bool *read)
 {
+    // A look-up that failed is no "not deleted" or "no row".
+    const DBReads lookUps;
     if (groupDeleted(partner->PartnerGroup_ID)) {
         showBox(QMessageBox::Warning, QObject::tr("The current group was deleted by another user."), QMessageBox::Ok,
                 QMessageBox::Ok);
         partner->PartnerGroup_ID = -1;
     }
     std::unique_ptr<Partner> row(DBObjectManager::current()->getPartnerByID(partner->ID, DBObjectManager::IncludeDeleted));
+    if (read)
+        *read = lookUps.allRead();
+    if (!lookUps.allRead())
+        return false;
     if (rowModified)
         *rowModified = modifiedOf(row);
     if (!row || sameSecond(partner->DateModified, row->DateModified))
@@ -77,14 +84,19 @@ bool SimpleLockingHelper::storePartner(Partner *partner, QDateTime *rowModified)
                             QObject::tr("This partner has been modified. Do you want to overwrite those changes?"));
 }
 
-bool SimpleLockingHelper::storePartnerGroup(PartnerGroup *group, QDateTime *rowModified)
+bool SimpleLockingHelper::storePartnerGroup(PartnerGroup *group, QDateTime *rowModified, bool *read)
 {
+    const DBReads lookUps;
     if (groupDeleted(group->ParentGroup_ID)) {
         showBox(QMessageBox::Warning, QObject::tr("The current group was deleted by another user."), QMessageBox::Ok,
                 QMessageBox::Ok);
         group->ParentGroup_ID = -1;
     }
     std::unique_ptr<PartnerGroup> row(DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(group->ID));
+    if (read)
+        *read = lookUps.allRead();
+    if (!lookUps.allRead())
+        return false;
     if (rowModified)
         *rowModified = modifiedOf(row);
     if (!row || sameSecond(group->DateModified, row->DateModified))

@@ -16,9 +16,10 @@ class SimpleLockingHelper : public QObject
 
 public:
     // True when the caller may store the record; rowModified receives the row's modification time that
-    // decided it (invalid when there is no row).
-    static bool storePartner(Partner *partner, QDateTime *rowModified = nullptr);
-    static bool storePartnerGroup(PartnerGroup *group, QDateTime *rowModified = nullptr);
+    // decided it (invalid when there is no row). read (if given) is false when a look-up failed: nothing was asked,
+    // the answer is false, and the caller must not store, as it knows nothing of the row.
+    static bool storePartner(Partner *partner, QDateTime *rowModified = nullptr, bool *read = nullptr);
+    static bool storePartnerGroup(PartnerGroup *group, QDateTime *rowModified = nullptr, bool *read = nullptr);
     // Whether the row still has the modification time seen before. Meant for inside the store's transaction,
     // where a read that fails fails the transaction.
     static bool partnerRowUnchanged(int partnerId, const QDateTime &rowModified);

@@ -6,6 +6,7 @@ list(APPEND RYM_SOURCES
     database/DBObjectManagerBackup.cpp
     database/DBObjectManagerCreate.cpp
     database/DBObjectManagerUpdate.cpp
+    database/DBAction.cpp database/DBAction.h
     database/DBTransaction.cpp database/DBTransaction.h
     database/DBUpdate.cpp database/DBUpdate.h database/DBUpdate.ui
     database/SimpleLockingHelper.cpp database/SimpleLockingHelper.h

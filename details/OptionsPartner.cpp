@@ -158,8 +158,29 @@ QLineEdit *OptionsPartner::customFieldEdit(Partner::CustomFieldType type) const
 
 void OptionsPartner::setFFValue(Partner::CustomFieldType type, const QString &value)
 {
-    if (QLineEdit *edit = customFieldEdit(type))
-        edit->setText(value);
+    QLineEdit *edit = customFieldEdit(type);
+    if (!edit)
+        return;
+    unreadFields.remove(type);
+    edit->setPlaceholderText(QString());
+    edit->setReadOnly(readOnlyMode);
+    edit->setText(value);
+}
+
+void OptionsPartner::setFFUnread(Partner::CustomFieldType type)
+{
+    QLineEdit *edit = customFieldEdit(type);
+    if (!edit)
+        return;
+    unreadFields.insert(type);
+    edit->clear();
+    edit->setPlaceholderText(tr("could not be read"));
+    edit->setReadOnly(true);
+}
+
+bool OptionsPartner::isFFRead(Partner::CustomFieldType type) const
+{
+    return !unreadFields.contains(type);
 }
 
 QString OptionsPartner::getFFValue(Partner::CustomFieldType type) const
@@ -190,8 +211,12 @@ void OptionsPartner::setReadOnlyMode(bool readOnly)
     const QList<QLineEdit *> edits = {ui.lineEditName, ui.lineEditRelaymoID, ui.lineEditPassword, ui.lineEditFF1,
                                       ui.lineEditFF2,  ui.lineEditFF3,       ui.lineEditFF4,      ui.lineEditFF5,
                                       ui.lineEditFF6,  ui.lineEditFF7,       ui.lineEditFF8};
+    readOnlyMode = readOnly;
     for (QLineEdit *edit : edits)
         edit->setReadOnly(readOnly);
+    // A field whose value could not be read takes no input: what was typed would replace a value nobody saw.
+    for (const int type : std::as_const(unreadFields))
+        customFieldEdit(static_cast<Partner::CustomFieldType>(type))->setReadOnly(true);
     ui.comboBoxType->setEnabled(!readOnly);
     ui.comboBoxQuality->setEnabled(!readOnly);
 }

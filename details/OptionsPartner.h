@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QWidget>
 
 #include "Partner.h"
@@ -30,6 +31,10 @@ public:
     void setQuality(int qualityId);
     int getQuality() const;
     void setFFValue(Partner::CustomFieldType type, const QString &value);
+    // The field's stored value could not be read: it is shown empty, says so, and takes no input until a value is set.
+    void setFFUnread(Partner::CustomFieldType type);
+    // False for a field set unread: its empty text is no value of the partner's.
+    bool isFFRead(Partner::CustomFieldType type) const;
     // Untrimmed; a null string for a type outside 1 to 8.
     QString getFFValue(Partner::CustomFieldType type) const;
     void setPartnerObjectID(int partnerId);
@@ -60,6 +65,8 @@ private:
     static void selectById(QComboBox *box, int id);
 
     Ui_OptionsPartnerClass ui;
+    QSet<int> unreadFields;
+    bool readOnlyMode = false;
     bool dublicate = false;
     int partnerObjectID = 0;
 };

@@ -14,6 +14,7 @@
 #include <QTextCursor>
 
 #include "AppSettings.h"
+#include "DBAction.h"
 #include "DBObjectManager.h"
 #include "DBTransaction.h"
 #include "HourlyRate.h"
@@ -309,6 +310,7 @@ void OptionsTab::connectEditSignals()
 
 void OptionsTab::fillControls()
 {
+    const DBAction action;
     if (!currentItem) {
         Logging::LogDebug(QStringLiteral("Options Tab: No object present."));
         return;
@@ -354,10 +356,7 @@ void OptionsTab::fillControlsByPartner(Partner *partner)
         OptionsPartner *editor = ui.widgetPartner;
         editor->setName(partner->Name);
         editor->setPartnerObjectID(partner->ID);
-        for (int type = Partner::FFContact; type <= Partner::FFField8; ++type) {
-            const auto field = static_cast<Partner::CustomFieldType>(type);
-            editor->setFFValue(field, partner->getFFByType(field));
-        }
+        fillCustomFields(partner);
         if (partner->addressRecord) {
             editor->setPassword(partner->addressRecord->Password);
             editor->setRYID(partner->addressRecord->Address);
@@ -367,6 +366,30 @@ void OptionsTab::fillControlsByPartner(Partner *partner)
     }
     if (ui.tabWidget->currentWidget() == ui.tab_connections)
         fillConnectionsTable({partner});
+}
+
+void OptionsTab::fillCustomFields(Partner *partner)
+{
+    OptionsPartner *editor = ui.widgetPartner;
+    bool allRead = true;
+    for (int type = Partner::FFContact; type <= Partner::FFField8; ++type) {
+        const auto field = static_cast<Partner::CustomFieldType>(type);
+        bool read = false;
+        const QString value = partner->getFFByType(field, &read);
+        if (read) {
+            editor->setFFValue(field, value);
+        } else {
+            editor->setFFUnread(field);
+            allRead = false;
+        }
+    }
+    // A turn of a timer that refilled the pane tells no one; the fields say it themselves.
+    if (allRead || !DBAction::waitsOnLocks())
+        return;
+    showMessage(QMessageBox::Warning,
+                tr("Some fields of this partner could not be read: %1. They stay empty and are not saved until you "
+                   "select the partner again.")
+                    .arg(DBObjectManager::current()->lastFailureReason()));
 }
 
 void OptionsTab::selectedItemChanged(RYTreeWidgetItem *item)
@@ -386,7 +409,7 @@ void OptionsTab::releaseShownItem()
 {
     disconnectEditSignals();
     // Edits still pending were refused when the tree stored them before it let the node go, and the user was told.
-    pendingEdits = false;
+    setPendingEdits(false);
     rememberReleasedNode();
     showItem(nullptr);
 }
@@ -479,12 +502,22 @@ void OptionsTab::storeRequest()
     if (ui.tabWidget->currentWidget() == ui.tab_connections)
         return;
     const int index = ui.tabWidget->currentIndex();
-    if (!ui.tabWidget->tabText(index).contains(kEditMark)) {
+    if (!ui.tabWidget->tabText(index).contains(kEditMark))
         ui.tabWidget->setTabText(index, ui.tabWidget->tabText(index) + kEditMark);
-        DBObjectManager::current()->TabEditing(DBObjectManager::TabLocked);
-        DBObjectManager::current()->setTabObj(this);
-    }
-    pendingEdits = true;
+    setPendingEdits(true);
+}
+
+void OptionsTab::setPendingEdits(bool pending)
+{
+    // The pane's one record of unsaved edits. The latch tells the rest of the program (a refresh, an import) that
+    // edits wait; it follows this record, so that it can neither outlive the edits nor miss them.
+    pendingEdits = pending;
+    DBObjectManager *manager = DBObjectManager::current();
+    manager->TabEditing(pending ? DBObjectManager::TabLocked : DBObjectManager::TabUnlocked);
+    if (pending)
+        manager->setTabObj(this);
+    else
+        removeEditMarks();
 }
 
 bool OptionsTab::canRefresh() const
@@ -499,10 +532,7 @@ void OptionsTab::storeObject()
 
 bool OptionsTab::StoreFromAnywhere()
 {
-    if (pendingEdits && !store())
-        return false;
-    removeEditMarks();
-    return true;
+    return !pendingEdits || store();
 }
 
 bool OptionsTab::storeBeforeClose(QString *refusal)
@@ -513,15 +543,9 @@ bool OptionsTab::storeBeforeClose(QString *refusal)
     return stored;
 }
 
-bool OptionsTab::lastStoreMetLock() const
-{
-    return refusedForLock;
-}
-
 void OptionsTab::discardEdits()
 {
-    pendingEdits = false;
-    removeEditMarks();
+    setPendingEdits(false);
 }
 
 void OptionsTab::refuseStore(int icon, const QString &text)
@@ -553,9 +577,9 @@ void OptionsTab::showMessage(int icon, const QString &text)
 
 bool OptionsTab::store()
 {
-    refusedForLock = false;
+    const DBAction action;
     if (readOnlyMode) {
-        pendingEdits = false;
+        setPendingEdits(false);
         return true;
     }
     DBObjectBase *record = currentItem ? currentItem->getDBObject() : nullptr;
@@ -566,7 +590,7 @@ bool OptionsTab::store()
         stored = storeEditedGroup(group);
     if (!stored)
         return false;
-    pendingEdits = false;
+    setPendingEdits(false);
     return true;
 }
 
@@ -583,29 +607,35 @@ bool OptionsTab::storeEditedPartner(Partner *partner)
                                               .arg(editor->getRYID()));
         return false;
     }
-    return storeAskingFirst([partner](QDateTime *rowModified) {
-        return SimpleLockingHelper::storePartner(partner, rowModified);
+    return storeAskingFirst([partner](QDateTime *rowModified, bool *read) {
+        return SimpleLockingHelper::storePartner(partner, rowModified, read);
     }, [this, partner](const QDateTime &rowModified) { return storePartner(partner, rowModified); },
                             tr("The partner could not be saved: %1. Your changes were kept."));
 }
 
 bool OptionsTab::storeEditedGroup(PartnerGroup *group)
 {
-    return storeAskingFirst([group](QDateTime *rowModified) {
-        return SimpleLockingHelper::storePartnerGroup(group, rowModified);
+    return storeAskingFirst([group](QDateTime *rowModified, bool *read) {
+        return SimpleLockingHelper::storePartnerGroup(group, rowModified, read);
     }, [this, group](const QDateTime &rowModified) { return storePartnerGroup(group, rowModified); },
                             tr("The partner group could not be saved: %1. Your changes were kept."));
 }
 
-bool OptionsTab::storeAskingFirst(const std::function<bool(QDateTime *)> &ask,
+bool OptionsTab::storeAskingFirst(const std::function<bool(QDateTime *, bool *)> &ask,
                                   const std::function<StoreResult(const QDateTime &)> &attempt,
                                   const QString &failureText)
 {
     // Asked before the transaction; when another user changes the row while the question is open, it is asked again.
     for (;;) {
         QDateTime rowModified;
-        if (!ask(&rowModified))
-            return true;
+        bool read = true;
+        if (!ask(&rowModified, &read)) {
+            if (read)
+                return true;
+            // Nothing is known of the row: storing over it could undo another user's change unasked.
+            reportRefusedStore(StoreResult::Failed, failureText);
+            return false;
+        }
         const StoreResult result = attempt(rowModified);
         if (result == StoreResult::RowChanged)
             continue;
@@ -624,7 +654,6 @@ void OptionsTab::reportRefusedStore(StoreResult result, const QString &failureTe
                                              "its Partner ID. Your changes "
                                              "were kept."));
     } else if (manager->lastFailureWasLockTimeout()) {
-        refusedForLock = true;
         refuseStore(QMessageBox::Warning,
                     tr("The database is in use by another user; try again. Your changes were kept."));
     } else {
@@ -677,7 +706,9 @@ OptionsTab::StoreResult OptionsTab::writePartner(Partner *partner)
     DBObjectManager *manager = DBObjectManager::current();
     for (int type = Partner::FFContact; type <= Partner::FFField8; ++type) {
         const auto field = static_cast<Partner::CustomFieldType>(type);
-        partner->setFFByType(field, editor->getFFValue(field));
+        // A value that could not be read is not written back: the empty field stands for nothing.
+        if (editor->isFFRead(field))
+            partner->setFFByType(field, editor->getFFValue(field));
     }
     if (manager->transactionFailed())
         return StoreResult::Failed;
@@ -717,13 +748,9 @@ void OptionsTab::currentTabChanged(int)
 {
     if (!currentItem)
         return;
-    DBObjectManager *manager = DBObjectManager::current();
-    if (manager->wasTabEditing()) {
-        auto *pane = qobject_cast<OptionsTab *>(manager->getTabObj());
-        // The latch stays set while the edits could not be stored, so no refresh deletes them.
-        if (!pane || pane->StoreFromAnywhere())
-            manager->TabEditing(DBObjectManager::TabUnlocked);
-    }
+    const DBAction action;
+    // Edits that could not be stored stay pending, so that no refresh deletes them.
+    StoreFromAnywhere();
     if (ui.tabWidget->currentWidget() == ui.tab_connections)
         refillConnections();
 }

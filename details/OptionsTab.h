@@ -49,8 +49,6 @@ public:
     bool StoreFromAnywhere();
     // The same at the window's close, where a refusal is not shown: its text goes to refusal, for the window's question.
     bool storeBeforeClose(QString *refusal);
-    // Whether the last store of the edits was refused because another user held the database.
-    bool lastStoreMetLock() const;
     // Lets go of the pending edits, at a close whose user chose to lose them.
     void discardEdits();
 
@@ -161,7 +159,7 @@ private:
     // Asks whether to overwrite the row (false: the user keeps it as it is, nothing is stored), then makes the
     // attempt, asking again when another user changed the row meanwhile; false when the store was refused, after
     // the user was told with failureText.
-    bool storeAskingFirst(const std::function<bool(QDateTime *)> &ask,
+    bool storeAskingFirst(const std::function<bool(QDateTime *, bool *)> &ask,
                           const std::function<StoreResult(const QDateTime &)> &attempt, const QString &failureText);
     void reportRefusedStore(StoreResult result, const QString &failureText);
     void showItem(RYTreeWidgetItem *item);
@@ -171,6 +169,10 @@ private:
     void disconnectEditSignals();
     void connectEditSignals();
     void removeEditMarks();
+    // The one record of edits waiting to be stored, with the edit latch and the "*" marks that follow it.
+    void setPendingEdits(bool pending);
+    // Fills the custom fields; a field whose value could not be read is shown as such, never as an empty value.
+    void fillCustomFields(Partner *partner);
     void showMessage(int icon, const QString &text);
     void refillConnections();
     void resizeRowsToContents();
@@ -208,7 +210,6 @@ private:
     QString releasedNodeName;
     // Where a refused store's text goes instead of a box, while the window closes.
     QString *refusalText = nullptr;
-    bool refusedForLock = false;
     QWidget *releasedPage = nullptr;
     QList<FieldState> releasedFields;
     QMenu *contextMenu = nullptr;

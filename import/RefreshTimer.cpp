@@ -4,6 +4,7 @@
 
 #include "AppSettings.h"
 #include "ConnectionImporter.h"
+#include "DBAction.h"
 #include "DBObjectManager.h"
 #include "RecordingsImporter.h"
 #include "Seams.h"
@@ -31,6 +32,8 @@ void RefreshTimer::import()
     // something. The next tick reads what arrived meanwhile.
     if (Seams::isUserAsked())
         return;
+    // Nor does it make the user wait on another user's lock: a run it refuses is read again at the next tick.
+    const DBAction turn(DBAction::GiveUp);
     bool brought = importer->import();
     if (!AppSettings::isManagerPortable())
         brought = RecordingsImporter::FindSessionRecords(AppSettings::getCurrentSessionFolder()) || brought;

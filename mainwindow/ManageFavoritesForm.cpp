@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 
+#include "DBAction.h"
 #include "DBObjectManager.h"
 #include "FormHelper.h"
 #include "Partner.h"
@@ -61,6 +62,7 @@ void ManageFavoritesForm::selectedItemChanged()
 
 void ManageFavoritesForm::pushButtonRemove_Click()
 {
+    const DBAction action;
     QMessageBox question(QMessageBox::Question, tr("Relaymo Manager"), tr("Do you really want to remove this item?"),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::No);
@@ -77,12 +79,15 @@ void ManageFavoritesForm::pushButtonRemove_Click()
             const std::unique_ptr<Partner> partner(
                 DBObjectManager::current()->getPartnerByID(partnerId, DBObjectManager::ExcludeDeleted));
             if (partner) {
+                const QDateTime rowModified = partner->DateModified;
                 partner->IsFavorite = false;
                 // A row whose store was refused is still a favourite: it stays in the list.
                 if (!partner->Store(false)) {
                     refused = true;
                     continue;
                 }
+                if (RYManager *window = RYManager::current())
+                    window->followStoredPartner(*partner, rowModified);
             }
         }
         removed.append(item);

@@ -32,6 +32,7 @@
 #include "AliasImporter.h"
 #include "AppSettings.h"
 #include "ChangeLog.h"
+#include "DBAction.h"
 #include "DBObjectManager.h"
 #include "FormHelper.h"
 #include "Logging.h"
@@ -183,7 +184,8 @@ void RYManager::initialize()
     checkRelaymoInstalled();
     initializeComponents();
     wireupSignals();
-    fillTreeWidget();
+    if (!fillTreeWidget())
+        treeNotRead();
     fillFavoriteMenu();
     updateUI();
     // Presses reach the widgets of this window through the application, whichever widget they land on.
@@ -362,6 +364,7 @@ void RYManager::selectionTimerDue()
     if (Seams::isUserAsked() || state == ViewStateReader::EditingState || state == ViewStateReader::DraggingState ||
         filterTimer->isActive())
         return;
+    const DBAction action;
     selectedTreeObjectChanges();
 }
 
@@ -369,6 +372,7 @@ void RYManager::filterTimerDue()
 {
     if (Seams::isUserAsked())
         return;
+    const DBAction action;
     // The filter keeps the selection it finds: a selection change made before the typing is handed over first.
     const bool settled = settleSelection();
     filterTreeByFilterText();
@@ -381,9 +385,11 @@ bool RYManager::settleSelection()
 {
     if (!selectionTimer->isActive())
         return true;
+    const DBAction action;
     selectionKeptBack = false;
     selectedTreeObjectChanges();
-    return !selectionKeptBack;
+    // The pane kept its node, or what it showed could not all be read (another user's lock ends the action).
+    return !selectionKeptBack && !DBAction::metLock();
 }
 
 bool RYManager::leavesPendingSelection(QObject *watched, QEvent *event) const
@@ -478,8 +484,10 @@ void RYManager::refreshTimer_timeout()
         return;
     if (!ui.optionsWidget->canRefresh())
         return;
-    if (ChangeLog::Changes())
-        refreshView();
+    // The poll never waits on another user's lock: it tries again at its next turn.
+    const DBAction turn(DBAction::GiveUp);
+    if (rebuildOwed || !treeRead || ChangeLog::Changes())
+        refreshTree();
 }
 
 bool RYManager::canRebuildTree() const
@@ -502,19 +510,20 @@ void RYManager::postponeRefresh()
 
 void RYManager::refreshView()
 {
+    const DBAction action;
     refreshTree();
 }
 
-bool RYManager::refreshTree()
+RYManager::Refresh RYManager::refreshTree()
 {
     if (!canRebuildTree()) {
         postponeRefresh();
-        return false;
+        return Refresh::Waiting;
     }
     // The rebuild keeps the selection: one still pending is handed over first, so that a refused store asks once.
     if (!settleSelection()) {
         postponeRefresh();
-        return false;
+        return Refresh::Waiting;
     }
     refreshRetryTimer->stop();
     RYWaitCursor waitCursor;
@@ -525,14 +534,19 @@ bool RYManager::refreshTree()
     if (!storePaneEdits()) {
         // The pane was told why and keeps its node and edits; the rebuild waits until they are stored.
         postponeRefresh();
-        return false;
+        return Refresh::Waiting;
     }
 
     const int verticalPosition = ui.tree->verticalScrollBar()->value();
     const int horizontalPosition = ui.tree->horizontalScrollBar()->value();
     const TreeHelper::State state = TreeHelper::currentState(ui.tree);
     importAliasFromRegistry();
-    fillTreeWidget();
+    if (!fillTreeWidget()) {
+        treeNotRead();
+        return Refresh::NotRead;
+    }
+    rebuildOwed = false;
+    ui.statusBar->clearMessage();
     fillFavoriteMenu();
     TreeHelper::applyState(ui.tree, state);
     // Restoring the selection scrolls to it; the user stays where the view was before the rebuild.
@@ -546,19 +560,26 @@ bool RYManager::refreshTree()
         focused->setFocus(Qt::OtherFocusReason);
     else if (hadFocus)
         ui.tree->setFocus(Qt::OtherFocusReason);
-    return true;
+    return Refresh::Rebuilt;
+}
+
+void RYManager::treeNotRead()
+{
+    // The poll tries again at its next turns, whatever the change marker says by then.
+    rebuildOwed = true;
+    const QString text = tr("The partner list could not be read: %1. It is read again as soon as it can be.")
+                             .arg(DBObjectManager::current()->lastFailureReason());
+    ui.statusBar->showMessage(text);
+    // A timer's turn says it in the status bar only; a user who asked for the list hears it once.
+    if (!DBAction::waitsOnLocks())
+        return;
+    QMessageBox box(QMessageBox::Warning, AppSettings::getApplicationTitle(true), text, QMessageBox::Ok, this);
+    Seams::execMessageBox(box);
 }
 
 bool RYManager::storePaneEdits()
 {
-    DBObjectManager *manager = DBObjectManager::current();
-    if (!manager->wasTabEditing())
-        return true;
-    auto *pane = qobject_cast<OptionsTab *>(manager->getTabObj());
-    if (pane && !pane->StoreFromAnywhere())
-        return false;
-    manager->TabEditing(DBObjectManager::TabUnlocked);
-    return true;
+    return ui.optionsWidget->StoreFromAnywhere();
 }
 
 void RYManager::refreshKeepingPaneEdits()
@@ -569,7 +590,8 @@ void RYManager::refreshKeepingPaneEdits()
         postponeRefresh();
         return;
     }
-    refreshView();
+    const DBAction turn(DBAction::GiveUp);
+    refreshTree();
 }
 
 void RYManager::showKeptNode(RYTreeWidgetItem *node)
@@ -587,6 +609,7 @@ void RYManager::showKeptNode(RYTreeWidgetItem *node)
 
 void RYManager::closeEvent(QCloseEvent *event)
 {
+    const DBAction action;
     // The close asks about the pane's node alone; a selection still pending would store and ask again afterwards.
     const bool selectionPending = selectionTimer->isActive();
     selectionTimer->stop();
@@ -597,10 +620,12 @@ void RYManager::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // The window's state would wait on the same lock once more, for nothing the user asked for.
+    // The window's state would wait on the same lock once more, for nothing the user asked for; a tree that could not
+    // be read has no state to keep.
     if (!lockMet) {
         FormHelper::storeState(this);
-        TreeHelper::storeState(ui.tree);
+        if (treeRead)
+            TreeHelper::storeState(ui.tree);
     }
     event->accept();
 }
@@ -611,7 +636,7 @@ bool RYManager::paneEditsSettledForClose(bool *lockMet)
     QString refusal;
     if (pane->storeBeforeClose(&refusal))
         return true;
-    *lockMet = pane->lastStoreMetLock();
+    *lockMet = DBAction::metLock();
     QMessageBox box(QMessageBox::Warning, AppSettings::getApplicationTitle(true), refusal,
                     QMessageBox::Cancel | QMessageBox::Discard, this);
     box.setInformativeText(tr("Keep the window open to save the changes later, or discard them and close."));
@@ -626,7 +651,6 @@ bool RYManager::paneEditsSettledForClose(bool *lockMet)
     if (Seams::execMessageBox(box) != QMessageBox::Discard)
         return false;
     pane->discardEdits();
-    DBObjectManager::current()->TabEditing(DBObjectManager::TabUnlocked);
     return true;
 }
 

@@ -32,8 +32,9 @@ public:
 
     static RYManager *current();
 
-    // Tree building.
-    void fillTreeWidget();
+    // Tree building. False when the partners could not all be read: the tree shown stays as it was, or at the start
+    // holds the fixed nodes alone.
+    bool fillTreeWidget();
     void addChildNodesRecursive(RYTreeWidgetItem *node, PartnerGroup *group);
     void addPartnerToTree(Partner *partner);
     void addGroupToTree(PartnerGroup *group);
@@ -77,6 +78,10 @@ public:
     // Brings a record the tree holds up to its row before one field of it is written, so that the write
     // neither undoes another user's edit nor revives another user's delete; false when no live row is left.
     static bool reloadPartner(Partner *partner);
+    // Another window of this program stored the partner's favourite mark over a row last modified at rowModified: the
+    // records of the tree take the mark, and the row's new time where they knew the row as it was, so that the detail
+    // pane neither writes the old mark back nor takes this program's own change for another user's.
+    void followStoredPartner(const Partner &stored, const QDateTime &rowModified);
 
     // Hands a selection change that still waits for its timer to the detail pane now, before anything acts on the
     // selection. False when the pane kept its node because its edits could not be stored: the user was told, the
@@ -203,8 +208,25 @@ private:
     [[noreturn]] void quitDatabaseOpenedEarly();
     bool canRebuildTree() const;
     void postponeRefresh();
-    // The refresh; false when it had to wait (an open editor or dialog, or pane edits that could not be stored).
-    bool refreshTree();
+    enum class Refresh
+    {
+        Rebuilt,
+        // An open editor or dialog, or pane edits that could not be stored: the rebuild comes once they are gone.
+        Waiting,
+        // The partners could not be read (another user's lock): the tree stays as it was until they can.
+        NotRead
+    };
+    Refresh refreshTree();
+    // The partners could not be read; a user who asked for the list is told, once, and the poll reads it again.
+    void treeNotRead();
+    // Whether an action may go on deciding on the tree after it asked for this refresh.
+    static bool mayDecideAfter(Refresh refresh);
+    // The tree that was read at the start or by the last rebuild; false while no rebuild could read the partners
+    // whole (only the start keeps a tree it could not read: the fixed nodes alone). Its state is not stored then.
+    bool treeRead = true;
+    // A change of another user's, seen by the poll, that no rebuild could read yet.
+    bool rebuildOwed = false;
+    void readTree(RYTreeWidgetItem **root, RYTreeWidgetItem **unknown);
     // Stores the pane's edits at a close; when they cannot be stored, asks whether to keep the window open (false) or to
     // discard them. lockMet tells whether the store met another user's lock.
     bool paneEditsSettledForClose(bool *lockMet);
@@ -258,6 +280,11 @@ private:
     // Tells the detail pane to let go of its node when that node is among the given ones or below one of them, after
     // its edits were stored; false when that store met another user's lock: the node stays.
     bool releasePaneNodeAmong(const QList<QTreeWidgetItem *> &going);
+    // Whether the pane's node is one of these or below one of them.
+    bool isPaneNodeAmong(const QList<QTreeWidgetItem *> &nodes) const;
+    // Marks the records of these nodes and of every node below them deleted, in one transaction; false when the
+    // database refused any of it: then nothing is deleted.
+    bool deleteRecords(const QList<QTreeWidgetItem *> &nodes);
     bool isNodeInTree(QTreeWidgetItem *node) const;
     // The tree's nodes of these object names, in the order of the names; names no node has any more are left out.
     QList<QTreeWidgetItem *> nodesNamed(const QStringList &names) const;

@@ -7,6 +7,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "AddPartnerForm.h"
+#include "DBAction.h"
 #include "DBObjectManager.h"
 #include "Logging.h"
 #include "Partner.h"
@@ -34,6 +35,7 @@ QString addressOf(const Partner &partner)
 
 void RYManager::addPartner()
 {
+    const DBAction action;
     if (!settleSelection())
         return;
     int groupId = -1;
@@ -58,6 +60,7 @@ void RYManager::addPartner()
         Partner *shown = TreeHelper::getPartnerByAddressFromTree(ui.tree, addressOf(*entered));
         // The tree may be older than the row: decide on the row as it is now. A partner deleted meanwhile
         // leaves the tree first, and is then found below among the rows the tree does not show.
+        const DBReads reads;
         if (shown && reloadPartner(shown)) {
             // A partner below a deleted group is shown below the root only so that it is not lost; it is
             // revived into the chosen group as a hidden one is, and its node makes way for the new one.
@@ -68,10 +71,22 @@ void RYManager::addPartner()
             adoptShownPartner(shown, *entered);
             return;
         }
-        if (!refreshTree() && ui.optionsWidget->lastStoreMetLock())
+        // A look-up that failed is no "deleted meanwhile".
+        if (!reads.allRead()) {
+            reportStoreFailure();
+            return;
+        }
+        if (!mayDecideAfter(refreshTree()))
             return;
     }
     storeEnteredPartner(entered.release());
+}
+
+bool RYManager::mayDecideAfter(Refresh refresh)
+{
+    // A tree that could not be read, or a refresh that met another user's lock (the user was told): deciding on the old
+    // tree could give a second partner the ID, and the rest of the action would wait on the lock again.
+    return refresh == Refresh::Rebuilt || (refresh == Refresh::Waiting && !DBAction::metLock());
 }
 
 bool RYManager::isGroupChainLive(int groupId)
@@ -124,16 +139,24 @@ void RYManager::storeEnteredPartner(Partner *enteredPartner, QTreeWidgetItem *re
     const QString address = addressOf(*entered);
     // A partner without Relaymo ID is always new: the rows without ID belong to other partners.
     std::unique_ptr<Partner> hidden;
+    const DBReads reads;
     if (!address.isEmpty()) {
         hidden.reset(DBObjectManager::current()->getPartnerByRelaymoAddress(address, -1,
                                                                             DBObjectManager::IncludeDeleted));
     }
-    if (hidden && !hidden->IsDeleted && isGroupChainLive(hidden->PartnerGroup_ID)) {
+    const bool liveHolder = hidden && !hidden->IsDeleted && isGroupChainLive(hidden->PartnerGroup_ID);
+    // A look-up that failed is no "no partner has this ID".
+    if (!reads.allRead()) {
+        reportStoreFailure();
+        return;
+    }
+    if (liveHolder) {
         // Another user has stored a partner with this ID since the tree was built. It is not taken over:
         // the tree is brought up to date and decides as it does for a partner it shows.
-        const bool refreshed = refreshTree();
-        if (!refreshed && ui.optionsWidget->lastStoreMetLock())
+        const Refresh refresh = refreshTree();
+        if (!mayDecideAfter(refresh))
             return;
+        const bool refreshed = refresh == Refresh::Rebuilt;
         if (Partner *shown = TreeHelper::getPartnerByAddressFromTree(ui.tree, address)) {
             adoptShownPartner(shown, *entered);
         } else {
@@ -156,8 +179,12 @@ void RYManager::storeEnteredPartner(Partner *enteredPartner, QTreeWidgetItem *re
         hidden->addressRecord->Address = address;
         entered = std::move(hidden);
     }
-    if (!SimpleLockingHelper::storePartner(entered.get()))
+    bool read = true;
+    if (!SimpleLockingHelper::storePartner(entered.get(), nullptr, &read)) {
+        if (!read)
+            reportStoreFailure();
         return;
+    }
     if (!entered->Store(false)) {
         reportStoreFailure();
         return;

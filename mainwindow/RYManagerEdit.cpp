@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
+#include "DBAction.h"
 #include "DBObjectManager.h"
+#include "DBTransaction.h"
 #include "Logging.h"
 #include "Partner.h"
 #include "PartnerGroup.h"
@@ -28,6 +30,16 @@
 
 namespace
 {
+
+// The records of a node and of every node below it, inner ones first. Inside a transaction a refused statement ends
+// it, and the ones after it are not run.
+void deleteRecordsBelow(QTreeWidgetItem *node)
+{
+    for (int i = 0; i < node->childCount(); ++i)
+        deleteRecordsBelow(node->child(i));
+    if (DBObjectBase *record = recordOf(node))
+        record->Delete();
+}
 
 bool isRoot(QTreeWidgetItem *item)
 {
@@ -300,6 +312,7 @@ void RYManager::treeShowContextMenu(const QPoint &position)
 
 void RYManager::addGroup()
 {
+    const DBAction action;
     if (readOnly || !settleSelection())
         return;
     const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
@@ -379,6 +392,7 @@ void RYManager::cutObject()
 
 void RYManager::pasteObject()
 {
+    const DBAction action;
     if (!settleSelection())
         return;
     RYWaitCursor waitCursor;
@@ -443,6 +457,7 @@ QList<QTreeWidgetItem *> RYManager::selectedTopMostNodes() const
 
 void RYManager::treeContextMenuDelete()
 {
+    const DBAction action;
     if (!settleSelection())
         return;
     const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
@@ -474,14 +489,34 @@ void RYManager::treeContextMenuDelete()
     const QList<QTreeWidgetItem *> nodes = nodesNamed(asked);
     if (nodes.isEmpty())
         return;
-    // The detail pane stores its edits and lets go of its node before the node goes.
-    if (!releasePaneNodeAmong(nodes))
+    // The detail pane's edits of a node that goes are stored first; the lock that refused them ends the action.
+    const bool paneNodeGoes = isPaneNodeAmong(nodes);
+    if (paneNodeGoes && !storePaneEdits() && DBAction::metLock())
         return;
+    if (!deleteRecords(nodes)) {
+        QMessageBox refused(QMessageBox::Warning, tr("Relaymo Manager"),
+                            tr("Nothing was deleted: %1.").arg(DBObjectManager::current()->lastFailureReason()),
+                            QMessageBox::Ok, this);
+        Seams::execMessageBox(refused);
+        return;
+    }
+    if (paneNodeGoes)
+        emit shownNodeGoing();
     if (QTreeWidgetItem *parent = nodes.first()->parent())
         TreeHelper::setFocusOnObject(ui.tree, parent);
     for (QTreeWidgetItem *node : nodes)
         deleteNodesRecursive(node);
     fillFavoriteMenu();
+}
+
+bool RYManager::deleteRecords(const QList<QTreeWidgetItem *> &nodes)
+{
+    // The selection goes as a whole or not at all: a group whose partners stay live inside it, or nodes that leave the
+    // tree while their rows stay, would be undone by the next refresh or never shown again.
+    DBTransaction transaction;
+    for (QTreeWidgetItem *node : nodes)
+        deleteRecordsBelow(node);
+    return transaction.commit();
 }
 
 void RYManager::deleteNodesRecursive(QTreeWidgetItem *node)
@@ -494,10 +529,8 @@ void RYManager::deleteNodesRecursive(QTreeWidgetItem *node)
     for (QTreeWidgetItem *child : std::as_const(children))
         deleteNodesRecursive(child);
 
-    DBObjectBase *record = recordOf(node);
-    if (!record)
+    if (!recordOf(node))
         return;
-    record->Delete();
     cutItems.removeAll(nodeOf(node)->objectName());
     if (QTreeWidgetItem *parent = node->parent())
         parent->removeChild(node);
@@ -507,6 +540,7 @@ void RYManager::deleteNodesRecursive(QTreeWidgetItem *node)
 void RYManager::treeItemChanged(QTreeWidgetItem *item, int column)
 {
     Q_UNUSED(column)
+    const DBAction action;
     RYTreeWidgetItem *node = nodeOf(item);
     DBObjectBase *record = node ? node->getDBObject() : nullptr;
     if (auto *group = qobject_cast<PartnerGroup *>(record))
@@ -592,24 +626,31 @@ bool RYManager::isNodeInTree(QTreeWidgetItem *node) const
     return false;
 }
 
+bool RYManager::isPaneNodeAmong(const QList<QTreeWidgetItem *> &nodes) const
+{
+    for (QTreeWidgetItem *node = ui.optionsWidget->shownItem(); node; node = node->parent()) {
+        if (nodes.contains(node))
+            return true;
+    }
+    return false;
+}
+
 bool RYManager::releasePaneNodeAmong(const QList<QTreeWidgetItem *> &going)
 {
     // The pane lets go of its node, and of edits that could not be stored, only when the node goes.
-    for (QTreeWidgetItem *node = ui.optionsWidget->shownItem(); node; node = node->parent()) {
-        if (!going.contains(node))
-            continue;
-        // The user was told to try again; the action would wait on the same lock.
-        if (!storePaneEdits() && ui.optionsWidget->lastStoreMetLock())
-            return false;
-        emit shownNodeGoing();
+    if (!isPaneNodeAmong(going))
         return true;
-    }
+    // The user was told to try again; the action would wait on the same lock.
+    if (!storePaneEdits() && DBAction::metLock())
+        return false;
+    emit shownNodeGoing();
     return true;
 }
 
 void RYManager::treeItemDoubleClicked(QTreeWidgetItem *item, int column)
 {
     Q_UNUSED(column)
+    const DBAction action;
     if (!item || !settleSelection())
         return;
     RYWaitCursor waitCursor;

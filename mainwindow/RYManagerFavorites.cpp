@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTreeWidgetItemIterator>
 
+#include "DBAction.h"
 #include "DBObjectManager.h"
 #include "ManageFavoritesForm.h"
 #include "Partner.h"
@@ -46,6 +48,19 @@ bool RYManager::reloadPartner(Partner *partner)
     return true;
 }
 
+void RYManager::followStoredPartner(const Partner &stored, const QDateTime &rowModified)
+{
+    for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
+        auto *shown = qobject_cast<Partner *>(recordOf(*it));
+        if (!shown || shown->ID != stored.ID)
+            continue;
+        shown->IsFavorite = stored.IsFavorite;
+        // Compared to the second, as the check before a store compares it.
+        if (shown->DateModified.msecsTo(rowModified) / 1000 == 0)
+            shown->DateModified = stored.DateModified;
+    }
+}
+
 void RYManager::fillFavoriteMenu()
 {
     QMenu *menu = ui.menuFavorites;
@@ -72,6 +87,7 @@ void RYManager::fillFavoriteMenu()
 
 void RYManager::addToFavorites()
 {
+    const DBAction action;
     if (!settleSelection())
         return;
     RYWaitCursor waitCursor;

@@ -8,6 +8,7 @@
 #include <QProcess>
 
 #include "AppSettings.h"
+#include "DBAction.h"
 #include "DBObjectManager.h"
 #include "Logging.h"
 #include "Partner.h"
@@ -124,6 +125,7 @@ void RYManager::connectPartner(Partner *partner)
 
 void RYManager::connectPartnerFromTree()
 {
+    const DBAction action;
     if (!settleSelection())
         return;
     const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
@@ -140,6 +142,7 @@ void RYManager::connectPartnerFromFavMenu()
     if (!action)
         return;
     const int partnerId = action->data().toInt();
+    const DBAction launch;
     if (partnerId <= 0 || !settleSelection())
         return;
     // The menu holds only the ID: another user may have deleted the partner since it was built.

@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
+#include "DBAction.h"
 #include "DBObjectManager.h"
+#include "Logging.h"
 #include "Partner.h"
 #include "PartnerGroup.h"
 #include "RYTreeWidget.h"
@@ -95,8 +97,32 @@ RYTreeWidgetItem *RYManager::createGroupNode(PartnerGroup *group, bool open) con
     return node;
 }
 
-void RYManager::fillTreeWidget()
+bool RYManager::fillTreeWidget()
 {
+    // The new tree is built apart from the view and takes the old one's place only when it was read whole: a tree built
+    // from reads that failed would lose partners in silence, and its state would be stored at the close.
+    const DBReads reads;
+    RYTreeWidgetItem *root = nullptr;
+    RYTreeWidgetItem *unknown = nullptr;
+    readTree(&root, &unknown);
+    treeRead = reads.allRead();
+    if (!treeRead) {
+        Logging::LogWarn(QStringLiteral("Main Window: the partner tree could not be read: %1")
+                             .arg(DBObjectManager::current()->lastFailureText()));
+        if (ui.tree->topLevelItemCount() > 0) {
+            // Its nodes own their records.
+            delete root;
+            return false;
+        }
+        // At the start there is no tree to keep: the fixed nodes stand alone until the partners are read.
+        delete root;
+        root = createFixedNode(kRootObjectName, tr("All partner"), folderOpenIcon, kRootFlags,
+                               RYTreeWidgetItem::AllPartnerNode);
+        unknown = createFixedNode(kUnknownObjectName, tr("Unknown partner"), folderClosedIcon, kUnknownFlags,
+                                  RYTreeWidgetItem::UnknownPartnerNode);
+        root->addChild(unknown);
+    }
+
     disconnect(ui.tree, &QTreeWidget::itemChanged, this, &RYManager::treeItemChanged);
 
     // The detail pane lets go of its node before the nodes, and the records they own, are deleted.
@@ -107,34 +133,8 @@ void RYManager::fillTreeWidget()
     ui.tree->cancelDragDropOpertaion();
     ui.tree->clear();
     cutItems.clear();
-    rootItem = nullptr;
-    unknownItem = nullptr;
-
-    rootItem = createFixedNode(kRootObjectName, tr("All partner"), folderOpenIcon, kRootFlags,
-                               RYTreeWidgetItem::AllPartnerNode);
-    unknownItem = createFixedNode(kUnknownObjectName, tr("Unknown partner"), folderClosedIcon, kUnknownFlags,
-                                  RYTreeWidgetItem::UnknownPartnerNode);
-    // The root's subtree is built before it enters the view: the view then lays it out once.
-    rootItem->addChild(unknownItem);
-
-    DBObjectManager *manager = DBObjectManager::current();
-    manager->beginPartnerPreload();
-    for (Partner *partner : manager->getPartnerWithoutGroup())
-        rootItem->addChild(createPartnerNode(partner));
-    for (PartnerGroup *group : manager->getPartnerGroupsWithoutParent()) {
-        RYTreeWidgetItem *node = createGroupNode(group, false);
-        addChildNodesRecursive(node, group);
-        rootItem->addChild(node);
-    }
-    for (Partner *partner : manager->getUnknownPartner())
-        unknownItem->addChild(createPartnerNode(partner));
-    // A live partner is never hidden: one whose group no node shows (a deleted group above it, as an
-    // import revives the partner and not its groups) stands directly below the root. Nothing is stored.
-    QSet<int> shownGroups;
-    collectGroupIds(rootItem, shownGroups);
-    for (Partner *partner : manager->getPartnersOutsideGroups(shownGroups))
-        rootItem->addChild(createPartnerNode(partner));
-    manager->endPartnerPreload();
+    rootItem = root;
+    unknownItem = unknown;
 
     rootItem->sortChildren(0, treeSortOrder());
     ui.tree->addTopLevelItem(rootItem);
@@ -148,6 +148,36 @@ void RYManager::fillTreeWidget()
         filterTreeByFilterText();
 
     connect(ui.tree, &QTreeWidget::itemChanged, this, &RYManager::treeItemChanged);
+    return treeRead;
+}
+
+void RYManager::readTree(RYTreeWidgetItem **root, RYTreeWidgetItem **unknown)
+{
+    *root = createFixedNode(kRootObjectName, tr("All partner"), folderOpenIcon, kRootFlags,
+                            RYTreeWidgetItem::AllPartnerNode);
+    *unknown = createFixedNode(kUnknownObjectName, tr("Unknown partner"), folderClosedIcon, kUnknownFlags,
+                               RYTreeWidgetItem::UnknownPartnerNode);
+    // The root's subtree is built before it enters the view: the view then lays it out once.
+    (*root)->addChild(*unknown);
+
+    DBObjectManager *manager = DBObjectManager::current();
+    manager->beginPartnerPreload();
+    for (Partner *partner : manager->getPartnerWithoutGroup())
+        (*root)->addChild(createPartnerNode(partner));
+    for (PartnerGroup *group : manager->getPartnerGroupsWithoutParent()) {
+        RYTreeWidgetItem *node = createGroupNode(group, false);
+        addChildNodesRecursive(node, group);
+        (*root)->addChild(node);
+    }
+    for (Partner *partner : manager->getUnknownPartner())
+        (*unknown)->addChild(createPartnerNode(partner));
+    // A live partner is never hidden: one whose group no node shows (a deleted group above it, as an
+    // import revives the partner and not its groups) stands directly below the root. Nothing is stored.
+    QSet<int> shownGroups;
+    collectGroupIds(*root, shownGroups);
+    for (Partner *partner : manager->getPartnersOutsideGroups(shownGroups))
+        (*root)->addChild(createPartnerNode(partner));
+    manager->endPartnerPreload();
 }
 
 void RYManager::addChildNodesRecursive(RYTreeWidgetItem *node, PartnerGroup *group)

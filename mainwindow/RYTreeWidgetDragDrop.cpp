@@ -7,6 +7,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 
+#include "DBAction.h"
 #include "PartnerGroup.h"
 #include "RYManager.h"
 #include "RYTreeWidgetItem.h"
@@ -75,6 +76,7 @@ void RYTreeWidget::dragMoveEvent(QDragMoveEvent *event)
 
 void RYTreeWidget::dropEvent(QDropEvent *event)
 {
+    const DBAction action;
     BlockSignals blocker(this);
     RYTreeWidgetItem *dragged = dragItem;
     QTreeWidgetItem *target = itemAt(event->position().toPoint());

@@ -903,6 +903,10 @@ has been restored.</source>
 %1
 er blevet gendannet.</translation>
     </message>
+    <message>
+        <source>could not be read</source>
+        <translation>kunne ikke læses</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>
@@ -1222,6 +1226,10 @@ er blevet gendannet.</translation>
     <message>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>Partner-ID&apos;et %1 er allerede tildelt en anden partner. Dine ændringer er bevaret.</translation>
+    </message>
+    <message>
+        <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
+        <translation>Nogle felter for denne partner kunne ikke læses: %1. De forbliver tomme og gemmes ikke, før du vælger partneren igen.</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2117,14 @@ Download venligst følgende software for at starte fjernstyringsværktøjet Rela
     <message>
         <source>The partner could not be stored: %1.</source>
         <translation>Partneren kunne ikke gemmes: %1.</translation>
+    </message>
+    <message>
+        <source>The partner list could not be read: %1. It is read again as soon as it can be.</source>
+        <translation>Partnerlisten kunne ikke læses: %1. Den læses igen, så snart det er muligt.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: %1.</source>
+        <translation>Intet blev slettet: %1.</translation>
     </message>
 </context>
 <context>

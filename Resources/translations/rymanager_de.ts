@@ -903,6 +903,10 @@ has been restored.</source>
 %1
 wurde wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>could not be read</source>
+        <translation>konnte nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>
@@ -1222,6 +1226,10 @@ wurde wiederhergestellt.</translation>
     <message>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>Die Partner-ID %1 ist bereits einem anderen Partner zugewiesen. Ihre Änderungen wurden beibehalten.</translation>
+    </message>
+    <message>
+        <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
+        <translation>Einige Felder dieses Partners konnten nicht gelesen werden: %1. Sie bleiben leer und werden nicht gespeichert, bis Sie den Partner erneut auswählen.</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2117,14 @@ bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Re
     <message>
         <source>The partner could not be stored: %1.</source>
         <translation>Der Partner konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The partner list could not be read: %1. It is read again as soon as it can be.</source>
+        <translation>Die Partnerliste konnte nicht gelesen werden: %1. Sie wird erneut gelesen, sobald es möglich ist.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: %1.</source>
+        <translation>Es wurde nichts gelöscht: %1.</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,10 @@ has been restored.</source>
 %1
 se ha restaurado.</translation>
     </message>
+    <message>
+        <source>could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>
@@ -1222,6 +1226,10 @@ se ha restaurado.</translation>
     <message>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>El ID de asociado %1 ya está asignado a otro asociado. Se han conservado sus cambios.</translation>
+    </message>
+    <message>
+        <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
+        <translation>Algunos campos de este asociado no se pudieron leer: %1. Quedan vacíos y no se guardan hasta que vuelva a seleccionar el asociado.</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2117,14 @@ Descargue el siguiente software para iniciar la herramienta de control remoto Re
     <message>
         <source>The partner could not be stored: %1.</source>
         <translation>No se ha podido guardar el asociado: %1.</translation>
+    </message>
+    <message>
+        <source>The partner list could not be read: %1. It is read again as soon as it can be.</source>
+        <translation>No se pudo leer la lista de asociados: %1. Se volverá a leer en cuanto sea posible.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: %1.</source>
+        <translation>No se eliminó nada: %1.</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,10 @@ has been restored.</source>
 %1
 a été restauré.</translation>
     </message>
+    <message>
+        <source>could not be read</source>
+        <translation>n&apos;a pas pu être lu</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>
@@ -1222,6 +1226,10 @@ a été restauré.</translation>
     <message>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>L&apos;ID partenaire %1 est déjà attribué à un autre partenaire. Vos modifications ont été conservées.</translation>
+    </message>
+    <message>
+        <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
+        <translation>Certains champs de ce partenaire n&apos;ont pas pu être lus : %1. Ils restent vides et ne sont pas enregistrés tant que vous ne sélectionnez pas à nouveau le partenaire.</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2117,14 @@ Veuillez télécharger le logiciel suivant pour lancer l&apos;outil de contrôle
     <message>
         <source>The partner could not be stored: %1.</source>
         <translation>Le partenaire n&apos;a pas pu être enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>The partner list could not be read: %1. It is read again as soon as it can be.</source>
+        <translation>La liste des partenaires n&apos;a pas pu être lue : %1. Elle sera relue dès que possible.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: %1.</source>
+        <translation>Rien n&apos;a été supprimé : %1.</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,10 @@ has been restored.</source>
 %1
 è stato ripristinato.</translation>
     </message>
+    <message>
+        <source>could not be read</source>
+        <translation>non è stato possibile leggerlo</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>
@@ -1222,6 +1226,10 @@ has been restored.</source>
     <message>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>L&apos;ID partner %1 è già assegnato a un altro partner. Le modifiche sono state mantenute.</translation>
+    </message>
+    <message>
+        <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
+        <translation>Alcuni campi di questo partner non è stato possibile leggerli: %1. Restano vuoti e non vengono salvati finché non si seleziona di nuovo il partner.</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2117,14 @@ scaricare il seguente software per avviare lo strumento di controllo remoto Rela
     <message>
         <source>The partner could not be stored: %1.</source>
         <translation>Impossibile salvare il partner: %1.</translation>
+    </message>
+    <message>
+        <source>The partner list could not be read: %1. It is read again as soon as it can be.</source>
+        <translation>Non è stato possibile leggere l&apos;elenco dei partner: %1. Verrà letto di nuovo appena possibile.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: %1.</source>
+        <translation>Non è stato eliminato nulla: %1.</translation>
     </message>
 </context>
 <context>

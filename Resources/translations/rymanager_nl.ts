@@ -903,6 +903,10 @@ has been restored.</source>
 %1
 is hersteld.</translation>
     </message>
+    <message>
+        <source>could not be read</source>
+        <translation>kon niet worden gelezen</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>
@@ -1222,6 +1226,10 @@ is hersteld.</translation>
     <message>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>De Partner-ID %1 is al aan een andere partner toegewezen. Uw wijzigingen zijn behouden.</translation>
+    </message>
+    <message>
+        <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
+        <translation>Sommige velden van deze partner konden niet worden gelezen: %1. Ze blijven leeg en worden niet opgeslagen totdat u de partner opnieuw selecteert.</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2117,14 @@ Download de volgende software om het programma Relaymo voor besturing op afstand
     <message>
         <source>The partner could not be stored: %1.</source>
         <translation>De partner kon niet worden opgeslagen: %1.</translation>
+    </message>
+    <message>
+        <source>The partner list could not be read: %1. It is read again as soon as it can be.</source>
+        <translation>De partnerlijst kon niet worden gelezen: %1. Ze wordt opnieuw gelezen zodra dat mogelijk is.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: %1.</source>
+        <translation>Er is niets verwijderd: %1.</translation>
     </message>
 </context>
 <context>

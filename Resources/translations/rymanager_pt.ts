@@ -903,6 +903,10 @@ has been restored.</source>
 %1
 foi restaurado.</translation>
     </message>
+    <message>
+        <source>could not be read</source>
+        <translation>não foi possível ler</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>
@@ -1222,6 +1226,10 @@ foi restaurado.</translation>
     <message>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>O ID do parceiro %1 já está atribuído a outro parceiro. As suas alterações foram mantidas.</translation>
+    </message>
+    <message>
+        <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
+        <translation>Não foi possível ler alguns campos deste parceiro: %1. Ficam vazios e não são guardados até selecionar o parceiro novamente.</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2117,14 @@ Transfira o seguinte software para iniciar a ferramenta de controlo remoto Relay
     <message>
         <source>The partner could not be stored: %1.</source>
         <translation>Não foi possível guardar o parceiro: %1.</translation>
+    </message>
+    <message>
+        <source>The partner list could not be read: %1. It is read again as soon as it can be.</source>
+        <translation>Não foi possível ler a lista de parceiros: %1. Será lida novamente assim que possível.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: %1.</source>
+        <translation>Nada foi eliminado: %1.</translation>
     </message>
 </context>
 <context>

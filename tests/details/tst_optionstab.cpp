@@ -148,7 +148,7 @@ private slots:
     void tabs_carryOverBetweenNodes();
 
     void notes_editMarksTabAndSetsLatch_tabChangeStores();
-    void partnerEdit_storedOnSelectionChange_latchStays();
+    void partnerEdit_storedOnSelectionChange_latchFollowsTheEdits();
     void partnerEdit_storeKeepsRemoteDesktopRow();
     void notes_markupStaysText();
     void storeObject_withNothingPending_storesNothing();
@@ -260,7 +260,7 @@ void TestOptionsTab::notes_editMarksTabAndSetsLatch_tabChangeStores()
     QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
 }
 
-void TestOptionsTab::partnerEdit_storedOnSelectionChange_latchStays()
+void TestOptionsTab::partnerEdit_storedOnSelectionChange_latchFollowsTheEdits()
 {
     PaneFixture fixture;
     const int anna = TreeFixture::storePartner(QStringLiteral("Anna"), QStringLiteral("123"));
@@ -287,8 +287,8 @@ void TestOptionsTab::partnerEdit_storedOnSelectionChange_latchStays()
     QCOMPARE(annaNode->text(0), QStringLiteral("Anna Smith (123)"));
     QCOMPARE(titles(pane).first(), QStringLiteral("Common"));
     QVERIFY(pane.canRefresh());
-    // Storing by itself leaves the latch for the next tab change or refresh.
-    QVERIFY(DBObjectManager::current()->wasTabEditing());
+    // Stored, the edits no longer hold back the import's refresh.
+    QVERIFY(!DBObjectManager::current()->wasTabEditing());
     QCOMPARE(editor.lineEditName->text(), QStringLiteral("Bert"));
 }
 
@@ -537,10 +537,13 @@ void TestOptionsTab::refusedEdits_keptForAnEmptySelection_droppedWithTheNode()
     QVERIFY(!pane.canRefresh());
 
     // The tree deleting the node, after its own store was refused, lets the pane go without asking again.
+    QVERIFY(DBObjectManager::current()->wasTabEditing());
     pane.releaseShownItem();
     QVERIFY(pane.shownItem() == nullptr);
     QCOMPARE(pane.tabs()->count(), 0);
     QVERIFY(pane.canRefresh());
+    // Nor do the dropped edits hold back the import's refresh.
+    QVERIFY(!DBObjectManager::current()->wasTabEditing());
     delete annaNode;
     QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
     QCOMPARE(partnerColumn(anna, "Name"), QStringLiteral("Anna"));

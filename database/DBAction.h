@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QtGlobal>
+
+// One user action, or one turn of a timer, for the statements it runs on the main connection: the first statement
+// that another user's lock refuses ends the action, and the statements the action still runs fail at once with that
+// refusal instead of waiting on the lock again. Guards nest; an inner guard joins the outermost one's action.
+class DBAction
+{
+public:
+    enum LockWait
+    {
+        // A user's action waits on another user's lock once (the database's busy wait).
+        WaitOnce,
+        // A timer never makes the user wait: finding the lock, it gives up at once and tries at its next turn.
+        GiveUp
+    };
+
+    explicit DBAction(LockWait wait = WaitOnce);
+    ~DBAction();
+    DBAction(const DBAction &) = delete;
+    DBAction &operator=(const DBAction &) = delete;
+
+    // Whether another user's lock has refused a statement of the action; the action then stops where it is.
+    static bool metLock();
+    // False during a timer's turn: what it could not do, it does at its next turn without a word to the user.
+    static bool waitsOnLocks();
+
+private:
+    bool begun = false;
+};
+
+// Whether every statement run on the main connection during its life succeeded: work that reads asks before it takes
+// what it read for the whole, since a read that failed is no "nothing stored" and a look-up that failed no "not found".
+class DBReads
+{
+public:
+    DBReads();
+    bool allRead() const;
+
+private:
+    quint64 failuresBefore = 0;
+};
