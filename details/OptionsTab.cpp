@@ -371,25 +371,15 @@ void OptionsTab::fillControlsByPartner(Partner *partner)
 void OptionsTab::fillCustomFields(Partner *partner)
 {
     OptionsPartner *editor = ui.widgetPartner;
-    bool allRead = true;
     for (int type = Partner::FFContact; type <= Partner::FFField8; ++type) {
         const auto field = static_cast<Partner::CustomFieldType>(type);
         bool read = false;
         const QString value = partner->getFFByType(field, &read);
-        if (read) {
+        if (read)
             editor->setFFValue(field, value);
-        } else {
+        else
             editor->setFFUnread(field);
-            allRead = false;
-        }
     }
-    // A turn of a timer that refilled the pane tells no one; the fields say it themselves.
-    if (allRead || !DBAction::waitsOnLocks())
-        return;
-    showMessage(QMessageBox::Warning,
-                tr("Some fields of this partner could not be read: %1. They stay empty and are not saved until you "
-                   "select the partner again.")
-                    .arg(DBObjectManager::current()->lastFailureReason()));
 }
 
 void OptionsTab::selectedItemChanged(RYTreeWidgetItem *item)

@@ -171,7 +171,7 @@ private:
     void removeEditMarks();
     // The one record of edits waiting to be stored, with the edit latch and the "*" marks that follow it.
     void setPendingEdits(bool pending);
-    // Fills the custom fields; a field whose value could not be read is shown as such, never as an empty value.
+    // Fills the custom fields; a field whose value could not be read says so, and is never taken for an empty value.
     void fillCustomFields(Partner *partner);
     void showMessage(int icon, const QString &text);
     void refillConnections();

@@ -364,8 +364,28 @@ void RYManager::selectionTimerDue()
     if (Seams::isUserAsked() || state == ViewStateReader::EditingState || state == ViewStateReader::DraggingState ||
         filterTimer->isActive())
         return;
+    handOverSelection();
+}
+
+bool RYManager::handOverSelection()
+{
     const DBAction action;
+    selectionKeptBack = false;
     selectedTreeObjectChanges();
+    if (selectionKeptBack)
+        return false;
+    if (!DBAction::metLock())
+        return true;
+    // The pane marks what it could not read; the user hears of the lock once, and the action that asked stops here.
+    if (DBAction::waitsOnLocks()) {
+        QMessageBox box(QMessageBox::Warning, AppSettings::getApplicationTitle(true),
+                        tr("The selection could not be read completely: %1. What could not be read is marked as such "
+                           "and is not saved.")
+                            .arg(DBObjectManager::current()->lastFailureReason()),
+                        QMessageBox::Ok, this);
+        Seams::execMessageBox(box);
+    }
+    return false;
 }
 
 void RYManager::filterTimerDue()
@@ -383,13 +403,7 @@ void RYManager::filterTimerDue()
 
 bool RYManager::settleSelection()
 {
-    if (!selectionTimer->isActive())
-        return true;
-    const DBAction action;
-    selectionKeptBack = false;
-    selectedTreeObjectChanges();
-    // The pane kept its node, or what it showed could not all be read (another user's lock ends the action).
-    return !selectionKeptBack && !DBAction::metLock();
+    return !selectionTimer->isActive() || handOverSelection();
 }
 
 bool RYManager::leavesPendingSelection(QObject *watched, QEvent *event) const

@@ -292,4 +292,7 @@ private:
     bool leavesPendingSelection(QObject *watched, QEvent *event) const;
     // Set when the pane kept its node instead of showing the selection it was given.
     bool selectionKeptBack = false;
+    // Hands the tree's selection to the detail pane as one action; false when the pane kept its node (its edits could
+    // not be stored) or could not read what it shows for another user's lock, and the user was told.
+    bool handOverSelection();
 };

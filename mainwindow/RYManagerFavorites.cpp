@@ -95,8 +95,13 @@ void RYManager::addToFavorites()
     if (selected.size() != 1 || !enabledTreeActions().addToFavorites)
         return;
     auto *partner = qobject_cast<Partner *>(recordOf(selected.first()));
-    if (!partner || !reloadPartner(partner))
+    const DBReads reads;
+    if (!partner || !reloadPartner(partner)) {
+        // A look-up that failed is no "deleted meanwhile".
+        if (!reads.allRead())
+            reportStoreFailure();
         return;
+    }
     partner->IsFavorite = true;
     if (!partner->Store(false)) {
         // The record the tree shows keeps the stored state, so that a later store does not write the mark.

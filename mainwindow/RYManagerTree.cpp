@@ -107,8 +107,8 @@ bool RYManager::fillTreeWidget()
     readTree(&root, &unknown);
     treeRead = reads.allRead();
     if (!treeRead) {
-        Logging::LogWarn(QStringLiteral("Main Window: the partner tree could not be read: %1")
-                             .arg(DBObjectManager::current()->lastFailureText()));
+        // The failed statement's own line says why.
+        Logging::LogWarn(QStringLiteral("Main Window: the partner tree could not be read; the tree shown stays."));
         if (ui.tree->topLevelItemCount() > 0) {
             // Its nodes own their records.
             delete root;

@@ -1227,10 +1227,6 @@ er blevet gendannet.</translation>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>Partner-ID&apos;et %1 er allerede tildelt en anden partner. Dine ændringer er bevaret.</translation>
     </message>
-    <message>
-        <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
-        <translation>Nogle felter for denne partner kunne ikke læses: %1. De forbliver tomme og gemmes ikke, før du vælger partneren igen.</translation>
-    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -2125,6 +2121,10 @@ Download venligst følgende software for at starte fjernstyringsværktøjet Rela
     <message>
         <source>Nothing was deleted: %1.</source>
         <translation>Intet blev slettet: %1.</translation>
+    </message>
+    <message>
+        <source>The selection could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
+        <translation>Markeringen kunne ikke læses helt: %1. Det, der ikke kunne læses, er markeret som sådan og gemmes ikke.</translation>
     </message>
 </context>
 <context>

@@ -1227,10 +1227,6 @@ wurde wiederhergestellt.</translation>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>Die Partner-ID %1 ist bereits einem anderen Partner zugewiesen. Ihre Änderungen wurden beibehalten.</translation>
     </message>
-    <message>
-        <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
-        <translation>Einige Felder dieses Partners konnten nicht gelesen werden: %1. Sie bleiben leer und werden nicht gespeichert, bis Sie den Partner erneut auswählen.</translation>
-    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -2125,6 +2121,10 @@ bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Re
     <message>
         <source>Nothing was deleted: %1.</source>
         <translation>Es wurde nichts gelöscht: %1.</translation>
+    </message>
+    <message>
+        <source>The selection could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
+        <translation>Die Auswahl konnte nicht vollständig gelesen werden: %1. Was nicht gelesen werden konnte, ist entsprechend gekennzeichnet und wird nicht gespeichert.</translation>
     </message>
 </context>
 <context>

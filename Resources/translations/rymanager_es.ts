@@ -1227,10 +1227,6 @@ se ha restaurado.</translation>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>El ID de asociado %1 ya está asignado a otro asociado. Se han conservado sus cambios.</translation>
     </message>
-    <message>
-        <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
-        <translation>Algunos campos de este asociado no se pudieron leer: %1. Quedan vacíos y no se guardan hasta que vuelva a seleccionar el asociado.</translation>
-    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -2125,6 +2121,10 @@ Descargue el siguiente software para iniciar la herramienta de control remoto Re
     <message>
         <source>Nothing was deleted: %1.</source>
         <translation>No se eliminó nada: %1.</translation>
+    </message>
+    <message>
+        <source>The selection could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
+        <translation>La selección no se pudo leer por completo: %1. Lo que no se pudo leer está marcado como tal y no se guarda.</translation>
     </message>
 </context>
 <context>

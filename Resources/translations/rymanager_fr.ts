@@ -1227,10 +1227,6 @@ a été restauré.</translation>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>L&apos;ID partenaire %1 est déjà attribué à un autre partenaire. Vos modifications ont été conservées.</translation>
     </message>
-    <message>
-        <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
-        <translation>Certains champs de ce partenaire n&apos;ont pas pu être lus : %1. Ils restent vides et ne sont pas enregistrés tant que vous ne sélectionnez pas à nouveau le partenaire.</translation>
-    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -2125,6 +2121,10 @@ Veuillez télécharger le logiciel suivant pour lancer l&apos;outil de contrôle
     <message>
         <source>Nothing was deleted: %1.</source>
         <translation>Rien n&apos;a été supprimé : %1.</translation>
+    </message>
+    <message>
+        <source>The selection could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
+        <translation>La sélection n&apos;a pas pu être lue entièrement : %1. Ce qui n&apos;a pas pu être lu est signalé comme tel et n&apos;est pas enregistré.</translation>
     </message>
 </context>
 <context>

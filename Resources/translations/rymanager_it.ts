@@ -1227,10 +1227,6 @@ has been restored.</source>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>L&apos;ID partner %1 è già assegnato a un altro partner. Le modifiche sono state mantenute.</translation>
     </message>
-    <message>
-        <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
-        <translation>Alcuni campi di questo partner non è stato possibile leggerli: %1. Restano vuoti e non vengono salvati finché non si seleziona di nuovo il partner.</translation>
-    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -2125,6 +2121,10 @@ scaricare il seguente software per avviare lo strumento di controllo remoto Rela
     <message>
         <source>Nothing was deleted: %1.</source>
         <translation>Non è stato eliminato nulla: %1.</translation>
+    </message>
+    <message>
+        <source>The selection could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
+        <translation>Non è stato possibile leggere completamente la selezione: %1. Ciò che non è stato possibile leggere è contrassegnato come tale e non viene salvato.</translation>
     </message>
 </context>
 <context>

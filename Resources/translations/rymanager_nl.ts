@@ -1227,10 +1227,6 @@ is hersteld.</translation>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>De Partner-ID %1 is al aan een andere partner toegewezen. Uw wijzigingen zijn behouden.</translation>
     </message>
-    <message>
-        <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
-        <translation>Sommige velden van deze partner konden niet worden gelezen: %1. Ze blijven leeg en worden niet opgeslagen totdat u de partner opnieuw selecteert.</translation>
-    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -2125,6 +2121,10 @@ Download de volgende software om het programma Relaymo voor besturing op afstand
     <message>
         <source>Nothing was deleted: %1.</source>
         <translation>Er is niets verwijderd: %1.</translation>
+    </message>
+    <message>
+        <source>The selection could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
+        <translation>De selectie kon niet volledig worden gelezen: %1. Wat niet kon worden gelezen, is als zodanig gemarkeerd en wordt niet opgeslagen.</translation>
     </message>
 </context>
 <context>

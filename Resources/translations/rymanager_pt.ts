@@ -1227,10 +1227,6 @@ foi restaurado.</translation>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>O ID do parceiro %1 já está atribuído a outro parceiro. As suas alterações foram mantidas.</translation>
     </message>
-    <message>
-        <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
-        <translation>Não foi possível ler alguns campos deste parceiro: %1. Ficam vazios e não são guardados até selecionar o parceiro novamente.</translation>
-    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
@@ -2125,6 +2121,10 @@ Transfira o seguinte software para iniciar a ferramenta de controlo remoto Relay
     <message>
         <source>Nothing was deleted: %1.</source>
         <translation>Nada foi eliminado: %1.</translation>
+    </message>
+    <message>
+        <source>The selection could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
+        <translation>Não foi possível ler a seleção por completo: %1. O que não foi possível ler está assinalado como tal e não é guardado.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QtTest>
@@ -8,6 +9,7 @@
 #include "RecordingsImporter.h"
 #include "RefreshTimer.h"
 #include "Seams.h"
+#include "SqliteFile.h"
 
 namespace
 {
@@ -60,6 +62,8 @@ private slots:
     void timerTicksByItself();
     void tickWhileTheUserIsAskedWaitsForTheNext_data();
     void tickWhileTheUserIsAskedWaitsForTheNext();
+    void tickUnderAnotherUsersLockGivesUpAtOnce_data();
+    void tickUnderAnotherUsersLockGivesUpAtOnce();
 
 private:
     QString recordingFolder(const ImportFixture &fixture) const
@@ -254,6 +258,36 @@ void TestRefreshTimer::tickWhileTheUserIsAskedWaitsForTheNext()
         QMessageBox open;
         Seams::execMessageBox(open);
     }
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+
+    tick(timer);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 3);
+}
+
+void TestRefreshTimer::tickUnderAnotherUsersLockGivesUpAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("another user holds the write lock") << "IMMEDIATE";
+    QTest::newRow("another user's lock blocks reading too") << "EXCLUSIVE";
+}
+
+void TestRefreshTimer::tickUnderAnotherUsersLockGivesUpAtOnce()
+{
+    QFETCH(QString, kind);
+    ImportFixture fixture;
+    const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    RefreshTimer timer(kInterval);
+    ImportFixture::appendLine(log, newLine(20));
+    ImportFixture::touchLater(log);
+
+    auto colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+    QVERIFY(colleague->exec(QStringLiteral("BEGIN ") + kind));
+    QElapsedTimer clock;
+    clock.start();
+    tick(timer);
+    // A user's action waits ten seconds for the lock; a tick takes none of it.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    colleague.reset();
     QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
 
     tick(timer);

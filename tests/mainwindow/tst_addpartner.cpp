@@ -635,10 +635,12 @@ void TestAddPartner::refusedStoreNamesTheReason_data()
 {
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("box");
-    QTest::newRow("another user holds the write lock")
-        << "locked" << "The partner could not be stored: the database is in use by another user; try again.";
+    QTest::addColumn<int>("waits");
+    const QString inUse = QStringLiteral("The partner could not be stored: the database is in use by another user; try again.");
+    QTest::newRow("another user holds the write lock") << "IMMEDIATE" << inUse << 1;
+    QTest::newRow("another user's lock blocks reading too") << "EXCLUSIVE" << inUse << 1;
     QTest::newRow("the database refuses the row")
-        << "refused" << "The partner could not be stored: the partner table takes no rows.";
+        << "refused" << "The partner could not be stored: the partner table takes no rows." << 0;
 }
 
 void TestAddPartner::refusedStoreNamesTheReason()
@@ -651,17 +653,25 @@ void TestAddPartner::refusedStoreNamesTheReason()
     storePartner(QStringLiteral("Dave"), QStringLiteral("111"));
     DBObjectManager::dispose();
 
+    QFETCH(int, waits);
     RYManager window;
+    // The window has shown its selection before the user acts.
+    QTRY_COMPARE(window.form().optionsWidget->shownItem(), window.getRootItem());
+    const int before = partnerCount();
     SqliteFile colleague(DBObjectManager::current()->getDB().databaseName());
-    if (cause == QLatin1String("locked"))
-        QVERIFY(colleague.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    const bool locked = cause != QLatin1String("refused");
+    if (locked)
+        QVERIFY(colleague.exec(QStringLiteral("BEGIN ") + cause));
     else
         QVERIFY(colleague.exec(QStringLiteral("CREATE TRIGGER NoPartner BEFORE INSERT ON Partner BEGIN "
                                               "SELECT RAISE(ABORT, 'the partner table takes no rows.'); END")));
-    const int before = partnerCount();
     enter(QStringLiteral("New one"), QStringLiteral("4711"));
     window.addPartner();
+    if (locked)
+        QVERIFY(colleague.exec(QStringLiteral("ROLLBACK")));
 
     QCOMPARE(boxTexts(), QStringList{box});
     QCOMPARE(partnerCount(), before);
+    // One action meets another user's lock once: what follows the first refusal does not wait again.
+    QCOMPARE(TestProfile::readFile(profile.logFile()).count(QStringLiteral("database is locked")), waits);
 }

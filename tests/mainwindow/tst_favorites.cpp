@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include "DBObjectManager.h"
+#include "OptionsTab.h"
 #include "LaunchFixture.h"
 #include "ManageFavoritesForm.h"
 #include "RYManager.h"
@@ -95,6 +96,7 @@ private slots:
     void manageFavoritesAnsweredNoKeepsAll();
     void addToFavoritesReportsRefusedStore();
     void manageFavoritesKeepsRowWhoseStoreIsRefused();
+    void manageFavoritesKeepsThePanesEditsUnasked();
     void removingPartnerDeletedMeanwhileKeepsItDeleted();
     void dialogStoresGeometryOnClose();
 };
@@ -414,6 +416,38 @@ void TestFavorites::dialogStoresGeometryOnClose()
     again.resize(400, 300);
     again.show();
     QCOMPARE(again.size(), QSize(400, 300));
+}
+
+void TestFavorites::manageFavoritesKeepsThePanesEditsUnasked()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int carol = storePartner(QStringLiteral("Carol"), QStringLiteral("3"), QString(), -1, true);
+    DBObjectManager::dispose();
+    RYManager window;
+    QTreeWidget *tree = window.form().tree;
+    OptionsTab *pane = window.form().optionsWidget;
+    RYTreeWidgetItem *carolNode = LaunchFixture::partnerNode(tree, carol);
+    tree->setCurrentItem(carolNode);
+    QTRY_COMPARE(pane->shownItem(), carolNode);
+    pane->tabs()->setCurrentWidget(pane->form().tab_partner);
+    QTest::keyClicks(pane->form().widgetPartner->form().lineEditFF1, QStringLiteral("Mr Smith"));
+
+    // This program's own change of her favourite mark is no other user's change of her row.
+    rowsToRemove = {0};
+    ScriptedSeams::answerDialogs(removeRows);
+    ScriptedSeams::answerMessageBoxes({QMessageBox::Yes});
+    window.manageFavorites();
+    pane->storeObject();
+
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QCOMPARE(favoriteFlag(carol), 0);
+    QCOMPARE(scalar(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID=:p AND Type=1"),
+                    {{QStringLiteral(":p"), carol}})
+                 .toString(),
+             QStringLiteral("Mr Smith"));
+    QVERIFY(favoriteTexts(window).isEmpty());
 }
 
 QTEST_MAIN(TestFavorites)

@@ -1,0 +1,299 @@
+#include <QtTest>
+
+#include <memory>
+
+#include <QElapsedTimer>
+#include <QStatusBar>
+
+#include "ChangeLog.h"
+#include "OptionsTab.h"
+#include "PaneEditsFixture.h"
+#include "RYManager.h"
+#include "ScriptedSeams.h"
+#include "TreeFixture.h"
+#include "WindowFixture.h"
+
+namespace
+{
+
+const QString kBob = QStringLiteral("Bob (987654321)");
+
+int waitsInLog(const TestProfile &profile)
+{
+    return int(TestProfile::readFile(profile.logFile()).count(QStringLiteral("database is locked")));
+}
+
+void storeCustomField(int partnerId, Partner::CustomFieldType type, const QString &value)
+{
+    MainConnection::run(QStringLiteral("INSERT INTO CustomField (UniqueID, Value, Type, PartnerID) "
+                                       "VALUES (:u, :v, :t, :p)"),
+                        {{QStringLiteral(":u"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                         {QStringLiteral(":v"), value},
+                         {QStringLiteral(":t"), int(type)},
+                         {QStringLiteral(":p"), partnerId}});
+}
+
+QString storedField(int partnerId, Partner::CustomFieldType type)
+{
+    return MainConnection::scalar(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID=:p AND Type=:t"),
+                                  {{QStringLiteral(":p"), partnerId}, {QStringLiteral(":t"), int(type)}})
+        .toString();
+}
+
+// Another program holding the shared file: BEGIN IMMEDIATE lets others read, BEGIN EXCLUSIVE not even that (as
+// every writer does while it commits).
+std::unique_ptr<SqliteFile> holdLock(const QString &kind)
+{
+    auto colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+    if (!colleague->exec(QStringLiteral("BEGIN ") + kind))
+        qWarning("the colleague could not take the lock");
+    return colleague;
+}
+
+void clickNode(QTreeWidget *tree, QTreeWidgetItem *node)
+{
+    tree->scrollToItem(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+}
+
+QStringList boxTexts()
+{
+    QStringList texts;
+    for (const ScriptedSeams::ShownBox &box : ScriptedSeams::shownBoxes())
+        texts << box.text;
+    return texts;
+}
+
+} // namespace
+
+// The window while another user's lock holds the shared file: one wait per action, none for a timer, and nothing
+// that could not be read taken for what is stored.
+class TestRYManagerLock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void paneFilledUnderTheLock_unreadFieldsNeitherShownNorWrittenBack();
+    void paneStoreUnderTheLock_waitsOnce_data();
+    void paneStoreUnderTheLock_waitsOnce();
+    void refreshUnderTheLock_keepsTheTreeAndReadsItLater();
+    void pollUnderTheLock_givesUpAtOnce();
+    void deletionRefusedPartWay_deletesNothing_data();
+    void deletionRefusedPartWay_deletesNothing();
+};
+
+void TestRYManagerLock::initTestCase()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestRYManagerLock::paneFilledUnderTheLock_unreadFieldsNeitherShownNorWrittenBack()
+{
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    storeCustomField(ids.anna, Partner::FFContact, QStringLiteral("R1CONTACT"));
+    storeCustomField(ids.anna, Partner::FFCompany, QStringLiteral("R1COMPANY"));
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closed(window);
+    showAndActivate(window);
+    ScriptedSeams::answerMessageBoxes();
+    QTreeWidget *tree = treeOf(window);
+    OptionsTab *pane = window.form().optionsWidget;
+    RYTreeWidgetItem *anna = TreeDump::findNode(tree, kAnna);
+    Ui_OptionsPartnerClass &editor = pane->form().widgetPartner->form();
+
+    std::unique_ptr<SqliteFile> colleague = holdLock(QStringLiteral("EXCLUSIVE"));
+    clickNode(tree, anna);
+    QTRY_COMPARE_WITH_TIMEOUT(pane->shownItem(), anna, 30000);
+    QCOMPARE(waitsInLog(fixture.profile), 1);
+    QCOMPARE(boxTexts(), QStringList{QStringLiteral("The selection could not be read completely: the database is in "
+                                                    "use by another user; try again. What could not be read is marked "
+                                                    "as such and is not saved.")});
+    for (QLineEdit *field : {editor.lineEditFF1, editor.lineEditFF2}) {
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(field->placeholderText(), QStringLiteral("could not be read"));
+        QVERIFY(field->isReadOnly());
+    }
+
+    // Once the lock is gone, an edit of her notes is stored without her unread fields.
+    colleague.reset();
+    pane->tabs()->setCurrentWidget(pane->form().tab_notes);
+    QTest::keyClicks(pane->form().textEditNotes, QStringLiteral("call back"));
+    clickNode(tree, TreeDump::findNode(tree, kBob));
+    QTRY_VERIFY(pane->shownItem() != anna);
+    QCOMPARE(TreeRecords::column("Partner", "Notes", ids.anna).toString(), QStringLiteral("call back"));
+    QCOMPARE(storedField(ids.anna, Partner::FFContact), QStringLiteral("R1CONTACT"));
+    QCOMPARE(storedField(ids.anna, Partner::FFCompany), QStringLiteral("R1COMPANY"));
+
+    // Chosen again, she shows what is stored.
+    clickNode(tree, anna);
+    QTRY_COMPARE(pane->shownItem(), anna);
+    QCOMPARE(editor.lineEditFF1->text(), QStringLiteral("R1CONTACT"));
+    QVERIFY(!editor.lineEditFF1->isReadOnly());
+}
+
+void TestRYManagerLock::paneStoreUnderTheLock_waitsOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("another user holds the write lock") << "IMMEDIATE";
+    QTest::newRow("another user's lock blocks reading too") << "EXCLUSIVE";
+}
+
+void TestRYManagerLock::paneStoreUnderTheLock_waitsOnce()
+{
+    QFETCH(QString, kind);
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closed(window);
+    showAndActivate(window);
+    OptionsTab *pane = typeIntoContactOfAnna(window, QStringLiteral("Mr Smith"));
+    QVERIFY(pane);
+    RYTreeWidgetItem *anna = pane->shownItem();
+    ScriptedSeams::answerMessageBoxes();
+
+    std::unique_ptr<SqliteFile> colleague = holdLock(kind);
+    clickNode(treeOf(window), TreeDump::findNode(treeOf(window), kBob));
+    QTRY_COMPARE_WITH_TIMEOUT(ScriptedSeams::shownBoxes().size(), 1, 30000);
+    QCOMPARE(boxTexts(), QStringList{kLockedMessage});
+    QCOMPARE(waitsInLog(fixture.profile), 1);
+    QCOMPARE(pane->shownItem(), anna);
+    QCOMPARE(pane->form().widgetPartner->form().lineEditFF1->text(), QStringLiteral("Mr Smith"));
+
+    colleague.reset();
+    pane->storeObject();
+    QCOMPARE(storedField(ids.anna, Partner::FFContact), QStringLiteral("Mr Smith"));
+}
+
+void TestRYManagerLock::refreshUnderTheLock_keepsTheTreeAndReadsItLater()
+{
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    showAndActivate(window);
+    ScriptedSeams::answerMessageBoxes();
+    QTreeWidget *tree = treeOf(window);
+    tree->setCurrentItem(TreeDump::findNode(tree, kBob));
+    QTRY_VERIFY(!timerWithInterval(window, 200)->isActive());
+    const QStringList before = TreeDump::dump(tree);
+    WindowFixture::asUser(QStringLiteral("colleague"),
+                          [] { TreeRecords::storePartner(QStringLiteral("Carol"), QStringLiteral("13579")); });
+
+    std::unique_ptr<SqliteFile> colleague = holdLock(QStringLiteral("EXCLUSIVE"));
+    QTest::keyClick(&window, Qt::Key_F5);
+    QCOMPARE(TreeDump::dump(tree), before);
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{TreeDump::findNode(tree, kBob)});
+    const QString message = QStringLiteral("The partner list could not be read: the database is in use by another "
+                                           "user; try again. It is read again as soon as it can be.");
+    QCOMPARE(boxTexts(), QStringList{message});
+    QCOMPARE(window.statusBar()->currentMessage(), message);
+    QCOMPARE(waitsInLog(fixture.profile), 1);
+
+    // The poll reads it once the lock is gone, without a word, and a close stores the selection it kept.
+    colleague.reset();
+    window.refreshTimer_timeout();
+    QVERIFY(TreeDump::findNode(tree, QStringLiteral("Carol (13579)")));
+    QCOMPARE(window.statusBar()->currentMessage(), QString());
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    window.close();
+    QCOMPARE(FormHelper::getUserSetting(QStringLiteral("RYTreeWidget.ItemsSelected"), QStringLiteral("testuser")).toString(),
+             TreeDump::findNode(tree, kBob)->objectName());
+    Q_UNUSED(ids)
+}
+
+void TestRYManagerLock::pollUnderTheLock_givesUpAtOnce()
+{
+    WindowFixture fixture;
+    // The change marker tells a change by the second.
+    const QDateTime start(QDate(2024, 5, 1), QTime(9, 0, 0));
+    ScriptedSeams::fixClock(start);
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closed(window);
+    showAndActivate(window);
+    ScriptedSeams::answerMessageBoxes();
+    QTreeWidget *tree = treeOf(window);
+    window.refreshTimer_timeout();
+    ScriptedSeams::fixClock(start.addSecs(60));
+    WindowFixture::asUser(QStringLiteral("colleague"),
+                          [] { TreeRecords::storePartner(QStringLiteral("Carol"), QStringLiteral("13579")); });
+
+    std::unique_ptr<SqliteFile> colleague = holdLock(QStringLiteral("EXCLUSIVE"));
+    QElapsedTimer clock;
+    clock.start();
+    window.refreshTimer_timeout();
+    // The busy wait of a user's action is ten seconds; a turn of the poll takes none of it.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!TreeDump::findNode(tree, QStringLiteral("Carol (13579)")));
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+
+    colleague.reset();
+    window.refreshTimer_timeout();
+    QVERIFY(TreeDump::findNode(tree, QStringLiteral("Carol (13579)")));
+}
+
+void TestRYManagerLock::deletionRefusedPartWay_deletesNothing_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("waits");
+    const QString inUse = QStringLiteral("the database is in use by another user; try again");
+    QTest::newRow("another user holds the write lock") << "IMMEDIATE" << inUse << 1;
+    QTest::newRow("another user reads the file while the deletion commits") << "reader" << inUse << 1;
+    QTest::newRow("the database refuses one record") << "trigger" << "the partner stays" << 0;
+}
+
+void TestRYManagerLock::deletionRefusedPartWay_deletesNothing()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, reason);
+    QFETCH(int, waits);
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closed(window);
+    showAndActivate(window);
+    QTreeWidget *tree = treeOf(window);
+    RYTreeWidgetItem *customers = TreeDump::findNode(tree, QStringLiteral("Customers"));
+    tree->setCurrentItem(customers);
+    QTRY_COMPARE(window.form().optionsWidget->shownItem(), customers);
+    tree->setFocus();
+    const QStringList before = TreeDump::dump(tree);
+
+    std::unique_ptr<SqliteFile> colleague;
+    if (cause == QLatin1String("trigger")) {
+        colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+        QVERIFY(colleague->exec(QStringLiteral("CREATE TRIGGER KeepZeta BEFORE UPDATE OF IsDeleted ON Partner WHEN "
+                                               "NEW.Name = 'zeta corp' BEGIN SELECT RAISE(ABORT, 'the partner "
+                                               "stays.'); END")));
+    } else if (cause == QLatin1String("reader")) {
+        // A read that is still going on when the deletion has written its rows: the commit cannot take the file.
+        colleague = holdLock(QString());
+        QVERIFY(colleague->scalar(QStringLiteral("SELECT COUNT(*) FROM Partner")).isValid());
+    } else {
+        colleague = holdLock(cause);
+    }
+    ScriptedSeams::answerMessageBoxes({QMessageBox::Yes});
+    QTest::keyClick(tree, Qt::Key_Delete);
+    if (cause != QLatin1String("trigger"))
+        colleague.reset();
+
+    QCOMPARE(boxTexts(), (QStringList{QStringLiteral("Do you really want to delete this/these Group(s)?"),
+                                      QStringLiteral("Nothing was deleted: %1.").arg(reason)}));
+    QCOMPARE(waitsInLog(fixture.profile), waits);
+    QCOMPARE(TreeDump::dump(tree), before);
+    for (const int group : {ids.customers, ids.berlin})
+        QCOMPARE(TreeRecords::column("PartnerGroup", "IsDeleted", group).toInt(), 0);
+    for (const int partner : {ids.anna, ids.namelessInGroup, ids.zeta})
+        QCOMPARE(TreeRecords::column("Partner", "IsDeleted", partner).toInt(), 0);
+    QCOMPARE(window.form().optionsWidget->shownItem(), customers);
+}
+
+QTEST_MAIN(TestRYManagerLock)
+#include "tst_rymanagerlock.moc"
