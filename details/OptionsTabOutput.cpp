@@ -53,6 +53,8 @@ void OptionsTab::pushButtonPrint_Click()
 
 void OptionsTab::exportTable()
 {
+    if (refusesUnreadList())
+        return;
     RYWaitCursor waitCursor;
     BlockSignals block(ui.tableWidget);
     ConnectionTableExport::exportTable(this, *ui.tableWidget, AppSettings::getStandardCurrency(), &waitCursor);
@@ -60,9 +62,20 @@ void OptionsTab::exportTable()
 
 void OptionsTab::printTable()
 {
+    if (refusesUnreadList())
+        return;
     RYWaitCursor waitCursor;
     BlockSignals block(ui.tableWidget);
     ConnectionTableExport::printTable(this, *ui.tableWidget, AppSettings::getStandardCurrency(), &waitCursor);
+}
+
+bool OptionsTab::refusesUnreadList()
+{
+    if (!connectionsUnread)
+        return false;
+    tellUser(QMessageBox::Warning,
+             tr("The list of connections could not be read; it is neither exported nor printed."));
+    return true;
 }
 
 void OptionsTab::tableContextMenuRequested(const QPoint &)

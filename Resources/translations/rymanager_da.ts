@@ -1231,6 +1231,18 @@ er blevet gendannet.</translation>
         <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
         <translation>Nogle felter for denne partner kunne ikke læses: %1. De forbliver tomme og gemmes ikke, før du vælger partneren igen.</translation>
     </message>
+    <message>
+        <source>the database is in use by another user</source>
+        <translation>databasen bruges af en anden bruger</translation>
+    </message>
+    <message>
+        <source>The connections could not be read: %1. They are read again as soon as they can be.</source>
+        <translation>Forbindelserne kunne ikke læses: %1. De læses igen, så snart det er muligt.</translation>
+    </message>
+    <message>
+        <source>The list of connections could not be read; it is neither exported nor printed.</source>
+        <translation>Listen over forbindelser kunne ikke læses; den bliver hverken eksporteret eller udskrevet.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1231,6 +1231,18 @@ wurde wiederhergestellt.</translation>
         <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
         <translation>Einige Felder dieses Partners konnten nicht gelesen werden: %1. Sie bleiben leer und werden nicht gespeichert, bis Sie den Partner erneut auswählen.</translation>
     </message>
+    <message>
+        <source>the database is in use by another user</source>
+        <translation>die Datenbank wird von einem anderen Benutzer verwendet</translation>
+    </message>
+    <message>
+        <source>The connections could not be read: %1. They are read again as soon as they can be.</source>
+        <translation>Die Verbindungen konnten nicht gelesen werden: %1. Sie werden erneut gelesen, sobald es möglich ist.</translation>
+    </message>
+    <message>
+        <source>The list of connections could not be read; it is neither exported nor printed.</source>
+        <translation>Die Liste der Verbindungen konnte nicht gelesen werden; sie wird weder exportiert noch gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1231,6 +1231,18 @@ se ha restaurado.</translation>
         <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
         <translation>Algunos campos de este asociado no se pudieron leer: %1. Quedan vacíos y no se guardan hasta que vuelva a seleccionar el asociado.</translation>
     </message>
+    <message>
+        <source>the database is in use by another user</source>
+        <translation>otro usuario está usando la base de datos</translation>
+    </message>
+    <message>
+        <source>The connections could not be read: %1. They are read again as soon as they can be.</source>
+        <translation>No se pudieron leer las conexiones: %1. Se volverán a leer en cuanto sea posible.</translation>
+    </message>
+    <message>
+        <source>The list of connections could not be read; it is neither exported nor printed.</source>
+        <translation>No se pudo leer la lista de conexiones; no se exporta ni se imprime.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

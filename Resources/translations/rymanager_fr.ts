@@ -1231,6 +1231,18 @@ a été restauré.</translation>
         <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
         <translation>Certains champs de ce partenaire n&apos;ont pas pu être lus : %1. Ils restent vides et ne sont pas enregistrés tant que vous ne sélectionnez pas à nouveau le partenaire.</translation>
     </message>
+    <message>
+        <source>the database is in use by another user</source>
+        <translation>la base de données est utilisée par un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>The connections could not be read: %1. They are read again as soon as they can be.</source>
+        <translation>Les connexions n&apos;ont pas pu être lues : %1. Elles seront relues dès que possible.</translation>
+    </message>
+    <message>
+        <source>The list of connections could not be read; it is neither exported nor printed.</source>
+        <translation>La liste des connexions n&apos;a pas pu être lue ; elle n&apos;est ni exportée ni imprimée.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1231,6 +1231,18 @@ has been restored.</source>
         <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
         <translation>Alcuni campi di questo partner non è stato possibile leggerli: %1. Restano vuoti e non vengono salvati finché non si seleziona di nuovo il partner.</translation>
     </message>
+    <message>
+        <source>the database is in use by another user</source>
+        <translation>il database è in uso da parte di un altro utente</translation>
+    </message>
+    <message>
+        <source>The connections could not be read: %1. They are read again as soon as they can be.</source>
+        <translation>Non è stato possibile leggere le connessioni: %1. Verranno lette di nuovo appena possibile.</translation>
+    </message>
+    <message>
+        <source>The list of connections could not be read; it is neither exported nor printed.</source>
+        <translation>Non è stato possibile leggere l&apos;elenco delle connessioni; non viene né esportato né stampato.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1231,6 +1231,18 @@ is hersteld.</translation>
         <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
         <translation>Sommige velden van deze partner konden niet worden gelezen: %1. Ze blijven leeg en worden niet opgeslagen totdat u de partner opnieuw selecteert.</translation>
     </message>
+    <message>
+        <source>the database is in use by another user</source>
+        <translation>de database wordt door een andere gebruiker gebruikt</translation>
+    </message>
+    <message>
+        <source>The connections could not be read: %1. They are read again as soon as they can be.</source>
+        <translation>De verbindingen konden niet worden gelezen: %1. Ze worden opnieuw gelezen zodra dat mogelijk is.</translation>
+    </message>
+    <message>
+        <source>The list of connections could not be read; it is neither exported nor printed.</source>
+        <translation>De lijst met verbindingen kon niet worden gelezen; ze wordt niet geëxporteerd en niet afgedrukt.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1231,6 +1231,18 @@ foi restaurado.</translation>
         <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
         <translation>Não foi possível ler alguns campos deste parceiro: %1. Ficam vazios e não são guardados até selecionar o parceiro novamente.</translation>
     </message>
+    <message>
+        <source>the database is in use by another user</source>
+        <translation>a base de dados está a ser utilizada por outro utilizador</translation>
+    </message>
+    <message>
+        <source>The connections could not be read: %1. They are read again as soon as they can be.</source>
+        <translation>Não foi possível ler as ligações: %1. Serão lidas novamente assim que possível.</translation>
+    </message>
+    <message>
+        <source>The list of connections could not be read; it is neither exported nor printed.</source>
+        <translation>Não foi possível ler a lista de ligações; não é exportada nem impressa.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
