@@ -1231,6 +1231,13 @@ er blevet gendannet.</translation>
         <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
         <translation>Nogle felter for denne partner kunne ikke læses: %1. De forbliver tomme og gemmes ikke, før du vælger partneren igen.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) were deleted.</source>
+        <translation>
+            <numerusform>%n forbindelse blev slettet.</numerusform>
+            <numerusform>%n forbindelser blev slettet.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>the database is in use by another user</source>
         <translation>databasen bruges af en anden bruger</translation>

@@ -1231,6 +1231,13 @@ wurde wiederhergestellt.</translation>
         <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
         <translation>Einige Felder dieses Partners konnten nicht gelesen werden: %1. Sie bleiben leer und werden nicht gespeichert, bis Sie den Partner erneut auswählen.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) were deleted.</source>
+        <translation>
+            <numerusform>%n Verbindung wurde gelöscht.</numerusform>
+            <numerusform>%n Verbindungen wurden gelöscht.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>the database is in use by another user</source>
         <translation>die Datenbank wird von einem anderen Benutzer verwendet</translation>

@@ -1231,6 +1231,13 @@ se ha restaurado.</translation>
         <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
         <translation>Algunos campos de este asociado no se pudieron leer: %1. Quedan vacíos y no se guardan hasta que vuelva a seleccionar el asociado.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) were deleted.</source>
+        <translation>
+            <numerusform>Se ha eliminado %n conexión.</numerusform>
+            <numerusform>Se han eliminado %n conexiones.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>the database is in use by another user</source>
         <translation>otro usuario está usando la base de datos</translation>

@@ -1231,6 +1231,13 @@ a été restauré.</translation>
         <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
         <translation>Certains champs de ce partenaire n&apos;ont pas pu être lus : %1. Ils restent vides et ne sont pas enregistrés tant que vous ne sélectionnez pas à nouveau le partenaire.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) were deleted.</source>
+        <translation>
+            <numerusform>%n connexion a été supprimée.</numerusform>
+            <numerusform>%n connexions ont été supprimées.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>the database is in use by another user</source>
         <translation>la base de données est utilisée par un autre utilisateur</translation>

@@ -1231,6 +1231,13 @@ has been restored.</source>
         <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
         <translation>Alcuni campi di questo partner non è stato possibile leggerli: %1. Restano vuoti e non vengono salvati finché non si seleziona di nuovo il partner.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) were deleted.</source>
+        <translation>
+            <numerusform>È stata eliminata %n connessione.</numerusform>
+            <numerusform>Sono state eliminate %n connessioni.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>the database is in use by another user</source>
         <translation>il database è in uso da parte di un altro utente</translation>

@@ -1231,6 +1231,13 @@ is hersteld.</translation>
         <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
         <translation>Sommige velden van deze partner konden niet worden gelezen: %1. Ze blijven leeg en worden niet opgeslagen totdat u de partner opnieuw selecteert.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) were deleted.</source>
+        <translation>
+            <numerusform>%n verbinding is verwijderd.</numerusform>
+            <numerusform>%n verbindingen zijn verwijderd.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>the database is in use by another user</source>
         <translation>de database wordt door een andere gebruiker gebruikt</translation>

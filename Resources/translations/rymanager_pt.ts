@@ -1231,6 +1231,13 @@ foi restaurado.</translation>
         <source>Some fields of this partner could not be read: %1. They stay empty and are not saved until you select the partner again.</source>
         <translation>Não foi possível ler alguns campos deste parceiro: %1. Ficam vazios e não são guardados até selecionar o parceiro novamente.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) were deleted.</source>
+        <translation>
+            <numerusform>Foi eliminada %n ligação.</numerusform>
+            <numerusform>Foram eliminadas %n ligações.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>the database is in use by another user</source>
         <translation>a base de dados está a ser utilizada por outro utilizador</translation>
