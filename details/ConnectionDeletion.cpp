@@ -24,6 +24,24 @@ bool askToRemoveFiles(QWidget *parent)
     return Seams::execMessageBox(box) == QMessageBox::Yes;
 }
 
+// What a run that could not delete them all did and did not do.
+QString deletedAndFailedText(const ConnectionDeletion::Outcome &outcome)
+{
+    // The counts are worked out before the calls: lupdate's parser loses a call with a cast among its arguments.
+    const int failed = int(outcome.failed.size());
+    const int deleted = int(outcome.deleted.size());
+    const QString reason = DBObjectManager::refusalReason(outcome.refusedByLock, outcome.refusal);
+    QString text =
+        reason.isEmpty()
+            ? QCoreApplication::translate("OptionsTab", "%n connection(s) could not be deleted.", nullptr, failed)
+            : QCoreApplication::translate("OptionsTab", "%n connection(s) could not be deleted: %1.", nullptr, failed)
+                  .arg(reason);
+    if (deleted > 0)
+        text.prepend(QCoreApplication::translate("OptionsTab", "%n connection(s) were deleted.", nullptr, deleted) +
+                     QLatin1Char(' '));
+    return text;
+}
+
 } // namespace
 
 ConnectionDeletion::Outcome ConnectionDeletion::deleteConnections(const QList<int> &ids,
@@ -80,18 +98,8 @@ ConnectionDeletion::Outcome ConnectionDeletion::deleteConnections(const QList<in
 void ConnectionDeletion::reportProblems(const Outcome &outcome, QWidget *parent)
 {
     QStringList problems;
-    // The count is worked out before the call: lupdate's parser loses a call with a cast among its arguments.
-    const int failed = int(outcome.failed.size());
-    if (failed > 0) {
-        const QString reason = DBObjectManager::refusalReason(outcome.refusedByLock, outcome.refusal);
-        if (reason.isEmpty())
-            problems << QCoreApplication::translate("OptionsTab", "%n connection(s) could not be deleted.", nullptr,
-                                                    failed);
-        else
-            problems << QCoreApplication::translate("OptionsTab", "%n connection(s) could not be deleted: %1.", nullptr,
-                                                    failed)
-                            .arg(reason);
-    }
+    if (!outcome.failed.isEmpty())
+        problems << deletedAndFailedText(outcome);
     if (!outcome.filesNotRemoved.isEmpty())
         problems << QCoreApplication::translate("OptionsTab", "These recording files could not be removed:") +
                         QLatin1Char('\n') + outcome.filesNotRemoved.join(QLatin1Char('\n'));

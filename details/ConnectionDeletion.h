@@ -37,6 +37,7 @@ public:
     // cursor, when given, is lifted while a question waits for the user.
     static Outcome deleteConnections(const QList<int> &ids, const RecordingActions::RecordingsCopy &recordings,
                                      QWidget *parent, RYWaitCursor *waitCursor = nullptr);
-    // Tells the user what did not go as asked; says nothing when everything did.
+    // Tells the user what did not go as asked, and how many were deleted where some were not; says nothing when
+    // everything did.
     static void reportProblems(const Outcome &outcome, QWidget *parent);
 };

@@ -194,6 +194,7 @@ void OptionsTab::initializeComponents()
     header->setHighlightSections(false);
     header->setFont(QFont(QStringLiteral("Lucida Grande"), 12));
     header->setSectionResizeMode(kColumnComment, QHeaderView::ResizeToContents);
+    ui.labelConnectionsUnread->hide();
 
     contextMenu = new QMenu(table);
     doubleClickMenu = new QMenu(table);
@@ -812,8 +813,7 @@ void OptionsTab::fillConnectionsTable(const QList<Partner *> &partners)
 
     // One statement for many partners; the rows are put back into the order of the partner list, each partner's
     // connections in the order the database gave them.
-    QList<RelaymoConnection *> connections = DBObjectManager::current()->getRelaymoConnectionsByPartners(
-        partners, ui.dateEditFrom->date(), ui.dateEditTo->date());
+    QList<RelaymoConnection *> connections = readConnections(partners);
     QHash<int, int> partnerOrder;
     for (int i = 0; i < partners.size(); ++i) {
         const Partner *partner = partners.at(i);
@@ -861,6 +861,34 @@ void OptionsTab::fillConnectionsTable(const QList<Partner *> &partners)
     }
     qDeleteAll(connections);
     updateUI();
+}
+
+QList<RelaymoConnection *> OptionsTab::readConnections(const QList<Partner *> &partners)
+{
+    DBObjectManager *manager = DBObjectManager::current();
+    const DBReads reads;
+    QList<RelaymoConnection *> connections =
+        manager->getRelaymoConnectionsByPartners(partners, ui.dateEditFrom->date(), ui.dateEditTo->date());
+    connectionsUnread = !reads.allRead();
+    ui.labelConnectionsUnread->setVisible(connectionsUnread);
+    if (!connectionsUnread)
+        return connections;
+    // Part of the list would pass for the whole: in its sums, its export and its print page.
+    qDeleteAll(connections);
+    // The list is read again by itself: the lock's usual "try again" would send the user to do the window's work.
+    const QString reason = manager->lastFailureWasLockTimeout() ? tr("the database is in use by another user")
+                                                                : manager->lastFailureReason();
+    ui.labelConnectionsUnread->setText(
+        tr("The connections could not be read: %1. They are read again as soon as they can be.").arg(reason));
+    return {};
+}
+
+void OptionsTab::retryUnreadConnections()
+{
+    if (!connectionsUnread || Seams::isUserAsked() || ui.tabWidget->currentWidget() != ui.tab_connections)
+        return;
+    const DBAction turn(DBAction::GiveUp);
+    refillConnections();
 }
 
 QList<OptionsTab::ConnectionGroup> OptionsTab::groupConnectionList(const QList<RelaymoConnection *> &connections,

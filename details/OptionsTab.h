@@ -58,6 +58,9 @@ public:
     Ui_OptionsTabClass &form();
 
     void fillConnectionsTable(const QList<Partner *> &partners);
+    // Reads the Connections tab's list again when its last read failed. Meant for each turn of a timer: it waits on no
+    // lock, and while the user is asked something it leaves the read for its next turn.
+    void retryUnreadConnections();
     QList<ConnectionGroup> groupConnectionList(const QList<RelaymoConnection *> &connections,
                                                GroupByColumn groupBy) const;
     static bool groupItemLessThan(const ConnectionGroup &first, const ConnectionGroup &second);
@@ -175,6 +178,8 @@ private:
     void fillCustomFields(Partner *partner);
     void showMessage(int icon, const QString &text);
     void refillConnections();
+    // The partners' connections in the range; none when they could not all be read, which the tab then says.
+    QList<RelaymoConnection *> readConnections(const QList<Partner *> &partners);
     void resizeRowsToContents();
 
 private slots:
@@ -191,6 +196,8 @@ private slots:
 private:
     // Whether the recording that the menu entry names is still listed; says so to the user when it is not.
     bool listedRecording(const QObject *entry, QString *filePath, QString *uniqueId);
+    // Export and print take the table for the whole list: one that could not be read is refused, and the user told.
+    bool refusesUnreadList();
     void tellUser(int icon, const QString &text, const QString &details = QString());
 
     // A text field of the pane with its text, cursor and selection.
@@ -222,4 +229,6 @@ private:
     QAction *recordMenuAction = nullptr;
     QList<QMenu *> recordMenus;
     QAction *deleteConnectionAction = nullptr;
+    // The table's last read failed: it lists nothing, and says so, until a read succeeds.
+    bool connectionsUnread = false;
 };

@@ -13,6 +13,7 @@
 #include "ConnectionDeletion.h"
 #include "ConnectionRows.h"
 #include "ConnectionTableExport.h"
+#include "DBAction.h"
 #include "RYTableWidget.h"
 #include "RecordingActions.h"
 #include "Seams.h"
@@ -53,6 +54,8 @@ void OptionsTab::pushButtonPrint_Click()
 
 void OptionsTab::exportTable()
 {
+    if (refusesUnreadList())
+        return;
     RYWaitCursor waitCursor;
     BlockSignals block(ui.tableWidget);
     ConnectionTableExport::exportTable(this, *ui.tableWidget, AppSettings::getStandardCurrency(), &waitCursor);
@@ -60,9 +63,20 @@ void OptionsTab::exportTable()
 
 void OptionsTab::printTable()
 {
+    if (refusesUnreadList())
+        return;
     RYWaitCursor waitCursor;
     BlockSignals block(ui.tableWidget);
     ConnectionTableExport::printTable(this, *ui.tableWidget, AppSettings::getStandardCurrency(), &waitCursor);
+}
+
+bool OptionsTab::refusesUnreadList()
+{
+    if (!connectionsUnread)
+        return false;
+    tellUser(QMessageBox::Warning,
+             tr("The list of connections could not be read; it is neither exported nor printed."));
+    return true;
 }
 
 void OptionsTab::tableContextMenuRequested(const QPoint &)
@@ -202,6 +216,7 @@ void OptionsTab::recordDelete()
 
 void OptionsTab::deleteConnections()
 {
+    const DBAction action;
     if (readOnlyMode)
         return;
     QList<int> ids;
@@ -226,9 +241,9 @@ void OptionsTab::deleteConnections()
     {
         RYWaitCursor waitCursor;
         outcome = ConnectionDeletion::deleteConnections(ids, recordings, this, &waitCursor);
-        // Read again, the list would wait for the same lock once more (the fields of a partner each as long).
-        if (!outcome.refusedByLock)
-            fillControls();
+        // A run stopped by another user's lock may have deleted some: the list shows what the database holds. Read
+        // within the run's action, it fails at once under that lock, says so, and the change poll reads it again.
+        refillConnections();
     }
     ConnectionDeletion::reportProblems(outcome, this);
 }

@@ -493,6 +493,7 @@ void RYManager::importAliasFromRegistry()
 
 void RYManager::refreshTimer_timeout()
 {
+    ui.optionsWidget->retryUnreadConnections();
     // While the tree is busy the change marker stays unread, so the next tick still sees the change.
     if (!canRebuildTree())
         return;

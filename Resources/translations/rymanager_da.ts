@@ -1227,6 +1227,25 @@ er blevet gendannet.</translation>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>Partner-ID&apos;et %1 er allerede tildelt en anden partner. Dine ændringer er bevaret.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) were deleted.</source>
+        <translation>
+            <numerusform>%n forbindelse blev slettet.</numerusform>
+            <numerusform>%n forbindelser blev slettet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the database is in use by another user</source>
+        <translation>databasen bruges af en anden bruger</translation>
+    </message>
+    <message>
+        <source>The connections could not be read: %1. They are read again as soon as they can be.</source>
+        <translation>Forbindelserne kunne ikke læses: %1. De læses igen, så snart det er muligt.</translation>
+    </message>
+    <message>
+        <source>The list of connections could not be read; it is neither exported nor printed.</source>
+        <translation>Listen over forbindelser kunne ikke læses; den bliver hverken eksporteret eller udskrevet.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

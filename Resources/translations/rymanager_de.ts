@@ -1227,6 +1227,25 @@ wurde wiederhergestellt.</translation>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>Die Partner-ID %1 ist bereits einem anderen Partner zugewiesen. Ihre Änderungen wurden beibehalten.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) were deleted.</source>
+        <translation>
+            <numerusform>%n Verbindung wurde gelöscht.</numerusform>
+            <numerusform>%n Verbindungen wurden gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the database is in use by another user</source>
+        <translation>die Datenbank wird von einem anderen Benutzer verwendet</translation>
+    </message>
+    <message>
+        <source>The connections could not be read: %1. They are read again as soon as they can be.</source>
+        <translation>Die Verbindungen konnten nicht gelesen werden: %1. Sie werden erneut gelesen, sobald es möglich ist.</translation>
+    </message>
+    <message>
+        <source>The list of connections could not be read; it is neither exported nor printed.</source>
+        <translation>Die Liste der Verbindungen konnte nicht gelesen werden; sie wird weder exportiert noch gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

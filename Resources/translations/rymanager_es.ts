@@ -1227,6 +1227,25 @@ se ha restaurado.</translation>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>El ID de asociado %1 ya está asignado a otro asociado. Se han conservado sus cambios.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) were deleted.</source>
+        <translation>
+            <numerusform>Se ha eliminado %n conexión.</numerusform>
+            <numerusform>Se han eliminado %n conexiones.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the database is in use by another user</source>
+        <translation>otro usuario está usando la base de datos</translation>
+    </message>
+    <message>
+        <source>The connections could not be read: %1. They are read again as soon as they can be.</source>
+        <translation>No se pudieron leer las conexiones: %1. Se volverán a leer en cuanto sea posible.</translation>
+    </message>
+    <message>
+        <source>The list of connections could not be read; it is neither exported nor printed.</source>
+        <translation>No se pudo leer la lista de conexiones; no se exporta ni se imprime.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

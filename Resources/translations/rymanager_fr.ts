@@ -1227,6 +1227,25 @@ a été restauré.</translation>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>L&apos;ID partenaire %1 est déjà attribué à un autre partenaire. Vos modifications ont été conservées.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) were deleted.</source>
+        <translation>
+            <numerusform>%n connexion a été supprimée.</numerusform>
+            <numerusform>%n connexions ont été supprimées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the database is in use by another user</source>
+        <translation>la base de données est utilisée par un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>The connections could not be read: %1. They are read again as soon as they can be.</source>
+        <translation>Les connexions n&apos;ont pas pu être lues : %1. Elles seront relues dès que possible.</translation>
+    </message>
+    <message>
+        <source>The list of connections could not be read; it is neither exported nor printed.</source>
+        <translation>La liste des connexions n&apos;a pas pu être lue ; elle n&apos;est ni exportée ni imprimée.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1227,6 +1227,25 @@ has been restored.</source>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>L&apos;ID partner %1 è già assegnato a un altro partner. Le modifiche sono state mantenute.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) were deleted.</source>
+        <translation>
+            <numerusform>È stata eliminata %n connessione.</numerusform>
+            <numerusform>Sono state eliminate %n connessioni.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the database is in use by another user</source>
+        <translation>il database è in uso da parte di un altro utente</translation>
+    </message>
+    <message>
+        <source>The connections could not be read: %1. They are read again as soon as they can be.</source>
+        <translation>Non è stato possibile leggere le connessioni: %1. Verranno lette di nuovo appena possibile.</translation>
+    </message>
+    <message>
+        <source>The list of connections could not be read; it is neither exported nor printed.</source>
+        <translation>Non è stato possibile leggere l&apos;elenco delle connessioni; non viene né esportato né stampato.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

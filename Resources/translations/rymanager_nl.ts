@@ -1227,6 +1227,25 @@ is hersteld.</translation>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>De Partner-ID %1 is al aan een andere partner toegewezen. Uw wijzigingen zijn behouden.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) were deleted.</source>
+        <translation>
+            <numerusform>%n verbinding is verwijderd.</numerusform>
+            <numerusform>%n verbindingen zijn verwijderd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the database is in use by another user</source>
+        <translation>de database wordt door een andere gebruiker gebruikt</translation>
+    </message>
+    <message>
+        <source>The connections could not be read: %1. They are read again as soon as they can be.</source>
+        <translation>De verbindingen konden niet worden gelezen: %1. Ze worden opnieuw gelezen zodra dat mogelijk is.</translation>
+    </message>
+    <message>
+        <source>The list of connections could not be read; it is neither exported nor printed.</source>
+        <translation>De lijst met verbindingen kon niet worden gelezen; ze wordt niet geëxporteerd en niet afgedrukt.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

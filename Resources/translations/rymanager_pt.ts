@@ -1227,6 +1227,25 @@ foi restaurado.</translation>
         <source>The Partner ID %1 is already assigned to another partner. Your changes were kept.</source>
         <translation>O ID do parceiro %1 já está atribuído a outro parceiro. As suas alterações foram mantidas.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n connection(s) were deleted.</source>
+        <translation>
+            <numerusform>Foi eliminada %n ligação.</numerusform>
+            <numerusform>Foram eliminadas %n ligações.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the database is in use by another user</source>
+        <translation>a base de dados está a ser utilizada por outro utilizador</translation>
+    </message>
+    <message>
+        <source>The connections could not be read: %1. They are read again as soon as they can be.</source>
+        <translation>Não foi possível ler as ligações: %1. Serão lidas novamente assim que possível.</translation>
+    </message>
+    <message>
+        <source>The list of connections could not be read; it is neither exported nor printed.</source>
+        <translation>Não foi possível ler a lista de ligações; não é exportada nem impressa.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

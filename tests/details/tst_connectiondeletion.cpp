@@ -227,7 +227,8 @@ void TestConnectionDeletion::problemsAreReported()
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes.last().icon, QMessageBox::Warning);
     // The database's own reason is said.
-    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("1 connection(s) could not be deleted: refused.\n\n")),
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("1 connection(s) were deleted. 1 connection(s) could not be "
+                                                         "deleted: refused.\n\n")),
              qPrintable(boxes.last().text));
     QVERIFY(boxes.last().text.contains(vanished));
 }
@@ -235,22 +236,29 @@ void TestConnectionDeletion::problemsAreReported()
 void TestConnectionDeletion::problemsAreReportedInTheUsersLanguage_data()
 {
     QTest::addColumn<bool>("refusedByLock");
+    QTest::addColumn<QList<int>>("deleted");
     QTest::addColumn<QString>("failedText");
 
-    QTest::newRow("no reason known") << false << "2 Verbindungen konnten nicht gelöscht werden.";
+    QTest::newRow("no reason known") << false << QList<int>() << "2 Verbindungen konnten nicht gelöscht werden.";
     QTest::newRow("another user's lock")
-        << true
+        << true << QList<int>()
         << "2 Verbindungen konnten nicht gelöscht werden: die Datenbank wird von einem anderen Benutzer verwendet; "
            "versuchen Sie es erneut.";
+    QTest::newRow("another user's lock after one was deleted")
+        << true << QList<int>{3}
+        << "1 Verbindung wurde gelöscht. 2 Verbindungen konnten nicht gelöscht werden: die Datenbank wird von einem "
+           "anderen Benutzer verwendet; versuchen Sie es erneut.";
 }
 
 void TestConnectionDeletion::problemsAreReportedInTheUsersLanguage()
 {
     QFETCH(bool, refusedByLock);
+    QFETCH(QList<int>, deleted);
     QFETCH(QString, failedText);
     ImportFixture fixture;
     ScriptedSeams::answerMessageBoxes();
     ConnectionDeletion::Outcome outcome;
+    outcome.deleted = deleted;
     outcome.failed = {4, 9};
     outcome.refusedByLock = refusedByLock;
     outcome.filesNotRemoved = {QStringLiteral("/recordings/one.rys: Permission denied")};

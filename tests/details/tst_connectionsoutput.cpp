@@ -7,7 +7,9 @@
 #include "LaunchFixture.h"
 #include "PaneFixture.h"
 #include "RecordingsImporter.h"
+#include "Seams.h"
 #include "SqliteFile.h"
+#include "TranslatedTexts.h"
 
 namespace
 {
@@ -107,6 +109,61 @@ QStringList csvLines(const QString &path)
     return TestProfile::readFile(path).split(QLatin1Char('\n'));
 }
 
+// Answers Yes to each question about a connection's recordings; while the given one is open, another program on the
+// same file takes its lock and holds it until released. Warnings are recorded.
+namespace LockAtQuestion
+{
+QString databasePath;
+QString lockStatement;
+int lockedAt = 0;
+int questions = 0;
+bool locked = false;
+QStringList warnings;
+std::unique_ptr<SqliteFile> otherProgram;
+
+int answer(QMessageBox &box)
+{
+    TranslatedTexts::checkBox(box.windowTitle(), box.text(), box.informativeText(), box.detailedText());
+    if (box.icon() != QMessageBox::Question) {
+        warnings << box.text();
+        return QMessageBox::Ok;
+    }
+    if (++questions == lockedAt) {
+        otherProgram = std::make_unique<SqliteFile>(databasePath);
+        locked = otherProgram->exec(lockStatement);
+    }
+    return QMessageBox::Yes;
+}
+
+// The other program ends its lock and its connection when the scope ends, however the test ends.
+struct Scope
+{
+    Scope(const QString &path, const QString &lock, int question)
+    {
+        databasePath = path;
+        lockStatement = lock;
+        lockedAt = question;
+        questions = 0;
+        locked = false;
+        warnings.clear();
+        Seams::setMessageBoxRunner(answer);
+    }
+    ~Scope()
+    {
+        release();
+    }
+    Scope(const Scope &) = delete;
+    Scope &operator=(const Scope &) = delete;
+
+    static void release()
+    {
+        if (otherProgram && locked)
+            otherProgram->exec(QStringLiteral("ROLLBACK"));
+        otherProgram.reset();
+    }
+};
+} // namespace LockAtQuestion
+
 } // namespace
 
 class TestConnectionsOutput : public QObject
@@ -123,6 +180,8 @@ private slots:
     void deleteConnectionOverSelectionAcrossGroups();
     void selectAllThenDeleteEmptiesTheTable();
     void deleteUnderAnotherProgramsLockWaitsOnceAndSaysWhy();
+    void lockArrivingDuringDeletion_listShowsWhatIsStored_data();
+    void lockArrivingDuringDeletion_listShowsWhatIsStored();
     void actionOnARowGoneMeanwhileDoesNothing();
     void doubleClickPlaysOrListsTheRecordings();
     void recordingDeletedFromDiskBeforeTheClick();
@@ -376,11 +435,97 @@ void TestConnectionsOutput::deleteUnderAnotherProgramsLockWaitsOnceAndSaysWhy()
                                                 "another user; try again."));
     for (const int id : std::as_const(ids))
         QVERIFY(!PaneFixture::connectionColumn(id, "IsDeleted").toBool());
+    // Read again within the refused action, the list says that it could not be read, until the poll reads it.
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(pane.form().labelConnectionsUnread->isVisibleTo(&pane));
+    pane.retryUnreadConnections();
     QCOMPARE(table->rowCount(), rows);
     // One logged refusal is one wait: neither the other connections nor the list waited for the lock again.
     const QString log = TestProfile::readFile(fixture.profile.logFile()).mid(logStart);
     QCOMPARE(log.count(QStringLiteral("database is locked")), 1);
     QVERIFY2(!log.contains(QStringLiteral("[DatabaseConnection]")), qPrintable(log));
+}
+
+void TestConnectionsOutput::lockArrivingDuringDeletion_listShowsWhatIsStored_data()
+{
+    QTest::addColumn<QString>("lock"); // what another program's connection to the file begins
+    QTest::addColumn<int>("lockedAtQuestion");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("summary");
+
+    const QString secondRefused = QStringLiteral("1 connection(s) were deleted. 2 connection(s) could not be deleted: "
+                                                 "the database is in use by another user; try again.");
+    QTest::newRow("the whole file held from the second recordings question")
+        << "BEGIN EXCLUSIVE" << 2 << secondRefused << "Summary;;;00:00:30:00;90.00;;;";
+    QTest::newRow("another user writes from the second recordings question")
+        << "BEGIN IMMEDIATE" << 2 << secondRefused << "Summary;;;00:00:30:00;90.00;;;";
+    QTest::newRow("the whole file held from the third recordings question")
+        << "BEGIN EXCLUSIVE" << 3
+        << "2 connection(s) were deleted. 1 connection(s) could not be deleted: the database is in use by another "
+           "user; try again."
+        << "Summary;;;00:00:20:00;70.00;;;";
+}
+
+void TestConnectionsOutput::lockArrivingDuringDeletion_listShowsWhatIsStored()
+{
+    QFETCH(QString, lock);
+    QFETCH(int, lockedAtQuestion);
+    QFETCH(QString, message);
+    QFETCH(QString, summary);
+    PaneFixture fixture;
+    const int anna = LaunchFixture::storePartner(QStringLiteral("Anna"), QStringLiteral("111"));
+    QList<int> ids;
+    QStringList files;
+    const QString folder = fixture.profile.home() + QStringLiteral("/rec");
+    for (int day = 0; day < 3; ++day) {
+        ids << PaneFixture::storeConnection(anna, kMarch.addDays(day), 600, QStringLiteral("alice"), 10.0 * (day + 1));
+        files << writeRecording(folder, QStringLiteral("take %1.rys").arg(day), uniqueIdOf(ids.last()),
+                                QStringLiteral("09:0%1").arg(day));
+    }
+    const int unselected = PaneFixture::storeConnection(anna, kMarch.addDays(3), 600, QStringLiteral("bob"), 40.0);
+    QVERIFY(RecordingsImporter::FindSessionRecords(folder));
+    OptionsTab &pane = fixture.makePane();
+    showConnections(fixture, pane, anna);
+    QTableWidget *table = pane.form().tableWidget;
+    QMenu *menu = openMenu(pane, {rowOf(pane, ids.at(0)), rowOf(pane, ids.at(1)), rowOf(pane, ids.at(2))});
+    const qsizetype logStart = TestProfile::readFile(fixture.profile.logFile()).size();
+    LockAtQuestion::Scope otherProgram(DBObjectManager::current()->getDB().databaseName(), lock, lockedAtQuestion);
+    entry(menu, QStringLiteral("Delete Connection"))->trigger();
+    menu->hide();
+
+    QVERIFY(LockAtQuestion::locked);
+    QCOMPARE(LockAtQuestion::questions, lockedAtQuestion);
+    QCOMPARE(LockAtQuestion::warnings, QStringList{message});
+    // Under the lock the list cannot be read again: it says so instead of counting the deleted ones.
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(pane.form().labelConnectionsUnread->isVisibleTo(&pane));
+    LockAtQuestion::Scope::release();
+    QList<int> stored;
+    for (int i = 0; i < ids.size(); ++i) {
+        const bool deleted = i < lockedAtQuestion - 1;
+        QCOMPARE(PaneFixture::connectionColumn(ids.at(i), "IsDeleted").toBool(), deleted);
+        QCOMPARE(QFileInfo::exists(files.at(i)), !deleted);
+        if (!deleted)
+            stored << ids.at(i);
+    }
+    stored << unselected;
+    // One logged refusal is one wait: neither the connections after it nor the list waited for the lock again.
+    const QString log = TestProfile::readFile(fixture.profile.logFile()).mid(logStart);
+    QCOMPARE(log.count(QStringLiteral("database is locked")), 1);
+
+    // The poll's next turn after the lock: the list, its sum and its export are what the database holds.
+    pane.retryUnreadConnections();
+    QList<int> listed;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (ConnectionRows::connectionId(*table, row) > 0)
+            listed << ConnectionRows::connectionId(*table, row);
+    }
+    QCOMPARE(listed, stored);
+    QVERIFY(!pane.form().labelConnectionsUnread->isVisibleTo(&pane));
+    const QString csv = fixture.profile.home() + QStringLiteral("/accounting.csv");
+    ScriptedSeams::answerChoosers({csv});
+    pane.exportTable();
+    QCOMPARE(csvLines(csv).value(stored.size() + 1), summary);
 }
 
 void TestConnectionsOutput::selectAllThenDeleteEmptiesTheTable()

@@ -1,4 +1,5 @@
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QtTest>
 
@@ -78,6 +79,8 @@ private slots:
     void fill_emptyRangeAndEndBeforeStart();
     void fill_dayBounds_data();
     void fill_dayBounds();
+    void fill_underAnotherProgramsLock_saysSoUntilReadAgain_data();
+    void fill_underAnotherProgramsLock_saysSoUntilReadAgain();
 
     void recalculate_storesAndShowsNewPrices();
     void summaryAddsTheAmountsAsShown_data();
@@ -284,6 +287,98 @@ void TestConnectionsTable::fill_dayBounds()
     startsShown.sort();
     QCOMPARE(startsShown, (QStringList{"-", QDateTimeHelper::toLocaleDateTimeString(firstSecond),
                                        QDateTimeHelper::toLocaleDateTimeString(lastSecond)}));
+}
+
+void TestConnectionsTable::fill_underAnotherProgramsLock_saysSoUntilReadAgain_data()
+{
+    QTest::addColumn<bool>("allPartner");
+    QTest::addColumn<int>("groupBy");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("lastRow");
+
+    QTest::newRow("a partner's Connections tab opened")
+        << false << int(OptionsTab::GroupByNone) << 4 << "3 | Summary | - | - | 00:04:30:00 | 33.00 | - | -";
+    QTest::newRow("a partner's Connections tab opened, grouped by user")
+        << false << int(OptionsTab::GroupByUser) << 9 << "3 | Summary | - | - | 00:01:30:00 | 12.00 | - | -";
+    QTest::newRow("All partner clicked")
+        << true << int(OptionsTab::GroupByNone) << 6 << "3 | Summary | - | - | 00:07:30:00 | 93.00 | - | -";
+}
+
+void TestConnectionsTable::fill_underAnotherProgramsLock_saysSoUntilReadAgain()
+{
+    QFETCH(bool, allPartner);
+    QFETCH(int, groupBy);
+    QFETCH(int, rows);
+    QFETCH(QString, lastRow);
+    MarchFixture fixture;
+    const int bea = TreeFixture::storePartner(QStringLiteral("Bea"), QStringLiteral("987654321"));
+    for (int day = 10; day < 12; ++day)
+        PaneFixture::storeConnection(bea, QDateTime(QDate(2024, 3, day), QTime(9, 0), Qt::UTC), 5400,
+                                     QStringLiteral("carl"), 30.0);
+    fixture.addPartnerNode(bea);
+    OptionsTab &pane = fixture.makePane();
+    pane.form().dateEditFrom->setDate(kMarchFirst);
+    pane.form().dateEditTo->setDate(kMarchLast);
+    pane.form().comboBoxGroupBy->setCurrentIndex(groupBy);
+    if (!allPartner)
+        pane.selectedItemChanged(fixture.node);
+    const qsizetype logStart = TestProfile::readFile(fixture.profile.logFile()).size();
+    {
+        // As a large import holds the file once its cache spills to it.
+        SqliteFile otherProgram(DBObjectManager::current()->getDB().databaseName());
+        QVERIFY(otherProgram.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        if (allPartner)
+            pane.selectedItemChanged(fixture.root);
+        else
+            pane.tabs()->setCurrentWidget(pane.form().tab_connections);
+        // A turn of the change poll while the lock lasts.
+        pane.retryUnreadConnections();
+        QVERIFY(otherProgram.exec(QStringLiteral("ROLLBACK")));
+    }
+
+    QLabel *unread = pane.form().labelConnectionsUnread;
+    QVERIFY(unread->isVisibleTo(&pane));
+    QCOMPARE(unread->text(), QStringLiteral("The connections could not be read: the database is in use by another "
+                                            "user. They are read again as soon as they can be."));
+    QCOMPARE(pane.form().tableWidget->rowCount(), 0);
+    QVERIFY(!pane.form().pushButtonExport->isEnabled());
+    QVERIFY(!pane.form().pushButtonPrint->isEnabled());
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+    // One logged refusal per action: the opening waited once, the poll's turn not at all.
+    const QString log = TestProfile::readFile(fixture.profile.logFile()).mid(logStart);
+    QCOMPARE(log.count(QStringLiteral("database is locked")), 2);
+
+    // Not through the buttons either: an empty list would be written as the whole.
+    const QString csv = fixture.profile.home() + QStringLiteral("/accounting.csv");
+    ScriptedSeams::answerChoosers({csv});
+    ScriptedSeams::recordUrls();
+    pane.exportTable();
+    pane.printTable();
+    QVERIFY(ScriptedSeams::chooserCaptions().isEmpty());
+    QVERIFY(!QFileInfo::exists(csv));
+    QVERIFY(ScriptedSeams::openedUrls().isEmpty());
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 2);
+    for (const ScriptedSeams::ShownBox &box : boxes)
+        QCOMPARE(box.text, QStringLiteral("The list of connections could not be read; it is neither exported nor "
+                                          "printed."));
+
+    pane.retryUnreadConnections();
+    QVERIFY(!unread->isVisibleTo(&pane));
+    QCOMPARE(fixture.tableDump().size(), rows);
+    QCOMPARE(fixture.tableDump().last(), lastRow);
+    QVERIFY(pane.form().pushButtonExport->isEnabled());
+    QVERIFY(pane.form().pushButtonPrint->isEnabled());
+
+    // A list read whole is not read again at the poll's turns.
+    {
+        SqliteFile otherProgram(DBObjectManager::current()->getDB().databaseName());
+        QVERIFY(otherProgram.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        pane.retryUnreadConnections();
+        QVERIFY(otherProgram.exec(QStringLiteral("ROLLBACK")));
+    }
+    QCOMPARE(fixture.tableDump().size(), rows);
+    QVERIFY(!unread->isVisibleTo(&pane));
 }
 
 void TestConnectionsTable::recalculate_storesAndShowsNewPrices()

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -94,6 +95,8 @@ private slots:
     void changePoll_showsAnotherUsersChange_data();
     void changePoll_showsAnotherUsersChange();
     void changePoll_waitsForUnsavedEdits();
+    void changePoll_readsConnectionsUnreadUnderTheLockAgain_data();
+    void changePoll_readsConnectionsUnreadUnderTheLockAgain();
     void refresh_tellsThePaneBeforeNodesGo();
     void refresh_storesPaneEditsAndClearsLatch();
     void refresh_keepsTheUserWhereTheyWere();
@@ -699,6 +702,50 @@ void TestRYManager::refresh_refusedStoreKeepsEditsAndWaits()
     QTRY_VERIFY(window.getRootItem() != rootBefore);
     QCOMPARE(pane->shownItem(), TreeDump::findNode(treeOf(window), kAnna));
     QCOMPARE(storedText(QStringLiteral("lineEditFF1"), ids.anna), QStringLiteral("Mr Smith"));
+}
+
+void TestRYManager::changePoll_readsConnectionsUnreadUnderTheLockAgain_data()
+{
+    QTest::addColumn<bool>("notesTyped");
+    QTest::newRow("nothing pending") << false;
+    // The pane keeps edits that the lock kept from being stored, which holds the tree's rebuild back.
+    QTest::newRow("notes typed before the lock") << true;
+}
+
+void TestRYManager::changePoll_readsConnectionsUnreadUnderTheLockAgain()
+{
+    QFETCH(bool, notesTyped);
+    WindowFixture fixture;
+    ScriptedSeams::answerMessageBoxes();
+    const TreeFixture::Ids ids = TreeFixture::build();
+    storeConnectionToday(ids.anna);
+    fixture.readyForWindow();
+    RYManager window;
+    window.refreshTimer_timeout();
+    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_notes"));
+    QVERIFY(pane);
+    if (notesTyped)
+        typeIntoNotes(pane, QStringLiteral("typed before the lock"));
+    QTableWidget *table = pane->form().tableWidget;
+    {
+        // As a large import holds the file once its cache spills to it.
+        SqliteFile otherProgram(DBObjectManager::current()->getDB().databaseName());
+        QVERIFY(otherProgram.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        pane->tabs()->setCurrentWidget(pane->form().tab_connections);
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(pane->form().labelConnectionsUnread->isVisibleTo(pane));
+        window.refreshTimer_timeout();
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(otherProgram.exec(QStringLiteral("ROLLBACK")));
+    }
+    const qsizetype boxes = ScriptedSeams::shownBoxes().size();
+    QCOMPARE(boxes, notesTyped ? 1 : 0);
+
+    window.refreshTimer_timeout();
+    QCOMPARE(table->rowCount(), 2);
+    QVERIFY(!pane->form().labelConnectionsUnread->isVisibleTo(pane));
+    QCOMPARE(pane->canRefresh(), !notesTyped);
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), boxes);
 }
 
 void TestRYManager::refresh_keepsCursorAndSelection_data()
