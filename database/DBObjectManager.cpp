@@ -373,13 +373,9 @@ bool DBObjectManager::databaseCheck()
         return false;
     }
 
-    QSqlQuery versionQuery = getNewQuery();
-    QString version = QLatin1String("");
-    if (versionQuery.prepare(QStringLiteral("SELECT Value FROM UserSetting WHERE Name=:name"))) {
-        versionQuery.bindValue(QStringLiteral(":name"), gSettingDBVersion);
-        if (versionQuery.exec() && versionQuery.next())
-            version = versionQuery.value(0).toString();
-    }
+    QString version;
+    if (!readDatabaseVersion(version))
+        return false;
 
     if (version != QLatin1String("3.4")) {
         Logging::LogInfo(QStringLiteral("Updating database..."));
@@ -391,6 +387,22 @@ bool DBObjectManager::databaseCheck()
     databaseRepair();
     Logging::LogDebug(QStringLiteral("Database check successful."));
     return true;
+}
+
+bool DBObjectManager::readDatabaseVersion(QString &version)
+{
+    const QString statement = QStringLiteral("SELECT Value FROM UserSetting WHERE Name=:name");
+    QSqlQuery query = getNewQuery();
+    if (query.prepare(statement)) {
+        query.bindValue(QStringLiteral(":name"), gSettingDBVersion);
+        if (query.exec()) {
+            version = query.next() ? query.value(0).toString() : QString();
+            if (!query.lastError().isValid())
+                return true;
+        }
+    }
+    reportCheckFailure(query, statement);
+    return false;
 }
 
 void DBObjectManager::reportCheckFailure(const QSqlQuery &query, const QString &statement)

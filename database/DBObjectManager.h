@@ -264,6 +264,8 @@ private:
     // Closes the main connection and lets it go, so that the next opening makes it afresh.
     void closeConnection();
     bool databaseCheck();
+    // The schema version stored in the database; false when it could not be read, which is no missing version.
+    bool readDatabaseVersion(QString &version);
     // A statement of the check that failed: another user's lock ends the attempt (kept as startLock), without a word
     // of its own; anything else is told as the check's error.
     void reportCheckFailure(const QSqlQuery &query, const QString &statement);

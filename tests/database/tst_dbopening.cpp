@@ -137,6 +137,7 @@ private slots:
     void sqlServerSettingTheDriverCannotCarry();
     void unacceptedVersionIsRefused_data();
     void unacceptedVersionIsRefused();
+    void unreadableVersionIsNoMissingVersion();
     void lockedDatabaseAsksToTryAgain_data();
     void lockedDatabaseAsksToTryAgain();
     void lockTakenDuringTheStartAsksWhereItIsMet();
@@ -682,6 +683,33 @@ void TestDBOpening::unacceptedVersionIsRefused()
     QVERIFY(log.contains(QStringLiteral("[INFO] - Updating database aborted!\n")));
 
     verifyStatementsFailWithoutReconnect(profile);
+}
+
+// A version that could not be read is no missing version: the check tells why it failed instead of taking the
+// database for one without a version and offering to upgrade it.
+void TestDBOpening::unreadableVersionIsNoMissingVersion()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    const QString path = profile.profileDir() + QStringLiteral("/rymanager.db");
+    QVERIFY(DBObjectManager::CreateDatabaseSQLite(path, true));
+    {
+        SqliteFile file(path);
+        QVERIFY(file.exec(QStringLiteral("DROP TABLE UserSetting")));
+    }
+
+    DBObjectManager::current();
+    QVERIFY(!DBObjectManager::isInitialized());
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(0).text.startsWith(QStringLiteral("Error while executing database. Error message: '")),
+             qPrintable(boxes.at(0).text));
+    QVERIFY2(boxes.at(0).text.contains(QStringLiteral("no such table: UserSetting")), qPrintable(boxes.at(0).text));
+    QCOMPARE(boxes.at(1).text, QStringLiteral("Database Check failed. Please check your configuration."));
+    const QString log = TestProfile::readFile(profile.logFile());
+    QVERIFY(log.contains(QStringLiteral("' [SELECT Value FROM UserSetting WHERE Name=:name]\n")));
+    QVERIFY(!log.contains(QStringLiteral("Updating database")));
 }
 
 // Another program holds the file locked, reads included, as while it commits a long import. Each attempt at the
