@@ -24,7 +24,7 @@ public:
         Qt::TextFormat textFormat = Qt::AutoText;
         // Each button's text, sorted, with " (Enter)" after the default button's and " (Escape)" after the one that
         // Escape presses.
-        QStringList buttons;
+        QStringList buttons = {};
     };
 
     // Message boxes: every box is recorded; the answers are taken in order. A box that shows a sentence of the
