@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -81,11 +82,14 @@ DBObjectManager::DBObjectManager()
 DBObjectManager::~DBObjectManager()
 {
     transactionQueries.clear();
-    if (db.isOpen()) {
-        if (transactionOpen)
-            db.commit();
-        db.close();
-    }
+    if (db.isOpen() && transactionOpen)
+        db.commit();
+    closeConnection();
+}
+
+void DBObjectManager::closeConnection()
+{
+    db.close();
     const QString name = db.connectionName();
     db = QSqlDatabase();
     if (!name.isEmpty())
@@ -159,27 +163,35 @@ bool DBObjectManager::openSQLite(QString &label)
     } else if (file.size() == 0) {
         if (!openEmptySQLite(path))
             return false;
-    } else if (holdsNoTableOfOurs(path)) {
-        // There is nothing of ours to check, and a copy of it must never push out a good backup.
-        if (!openSQLiteWithoutOurTables(path))
-            return false;
-    } else {
-        // A damaged file is neither backed up (its copy would push out a good backup) nor mended here. Reading
-        // every page costs a start as much as the rest of it on a large file, so the whole file is checked on the
-        // starts that copy it, every second day, and the tables the window reads on every other start.
-        const bool backup = !AppSettings::isManagerPortable();
-        QString problem;
-        damaged = isDamagedSQLite(path, backup && isBackupDue(path), &problem);
-        if (damaged)
-            reportDamage(path, problem);
-        else if (backup)
-            BackupSQLite(path);
+    } else if (!checkSQLiteFile(path)) {
+        return false;
     }
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kLockWaitMs));
     dbType = 2;
     return true;
+}
+
+bool DBObjectManager::checkSQLiteFile(const QString &path)
+{
+    const bool ours = !holdsNoTableOfOurs(path, &startLock);
+    if (startLock.isValid())
+        return false;
+    // There is nothing of ours to check, and a copy of it must never push out a good backup.
+    if (!ours)
+        return openSQLiteWithoutOurTables(path);
+    // A damaged file is neither backed up (its copy would push out a good backup) nor mended here. Reading every
+    // page costs a start as much as the rest of it on a large file, so the whole file is checked on the starts that
+    // copy it, every second day, and the tables the window reads on every other start.
+    const bool backup = !AppSettings::isManagerPortable();
+    QString problem;
+    damaged = isDamagedSQLite(path, backup && isBackupDue(path), &problem, &startLock);
+    if (damaged)
+        reportDamage(path, problem);
+    else if (backup && !startLock.isValid())
+        BackupSQLite(path, &startLock);
+    return !startLock.isValid();
 }
 
 // An empty file holds nothing: without backups it is a first start that was cut short, and the database is made
@@ -269,9 +281,24 @@ void DBObjectManager::reportDamage(const QString &path, const QString &problem)
 
 bool DBObjectManager::initialize()
 {
-    dbType = 0;
     startRefused = false;
     QString label;
+    while (!openDatabase(label)) {
+        if (!startLock.isValid())
+            return false;
+        closeConnection();
+        if (!userTriesAgain(label)) {
+            startRefused = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DBObjectManager::openDatabase(QString &label)
+{
+    dbType = 0;
+    startLock = QSqlError();
     if (AppSettings::getUseSqlServer()) {
         db = InitMicrosoftSQL(AppSettings::getSqlHost(), AppSettings::getSqlDatabase(), AppSettings::getSqlUser(),
                               AppSettings::getSqlPwd(), QString());
@@ -307,8 +334,32 @@ bool DBObjectManager::initialize()
             ensureIndexes();
         return true;
     }
+    // Another user's lock is no fault of the configuration: the user is asked whether to try again instead.
+    if (startLock.isValid())
+        return false;
     db.close();
     showDatabaseError(QObject::tr("Database Check failed. Please check your configuration."));
+    return false;
+}
+
+bool DBObjectManager::userTriesAgain(const QString &label)
+{
+    Logging::LogWarn(QStringLiteral("The database '%1' is in use by another user: %2")
+                         .arg(label, startLock.databaseText().trimmed()));
+    QMessageBox box(QMessageBox::Warning, AppSettings::getApplicationTitle(true),
+                    QObject::tr("The database '%1' is in use by another user and cannot be read now.\n\nTry again "
+                                "when the other user is done, or quit Relaymo Manager and start it later.")
+                        .arg(label),
+                    QMessageBox::Retry | QMessageBox::Cancel);
+    box.button(QMessageBox::Retry)->setText(QObject::tr("Try Again"));
+    box.button(QMessageBox::Cancel)->setText(QObject::tr("Quit"));
+    box.setDefaultButton(QMessageBox::Retry);
+    box.setEscapeButton(QMessageBox::Cancel);
+    // The path or server name is no markup.
+    box.setTextFormat(Qt::PlainText);
+    if (Seams::execMessageBox(box) == QMessageBox::Retry)
+        return true;
+    Logging::LogInfo(QStringLiteral("Start ended: the database is in use by another user."));
     return false;
 }
 
@@ -318,19 +369,13 @@ bool DBObjectManager::databaseCheck()
     QSqlQuery modes = getNewQuery();
     const QString modeStatement = QStringLiteral("SELECT * FROM RelaymoMode");
     if (!modes.prepare(modeStatement) || !modes.exec()) {
-        const QString error = modes.lastError().text();
-        Logging::LogError(QStringLiteral("DBObjectManager: '%1' [%2]").arg(error, modeStatement));
-        showDatabaseError(QObject::tr("Error while executing database. Error message: '%1'").arg(error));
+        reportCheckFailure(modes, modeStatement);
         return false;
     }
 
-    QSqlQuery versionQuery = getNewQuery();
-    QString version = QLatin1String("");
-    if (versionQuery.prepare(QStringLiteral("SELECT Value FROM UserSetting WHERE Name=:name"))) {
-        versionQuery.bindValue(QStringLiteral(":name"), gSettingDBVersion);
-        if (versionQuery.exec() && versionQuery.next())
-            version = versionQuery.value(0).toString();
-    }
+    QString version;
+    if (!readDatabaseVersion(version))
+        return false;
 
     if (version != QLatin1String("3.4")) {
         Logging::LogInfo(QStringLiteral("Updating database..."));
@@ -342,6 +387,33 @@ bool DBObjectManager::databaseCheck()
     databaseRepair();
     Logging::LogDebug(QStringLiteral("Database check successful."));
     return true;
+}
+
+bool DBObjectManager::readDatabaseVersion(QString &version)
+{
+    const QString statement = QStringLiteral("SELECT Value FROM UserSetting WHERE Name=:name");
+    QSqlQuery query = getNewQuery();
+    if (query.prepare(statement)) {
+        query.bindValue(QStringLiteral(":name"), gSettingDBVersion);
+        if (query.exec()) {
+            version = query.next() ? query.value(0).toString() : QString();
+            if (!query.lastError().isValid())
+                return true;
+        }
+    }
+    reportCheckFailure(query, statement);
+    return false;
+}
+
+void DBObjectManager::reportCheckFailure(const QSqlQuery &query, const QString &statement)
+{
+    const QSqlError error = query.lastError();
+    if (isLockTimeout(error)) {
+        startLock = error;
+        return;
+    }
+    Logging::LogError(QStringLiteral("DBObjectManager: '%1' [%2]").arg(error.text(), statement));
+    showDatabaseError(QObject::tr("Error while executing database. Error message: '%1'").arg(error.text()));
 }
 
 // The schema declares no index of its own. These serve the look-ups by partner, address record and
@@ -484,10 +556,9 @@ bool DBObjectManager::isLockTimeout(const QSqlError &error) const
     const int code = error.nativeErrorCode().toInt(&numeric);
     if (!numeric)
         return false;
-    // SQLite: busy, locked (the primary code, should an extended one come); SQL Server: lock request timed out,
-    // chosen as deadlock victim.
+    // SQL Server: lock request timed out, chosen as deadlock victim.
     if (dbType == 2)
-        return (code & 0xff) == 5 || (code & 0xff) == 6;
+        return isSQLiteLock(error);
     return code == 1222 || code == 1205;
 }
 

@@ -234,7 +234,9 @@ public:
     static bool CopyTable(const QSqlDatabase &source, const QSqlDatabase &target, const QString &table);
     static QStringList getTableNames();
     static bool hasTableIdentity(const QString &table);
-    static void BackupSQLite(const QString &path);
+    // A copy that another user's lock kept from reading the file sets lock (if given) instead of the warning of a
+    // failed backup: the caller tells the user.
+    static void BackupSQLite(const QString &path, QSqlError *lock = nullptr);
     // SQLite's own check of a file, opened read-only (the check every backup passes); the problem when it fails.
     static bool CheckSQLite(const QString &path, QString *problem);
 
@@ -254,11 +256,26 @@ private:
     DBObjectManager &operator=(const DBObjectManager &) = delete;
 
     bool initialize();
+    // One attempt at opening the database, named in label; false when the start must end, or when another user's
+    // lock kept the attempt from reading the database (startLock then holds the refusal).
+    bool openDatabase(QString &label);
+    // Asks, after an attempt that met another user's lock, whether to try again or to end the start; true to try again.
+    bool userTriesAgain(const QString &label);
+    // Closes the main connection and lets it go, so that the next opening makes it afresh.
+    void closeConnection();
     bool databaseCheck();
+    // The schema version stored in the database; false when it could not be read, which is no missing version.
+    bool readDatabaseVersion(QString &version);
+    // A statement of the check that failed: another user's lock ends the attempt (kept as startLock), without a word
+    // of its own; anything else is told as the check's error.
+    void reportCheckFailure(const QSqlQuery &query, const QString &statement);
     void ensureIndexes();
     // Prepares the SQLite file (created, checked, backed up) and the main connection to it; false when the
-    // start must end.
+    // start must end or another user's lock kept the file from being read.
     bool openSQLite(QString &label);
+    // The checks of an existing file that holds data; false when the start must end or another user's lock kept a
+    // check from reading the file: the checks after it do not wait for the lock again.
+    bool checkSQLiteFile(const QString &path);
     static bool openEmptySQLite(const QString &path);
     // True when a portable copy misses its database file but an export cut short left one beside it under another
     // name: the start ends with the name of the file to put in place, and no new database is made.
@@ -268,10 +285,13 @@ private:
     // True when SQLite reads the file, finds nothing wrong with it, and none of its tables is one of the
     // program's: emptied or made by something else, not a database of ours whose schema a damage destroyed
     // (the pages of its tables would then belong to no table, which SQLite's check of the whole file finds).
-    static bool holdsNoTableOfOurs(const QString &path);
+    // False with lock set when another user's lock kept it from reading the file.
+    static bool holdsNoTableOfOurs(const QString &path, QSqlError *lock);
     static void reportDamage(const QString &path, const QString &problem);
     // Whether a failure says that the SQLite file is damaged or no database at all.
     static bool isDamageError(const QSqlError &error);
+    // Whether a failure on an SQLite file says that another user's lock refused the statement after its wait.
+    static bool isSQLiteLock(const QSqlError &error);
     // The backups beside an SQLite file, oldest first (their names sort by date).
     static QStringList SQLiteBackups(const QString &path);
     // The newest of them that holds the program's schema; empty when none does.
@@ -279,9 +299,9 @@ private:
     // True when the newest backup beside the file is two or more days old, or there is none.
     static bool isBackupDue(const QString &path);
     // True when SQLite's check finds the file damaged or no database at all, with what it found: the whole file,
-    // or (whole false) the tables a start reads. A check that could not run (a lock held too long) is logged and
-    // finds nothing.
-    static bool isDamagedSQLite(const QString &path, bool whole, QString *problem);
+    // or (whole false) the tables a start reads. A check that another user's lock kept from reading finds nothing
+    // and sets lock; one that could not run for another reason is logged and finds nothing.
+    static bool isDamagedSQLite(const QString &path, bool whole, QString *problem, QSqlError *lock);
     // Closes and opens the main connection again, with the log lines of a lost connection.
     bool reopen();
     void reportQueryFailure(QSqlQuery &query, const QString &tag);
@@ -306,6 +326,8 @@ private:
     int dbType = 0;
     // The start-up check or a statement found the SQLite file damaged, and the user was told.
     bool damaged = false;
+    // The refusal of another user's lock that ended the attempt at opening the database under way; invalid while none.
+    QSqlError startLock;
     bool tabEditing = false;
     QObject *tabObj = nullptr;
     struct PartnerPreload;

@@ -19,20 +19,49 @@ namespace
 const QString kBackupConnection = QStringLiteral("BackupConnection");
 const QString kCheckConnection = QStringLiteral("BackupCheckConnection");
 
-// SQLite's result codes for a file that is damaged or no database at all (the low byte of an extended code).
+// SQLite's result codes (the low byte of an extended code) for a file that is damaged or no database at all, and for
+// a statement that another user's lock refused.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
+int primaryCode(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
 bool isDamage(const QSqlError &error)
 {
-    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const int code = primaryCode(error);
     return code == kSqliteCorrupt || code == kSqliteNotADatabase;
 }
 
+bool isLock(const QSqlError &error)
+{
+    const int code = primaryCode(error);
+    return code == kSqliteBusy || code == kSqliteLocked;
+}
+
+// Why a look at a file could not run, beside its words: SQLite found the file damaged or no database at all, or
+// another user's lock refused a statement (lock then holds the refusal).
+struct LookFailure
+{
+    bool damaged = false;
+    QSqlError lock;
+
+    void note(const QSqlError &error)
+    {
+        damaged = isDamage(error);
+        if (isLock(error))
+            lock = error;
+    }
+};
+
 // SQLite's own quick check of an open file, or of the given tables and their indexes: one row "ok" per statement
-// when nothing is wrong. damaged tells a file found damaged from a check that could not run (a lock held too long,
+// when nothing is wrong. failure tells a file found damaged from a check that could not run (a lock held too long,
 // a failed read).
-bool passesQuickCheck(const QSqlDatabase &connection, QString *problem, bool *damaged = nullptr,
+bool passesQuickCheck(const QSqlDatabase &connection, QString *problem, LookFailure *failure = nullptr,
                       const QStringList &tables = {})
 {
     QStringList statements;
@@ -44,8 +73,8 @@ bool passesQuickCheck(const QSqlDatabase &connection, QString *problem, bool *da
     for (const QString &statement : statements) {
         if (!query.exec(statement)) {
             *problem = query.lastError().text();
-            if (damaged)
-                *damaged = isDamage(query.lastError());
+            if (failure)
+                failure->note(query.lastError());
             return false;
         }
         if (!query.next()) {
@@ -55,8 +84,8 @@ bool passesQuickCheck(const QSqlDatabase &connection, QString *problem, bool *da
         const QString first = query.value(0).toString();
         if (first != QLatin1String("ok") || query.next()) {
             *problem = first;
-            if (damaged)
-                *damaged = true;
+            if (failure)
+                failure->damaged = true;
             return false;
         }
     }
@@ -66,7 +95,7 @@ bool passesQuickCheck(const QSqlDatabase &connection, QString *problem, bool *da
 // The tables a start reads before the window shows: all of the schema's but the connections and the change log,
 // which grow with every session and make up nearly all of a large file. Only names of our schema are ever put
 // into a statement; the list is read from the file so that a database of an older version is checked as well.
-bool startTables(const QSqlDatabase &connection, QStringList *tables, QString *problem, bool *damaged)
+bool startTables(const QSqlDatabase &connection, QStringList *tables, QString *problem, LookFailure *failure)
 {
     static const QStringList kStartTables = {
         QStringLiteral("PartnerGroup"),  QStringLiteral("Partner"),        QStringLiteral("Relaymo"),
@@ -76,7 +105,7 @@ bool startTables(const QSqlDatabase &connection, QStringList *tables, QString *p
     QSqlQuery query(connection);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
         *problem = query.lastError().text();
-        *damaged = isDamage(query.lastError());
+        failure->note(query.lastError());
         return false;
     }
     while (query.next()) {
@@ -137,8 +166,9 @@ bool checkCopy(const QString &path, QString *problem)
 // A consistent copy made by SQLite itself, so that a file another user is writing is copied whole. It is
 // made under a temporary name and takes the backup's name only once it passed SQLite's check and holds the
 // schema: a failed, damaged or empty copy never stands where a good backup is expected. A database that fails
-// its own check is not copied at all. An existing file of the backup's name is never replaced.
-bool copyDatabase(const QString &source, const QString &target)
+// its own check is not copied at all. An existing file of the backup's name is never replaced. A copy that another
+// user's lock kept from reading the source sets failure's lock instead of the warning.
+bool copyDatabase(const QString &source, const QString &target, LookFailure *failure)
 {
     if (QFileInfo::exists(target))
         return false;
@@ -152,14 +182,16 @@ bool copyDatabase(const QString &source, const QString &target)
         connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY"));
         if (!connection.open()) {
             problem = connection.lastError().text();
-        } else if (!passesQuickCheck(connection, &problem)) {
+        } else if (!passesQuickCheck(connection, &problem, failure)) {
             problem = QStringLiteral("the database fails its check: ") + problem;
         } else {
             QSqlQuery query(connection);
             copied = query.exec(QStringLiteral("VACUUM INTO '%1'").arg(QString(partial).replace(
                 QLatin1Char('\''), QStringLiteral("''"))));
-            if (!copied)
+            if (!copied) {
                 problem = query.lastError().text();
+                failure->note(query.lastError());
+            }
         }
         connection.close();
     }
@@ -174,7 +206,9 @@ bool copyDatabase(const QString &source, const QString &target)
     }
     if (!copied) {
         QFile::remove(partial);
-        Logging::LogWarn(QStringLiteral("Backup of the database failed; the older backups are kept: %1").arg(problem));
+        if (!failure->lock.isValid())
+            Logging::LogWarn(
+                QStringLiteral("Backup of the database failed; the older backups are kept: %1").arg(problem));
     }
     return copied;
 }
@@ -204,7 +238,7 @@ bool copyDue(const QStringList &backups, const QRegularExpression &backupName)
 }
 } // namespace
 
-void DBObjectManager::BackupSQLite(const QString &path)
+void DBObjectManager::BackupSQLite(const QString &path, QSqlError *lock)
 {
     const QFileInfo database(path);
     const QDir folder(database.absolutePath());
@@ -216,7 +250,11 @@ void DBObjectManager::BackupSQLite(const QString &path)
     const bool makeCopy = copyDue(backups, backupName);
     // Old backups make room only for a new copy that was made and checked.
     const QString copy = name + QLatin1Char('.') + today.toString(Qt::ISODate) + QStringLiteral(".bak");
-    if (makeCopy && !copyDatabase(path, folder.filePath(copy)))
+    LookFailure failure;
+    const bool copyFailed = makeCopy && !copyDatabase(path, folder.filePath(copy), &failure);
+    if (lock)
+        *lock = failure.lock;
+    if (copyFailed)
         return;
     const qsizetype toDelete = backups.size() - (makeCopy ? 2 : 3);
     for (qsizetype i = 0; i < toDelete; ++i)
@@ -252,44 +290,55 @@ bool DBObjectManager::isBackupDue(const QString &path)
     return copyDue(backupNames(QDir(database.absolutePath()), backupName), backupName);
 }
 
-bool DBObjectManager::isDamagedSQLite(const QString &path, bool whole, QString *problem)
+bool DBObjectManager::isDamagedSQLite(const QString &path, bool whole, QString *problem, QSqlError *lock)
 {
-    bool damaged = false;
-    const auto look = [problem, whole, &damaged](const QSqlDatabase &connection) {
+    LookFailure failure;
+    const auto look = [problem, whole, &failure](const QSqlDatabase &connection) {
         QStringList tables;
-        if (!whole && !startTables(connection, &tables, problem, &damaged))
+        if (!whole && !startTables(connection, &tables, problem, &failure))
             return false;
-        return passesQuickCheck(connection, problem, &damaged, tables);
+        return passesQuickCheck(connection, problem, &failure, tables);
     };
     if (inspectFile(path, look, problem))
         return false;
-    if (!damaged)
+    *lock = failure.lock;
+    if (!failure.damaged && !lock->isValid())
         Logging::LogWarn(QStringLiteral("The database '%1' could not be checked: %2").arg(path, *problem));
-    return damaged;
+    return failure.damaged;
 }
 
-bool DBObjectManager::holdsNoTableOfOurs(const QString &path)
+bool DBObjectManager::holdsNoTableOfOurs(const QString &path, QSqlError *lock)
 {
-    const auto look = [](const QSqlDatabase &connection) {
+    LookFailure failure;
+    const auto look = [&failure](const QSqlDatabase &connection) {
         const QStringList ours = getTableNames();
         QSqlQuery query(connection);
-        if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")))
+        if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
+            failure.note(query.lastError());
             return false;
+        }
         while (query.next()) {
             // SQLite takes table names in any case.
             if (ours.contains(query.value(0).toString(), Qt::CaseInsensitive))
                 return false;
         }
         QString problem;
-        return !query.lastError().isValid() && passesQuickCheck(connection, &problem);
+        return !query.lastError().isValid() && passesQuickCheck(connection, &problem, &failure);
     };
     QString problem;
-    return inspectFile(path, look, &problem);
+    const bool none = inspectFile(path, look, &problem);
+    *lock = failure.lock;
+    return none;
 }
 
 bool DBObjectManager::isDamageError(const QSqlError &error)
 {
     return isDamage(error);
+}
+
+bool DBObjectManager::isSQLiteLock(const QSqlError &error)
+{
+    return isLock(error);
 }
 
 bool DBObjectManager::CheckSQLite(const QString &path, QString *problem)

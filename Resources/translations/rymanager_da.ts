@@ -1598,6 +1598,22 @@ Den nyeste sikkerhedskopi ved siden af den er &apos;%2&apos;. Læg en kopi af de
         <source>the database connection was lost</source>
         <translation>forbindelsen til databasen blev afbrudt</translation>
     </message>
+    <message>
+        <source>The database &apos;%1&apos; is in use by another user and cannot be read now.
+
+Try again when the other user is done, or quit Relaymo Manager and start it later.</source>
+        <translation>Databasen &apos;%1&apos; bruges af en anden bruger og kan ikke læses nu.
+
+Prøv igen, når den anden bruger er færdig, eller afslut Relaymo Manager og start det senere.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afslut</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -1598,6 +1598,22 @@ Die neueste Sicherung daneben ist &apos;%2&apos;. Legen Sie eine Kopie davon an 
         <source>the database connection was lost</source>
         <translation>die Verbindung zur Datenbank wurde unterbrochen</translation>
     </message>
+    <message>
+        <source>The database &apos;%1&apos; is in use by another user and cannot be read now.
+
+Try again when the other user is done, or quit Relaymo Manager and start it later.</source>
+        <translation>Die Datenbank &apos;%1&apos; wird von einem anderen Benutzer verwendet und kann jetzt nicht gelesen werden.
+
+Versuchen Sie es erneut, wenn der andere Benutzer fertig ist, oder beenden Sie Relaymo Manager und starten Sie es später.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -1598,6 +1598,22 @@ La copia de seguridad más reciente junto a él es &apos;%2&apos;. Ponga una cop
         <source>the database connection was lost</source>
         <translation>se perdió la conexión con la base de datos</translation>
     </message>
+    <message>
+        <source>The database &apos;%1&apos; is in use by another user and cannot be read now.
+
+Try again when the other user is done, or quit Relaymo Manager and start it later.</source>
+        <translation>Otro usuario está usando la base de datos &apos;%1&apos; y no se puede leer ahora.
+
+Inténtelo de nuevo cuando el otro usuario haya terminado, o salga de Relaymo Manager e inícielo más tarde.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Intentar de nuevo</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

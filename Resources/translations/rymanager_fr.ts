@@ -1598,6 +1598,22 @@ La sauvegarde la plus récente à côté de lui est &apos;%2&apos;. Veuillez en 
         <source>the database connection was lost</source>
         <translation>la connexion à la base de données a été perdue</translation>
     </message>
+    <message>
+        <source>The database &apos;%1&apos; is in use by another user and cannot be read now.
+
+Try again when the other user is done, or quit Relaymo Manager and start it later.</source>
+        <translation>La base de données &apos;%1&apos; est utilisée par un autre utilisateur et ne peut pas être lue pour le moment.
+
+Réessayez lorsque l&apos;autre utilisateur aura terminé, ou quittez Relaymo Manager et démarrez-le plus tard.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

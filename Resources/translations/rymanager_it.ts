@@ -1598,6 +1598,22 @@ Il backup più recente accanto a esso è &apos;%2&apos;. Copiarlo al posto del f
         <source>the database connection was lost</source>
         <translation>la connessione al database si è interrotta</translation>
     </message>
+    <message>
+        <source>The database &apos;%1&apos; is in use by another user and cannot be read now.
+
+Try again when the other user is done, or quit Relaymo Manager and start it later.</source>
+        <translation>Il database &apos;%1&apos; è in uso da parte di un altro utente e non può essere letto ora.
+
+Riprovare quando l&apos;altro utente avrà finito, oppure uscire da Relaymo Manager e avviarlo più tardi.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

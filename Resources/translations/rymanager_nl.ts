@@ -1598,6 +1598,22 @@ De nieuwste back-up ernaast is &apos;%2&apos;. Zet een kopie daarvan op de plaat
         <source>the database connection was lost</source>
         <translation>de verbinding met de database is verbroken</translation>
     </message>
+    <message>
+        <source>The database &apos;%1&apos; is in use by another user and cannot be read now.
+
+Try again when the other user is done, or quit Relaymo Manager and start it later.</source>
+        <translation>De database &apos;%1&apos; wordt door een andere gebruiker gebruikt en kan nu niet worden gelezen.
+
+Probeer het opnieuw wanneer de andere gebruiker klaar is, of sluit Relaymo Manager af en start het later.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

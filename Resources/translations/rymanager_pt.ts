@@ -1598,6 +1598,22 @@ A cópia de segurança mais recente ao lado dele é &apos;%2&apos;. Coloque uma 
         <source>the database connection was lost</source>
         <translation>a ligação à base de dados perdeu-se</translation>
     </message>
+    <message>
+        <source>The database &apos;%1&apos; is in use by another user and cannot be read now.
+
+Try again when the other user is done, or quit Relaymo Manager and start it later.</source>
+        <translation>A base de dados &apos;%1&apos; está a ser utilizada por outro utilizador e não pode ser lida agora.
+
+Tente novamente quando o outro utilizador terminar, ou saia do Relaymo Manager e inicie-o mais tarde.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

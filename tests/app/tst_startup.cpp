@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <memory>
+
 #include <QApplication>
 #include <QImageReader>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include "RYManager.h"
 #include "ScriptedSeams.h"
 #include "Seams.h"
+#include "SqliteFile.h"
 #include "Startup.h"
 #include "TestProfile.h"
 
@@ -183,6 +186,8 @@ private slots:
     void loginDecidesWhetherTheWindowIsShown();
     void emptyDatabaseBesideBackupsEndsTheStart_data();
     void emptyDatabaseBesideBackupsEndsTheStart();
+    void lockedDatabaseEndsTheStartOrIsTriedAgain_data();
+    void lockedDatabaseEndsTheStartOrIsTriedAgain();
     void installedCommandWindowMatchesDesktopEntry();
     void desktopEntryPassesValidator();
 };
@@ -563,6 +568,56 @@ void TestStartup::emptyDatabaseBesideBackupsEndsTheStart()
     QCOMPARE(QDir(profile.profileDir()).entryList({QStringLiteral("*.bak")}),
              QStringList{QFileInfo(backup).fileName()});
     QCOMPARE(bytes(backup), backupBytes);
+}
+
+// Another program holds the database locked, reads included, when the program starts: the user is asked once
+// whether to try again. Quitting ends the start with a failure status before a window is built; trying again once
+// the lock ended goes on with the start as if nothing had been in the way.
+void TestStartup::lockedDatabaseEndsTheStartOrIsTriedAgain_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("quit: 1, never shown") << QMessageBox::Cancel << 1 << false;
+    QTest::newRow("try again after the lock ended: shown") << QMessageBox::Retry << 0 << true;
+}
+
+void TestStartup::lockedDatabaseEndsTheStartOrIsTriedAgain()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(int, exitCode);
+    QFETCH(bool, shown);
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const QString path = DBObjectManager::current()->getDB().databaseName();
+    // The window opens the database itself, as at a real start.
+    DBObjectManager::dispose();
+    auto otherProgram = std::make_unique<SqliteFile>(path);
+    QVERIFY(otherProgram->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    ScriptedSeams::answerMessageBoxes({answer});
+    ScriptedSeams::whileBoxOpen([&] { otherProgram.reset(); });
+    MainWindowWatch watch;
+    qApp->installEventFilter(&watch);
+    // Should the window stay open against expectation, the loop still ends.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    guard.start(60000);
+
+    const int result = Startup::runMainWindow(*qApp);
+    qApp->removeEventFilter(&watch);
+
+    QCOMPARE(result, exitCode);
+    QCOMPARE(watch.shown, shown ? 1 : 0);
+    QVERIFY(guard.isActive());
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.at(0).text.startsWith(QStringLiteral("The database '%1' is in use by another user").arg(path)),
+             qPrintable(boxes.at(0).text));
+    const QString log = TestProfile::readFile(profile.logFile());
+    QCOMPARE(log.count(QStringLiteral("database is locked")), 1);
+    QVERIFY2(!log.contains(QStringLiteral("not open")), qPrintable(log));
 }
 
 // Started as installed, through the link "rymanager", the window carries the class that the desktop entry names

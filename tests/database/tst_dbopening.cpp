@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <memory>
+
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -92,6 +94,11 @@ QStringList expectedTables()
     return tables;
 }
 
+const QString kInUseText = QStringLiteral("The database '%1' is in use by another user and cannot be read now.\n\n"
+                                          "Try again when the other user is done, or quit Relaymo Manager and start "
+                                          "it later.");
+const QStringList kInUseButtons = {QStringLiteral("Quit (Escape)"), QStringLiteral("Try Again (Enter)")};
+
 // A statement of a record after the database was refused: it must fail, be logged once and
 // not try to reconnect.
 void verifyStatementsFailWithoutReconnect(const TestProfile &profile)
@@ -130,6 +137,10 @@ private slots:
     void sqlServerSettingTheDriverCannotCarry();
     void unacceptedVersionIsRefused_data();
     void unacceptedVersionIsRefused();
+    void unreadableVersionIsNoMissingVersion();
+    void lockedDatabaseAsksToTryAgain_data();
+    void lockedDatabaseAsksToTryAgain();
+    void lockTakenDuringTheStartAsksWhereItIsMet();
 };
 
 void TestDBOpening::firstStartCreatesSeededDatabase()
@@ -672,6 +683,138 @@ void TestDBOpening::unacceptedVersionIsRefused()
     QVERIFY(log.contains(QStringLiteral("[INFO] - Updating database aborted!\n")));
 
     verifyStatementsFailWithoutReconnect(profile);
+}
+
+// A version that could not be read is no missing version: the check tells why it failed instead of taking the
+// database for one without a version and offering to upgrade it.
+void TestDBOpening::unreadableVersionIsNoMissingVersion()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    const QString path = profile.profileDir() + QStringLiteral("/rymanager.db");
+    QVERIFY(DBObjectManager::CreateDatabaseSQLite(path, true));
+    {
+        SqliteFile file(path);
+        QVERIFY(file.exec(QStringLiteral("DROP TABLE UserSetting")));
+    }
+
+    DBObjectManager::current();
+    QVERIFY(!DBObjectManager::isInitialized());
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(0).text.startsWith(QStringLiteral("Error while executing database. Error message: '")),
+             qPrintable(boxes.at(0).text));
+    QVERIFY2(boxes.at(0).text.contains(QStringLiteral("no such table: UserSetting")), qPrintable(boxes.at(0).text));
+    QCOMPARE(boxes.at(1).text, QStringLiteral("Database Check failed. Please check your configuration."));
+    const QString log = TestProfile::readFile(profile.logFile());
+    QVERIFY(log.contains(QStringLiteral("' [SELECT Value FROM UserSetting WHERE Name=:name]\n")));
+    QVERIFY(!log.contains(QStringLiteral("Updating database")));
+}
+
+// Another program holds the file locked, reads included, as while it commits a long import. Each attempt at the
+// start meets the lock once, at the first step that reads the file, and asks whether to try again; the
+// configuration is not blamed, and nothing is opened on a database that was not read.
+void TestDBOpening::lockedDatabaseAsksToTryAgain_data()
+{
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+    QTest::addColumn<int>("releasedAtBox"); // the box during which the other program ends its transaction; 0: never
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("quit: the start is refused") << QList<QMessageBox::StandardButton>{QMessageBox::Cancel} << 0
+                                                << false;
+    QTest::newRow("try again after the lock ended: the database opens")
+        << QList<QMessageBox::StandardButton>{QMessageBox::Retry} << 1 << true;
+    QTest::newRow("try again under the lock, then quit: one wait per attempt")
+        << QList<QMessageBox::StandardButton>{QMessageBox::Retry, QMessageBox::Cancel} << 0 << false;
+}
+
+void TestDBOpening::lockedDatabaseAsksToTryAgain()
+{
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(int, releasedAtBox);
+    QFETCH(bool, opened);
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    const QString folder = profile.profileDir();
+    const QString path = folder + QStringLiteral("/rymanager.db");
+    QVERIFY(makeGoodDatabase(path, QStringLiteral("first")));
+    // A backup is due, so that every step of the start that reads the file comes to it.
+    ScriptedSeams::fixClock(QDateTime(QDate(2010, 3, 14), QTime(9, 0)));
+    auto otherProgram = std::make_unique<SqliteFile>(path);
+    QVERIFY(otherProgram->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    ScriptedSeams::answerMessageBoxes(answers);
+    ScriptedSeams::whileBoxOpen([&] {
+        if (ScriptedSeams::shownBoxes().size() == releasedAtBox)
+            otherProgram.reset();
+    });
+
+    DBObjectManager *manager = DBObjectManager::current();
+    QCOMPARE(DBObjectManager::isInitialized(), opened);
+    QCOMPARE(DBObjectManager::isStartRefused(), !opened);
+    QCOMPARE(manager->getDB().isOpen(), opened);
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), answers.size());
+    for (const ScriptedSeams::ShownBox &box : boxes) {
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QStringLiteral("Relaymo Manager"));
+        QCOMPARE(box.text, kInUseText.arg(path));
+        QCOMPARE(box.buttons, kInUseButtons);
+    }
+    const QString log = TestProfile::readFile(profile.logFile());
+    QCOMPARE(log.count(QStringLiteral("database is locked")), answers.size());
+    QCOMPARE(log.count(QStringLiteral("[WARN] - The database '%1' is in use by another user: database is locked\n")
+                           .arg(path)),
+             answers.size());
+    QCOMPARE(log.count(QStringLiteral("Connected to database: ")), opened ? 1 : 0);
+    // The copy of the file is made by the start that read it, never under the lock.
+    QCOMPARE(backupsIn(folder).size(), opened ? 1 : 0);
+    if (!opened)
+        verifyStatementsFailWithoutReconnect(profile);
+}
+
+// The lock comes while the start is under way (here while the user reads that the file is damaged): the step that
+// meets it, the check of the schema, ends the attempt with the question, and the configuration is not blamed.
+void TestDBOpening::lockTakenDuringTheStartAsksWhereItIsMet()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    const QString folder = profile.profileDir();
+    const QString path = folder + QStringLiteral("/rymanager.db");
+    QVERIFY(makeGoodDatabase(path, QStringLiteral("first")));
+    {
+        SqliteFile file(path);
+        for (int i = 0; i < 300; ++i) {
+            QVERIFY(file.exec(QStringLiteral("INSERT INTO Partner(UniqueID, Name, Notes, IsDeleted, IsFavorite) "
+                                             "VALUES (?, ?, ?, 0, 0)"),
+                              {QUuid::createUuid().toString(), QStringLiteral("Partner %1").arg(i),
+                               QString(100, QLatin1Char('n'))}));
+        }
+    }
+    // Made yesterday: no backup is due, and the start checks the tables the window reads.
+    QVERIFY(QFile::copy(path, folder + QStringLiteral("/rymanager.db.2010-03-05.bak")));
+    QVERIFY(damagePages(path, int(QFileInfo(path).size() / 4096) - 5, 4));
+    ScriptedSeams::fixClock(QDateTime(QDate(2010, 3, 6), QTime(9, 0)));
+    std::unique_ptr<SqliteFile> otherProgram;
+    ScriptedSeams::whileBoxOpen([&] {
+        if (otherProgram)
+            return;
+        otherProgram = std::make_unique<SqliteFile>(path);
+        QVERIFY(otherProgram->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    });
+
+    DBObjectManager::current();
+    QVERIFY(!DBObjectManager::isInitialized());
+    QVERIFY(DBObjectManager::isStartRefused());
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(0).text.startsWith(QStringLiteral("The database file '%1' is damaged: ").arg(path)),
+             qPrintable(boxes.at(0).text));
+    QCOMPARE(boxes.at(1).text, kInUseText.arg(path));
+    const QString log = TestProfile::readFile(profile.logFile());
+    QCOMPARE(log.count(QStringLiteral("database is locked")), 1);
+    QVERIFY(log.contains(QStringLiteral("[INFO] - Start ended: the database is in use by another user.\n")));
 }
 
 QTEST_MAIN(TestDBOpening)

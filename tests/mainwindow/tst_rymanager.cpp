@@ -87,6 +87,8 @@ private slots:
     void readOnly_data();
     void readOnly();
     void databaseOpenedEarly_endsWithFailure();
+    void startUnderAnotherUsersLock_data();
+    void startUnderAnotherUsersLock();
     void selectionHandOver_waitsForTheSelectionToSettle();
     void selectionHandOver_clearedSelectionSendsNull();
     void selectPartner_selectsAndTellsThePane();
@@ -241,6 +243,50 @@ void TestRYManager::databaseOpenedEarly_endsWithFailure()
              qPrintable(output));
     QVERIFY2(!output.contains(QStringLiteral("WINDOW BUILT")), qPrintable(output));
     QVERIFY(TestProfile::readFile(fixture.profile.logFile()).contains(QStringLiteral("The Database was opend early.")));
+}
+
+// Another program holds the database locked, reads included, when the window opens it: the user is asked once
+// whether to try again, and an address book that was not read is never shown as an empty one.
+void TestRYManager::startUnderAnotherUsersLock_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("quit: no window on the closed database") << QMessageBox::Cancel;
+    QTest::newRow("try again after the lock ended: the tree shows the partners") << QMessageBox::Retry;
+}
+
+void TestRYManager::startUnderAnotherUsersLock()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    WindowFixture fixture;
+    TreeFixture::build();
+    const QString path = DBObjectManager::current()->getDB().databaseName();
+    fixture.readyForWindow();
+    auto otherProgram = std::make_unique<SqliteFile>(path);
+    QVERIFY(otherProgram->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    ScriptedSeams::answerMessageBoxes({answer});
+    ScriptedSeams::whileBoxOpen([&] { otherProgram.reset(); });
+
+    RYManager window;
+    const bool triedAgain = answer == QMessageBox::Retry;
+    QCOMPARE(DBObjectManager::isInitialized(), triedAgain);
+    QCOMPARE(DBObjectManager::isStartRefused(), !triedAgain);
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.at(0).text.startsWith(QStringLiteral("The database '%1' is in use by another user").arg(path)),
+             qPrintable(boxes.at(0).text));
+    QVERIFY(!boxes.at(0).text.contains(QStringLiteral("Please check your configuration")));
+    QCOMPARE(logLinesWith(fixture.profile.logFile(), QStringLiteral("database is locked")), 1);
+    if (!triedAgain) {
+        // Nothing was built: no tree, no pane, no poll that would run statements on the closed connection.
+        QVERIFY(window.findChildren<QWidget *>().isEmpty());
+        QVERIFY(window.findChildren<QTimer *>().isEmpty());
+        return;
+    }
+    QTreeWidget *tree = treeOf(window);
+    QVERIFY(TreeDump::findNode(tree, QStringLiteral("Berlin")));
+    QVERIFY(TreeDump::findNode(tree, kAnna));
+    QVERIFY(TreeDump::findNode(tree, QStringLiteral("Bob (987654321)")));
+    QVERIFY(!TestProfile::readFile(fixture.profile.logFile()).contains(QStringLiteral("not open")));
 }
 
 void TestRYManager::selectionHandOver_waitsForTheSelectionToSettle()

@@ -16,6 +16,7 @@ namespace
 {
 QList<QMessageBox::StandardButton> boxAnswers;
 QList<ScriptedSeams::ShownBox> boxes;
+std::function<void()> boxOpenWork;
 ScriptedSeams::DialogHandler dialogHandler = nullptr;
 int dialogs = 0;
 QStringList chooserAnswers;
@@ -42,11 +43,28 @@ bool closedWhileRead(QDialog &window)
     return closed;
 }
 
+QStringList buttonsOf(const QMessageBox &box)
+{
+    QStringList buttons;
+    for (QAbstractButton *button : box.buttons()) {
+        QString shown = button->text();
+        if (button == box.defaultButton())
+            shown += QStringLiteral(" (Enter)");
+        if (button == box.escapeButton())
+            shown += QStringLiteral(" (Escape)");
+        buttons << shown;
+    }
+    buttons.sort();
+    return buttons;
+}
+
 int scriptedBox(QMessageBox &box)
 {
     boxes << ScriptedSeams::ShownBox{box.icon(), box.windowTitle(), box.text(), box.informativeText(),
-                                     box.textFormat()};
+                                     box.textFormat(), buttonsOf(box)};
     TranslatedTexts::checkBox(box.windowTitle(), box.text(), box.informativeText(), box.detailedText());
+    if (boxOpenWork)
+        boxOpenWork();
     if (closedWhileRead(box) && box.clickedButton()) {
         // A key typed ahead answered the box, as it would the real one: the scripted answer stays for the next box.
         return box.standardButton(box.clickedButton());
@@ -120,12 +138,18 @@ void ScriptedSeams::answerMessageBoxes(const QList<QMessageBox::StandardButton> 
 {
     boxAnswers = answers;
     boxes.clear();
+    boxOpenWork = nullptr;
     Seams::setMessageBoxRunner(scriptedBox);
 }
 
 QList<ScriptedSeams::ShownBox> ScriptedSeams::shownBoxes()
 {
     return boxes;
+}
+
+void ScriptedSeams::whileBoxOpen(const std::function<void()> &work)
+{
+    boxOpenWork = work;
 }
 
 void ScriptedSeams::readFor(int milliseconds)

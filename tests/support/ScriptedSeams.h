@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include <QDateTime>
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // Scripted answers for the program's seams. Each test installs what it needs; TestProfile puts the
@@ -19,12 +22,18 @@ public:
         QString text;
         QString informativeText;
         Qt::TextFormat textFormat = Qt::AutoText;
+        // Each button's text, sorted, with " (Enter)" after the default button's and " (Escape)" after the one that
+        // Escape presses.
+        QStringList buttons = {};
     };
 
     // Message boxes: every box is recorded; the answers are taken in order. A box that shows a sentence of the
     // program that never passed a translation fails the running test (TranslatedTexts.h).
     static void answerMessageBoxes(const QList<QMessageBox::StandardButton> &answers = {});
     static QList<ShownBox> shownBoxes();
+    // Work done while each box is open, before its answer is taken: what another program does while the user reads
+    // the box (shownBoxes() holds it already). answerMessageBoxes() drops it.
+    static void whileBoxOpen(const std::function<void()> &work);
 
     // Boxes and dialogs stay on the screen this long before they are answered, shown for real and modal, as a person
     // reads them: timers come due and keys typed ahead arrive while they are open; a key that closes one answers it.
