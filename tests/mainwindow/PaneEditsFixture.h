@@ -37,6 +37,18 @@ inline QTimer *timerWithInterval(RYManager &window, int interval)
     return nullptr;
 }
 
+inline QPoint centreOf(QTreeWidget *tree, QTreeWidgetItem *node)
+{
+    tree->scrollToItem(node);
+    return tree->visualItemRect(node).center();
+}
+
+// A click on a node as the mouse makes it, on the tree's viewport.
+inline void clickNode(QTreeWidget *tree, QTreeWidgetItem *node, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(tree->viewport(), button, {}, centreOf(tree, node));
+}
+
 inline void showAndActivate(RYManager &window)
 {
     window.show();

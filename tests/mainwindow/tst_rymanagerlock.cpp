@@ -50,12 +50,6 @@ std::unique_ptr<SqliteFile> holdLock(const QString &kind)
     return colleague;
 }
 
-void clickNode(QTreeWidget *tree, QTreeWidgetItem *node)
-{
-    tree->scrollToItem(node);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
-}
-
 QStringList boxTexts()
 {
     QStringList texts;

@@ -60,17 +60,6 @@ private:
     int total = 0;
 };
 
-QPoint centreOf(QTreeWidget *tree, QTreeWidgetItem *node)
-{
-    tree->scrollToItem(node);
-    return tree->visualItemRect(node).center();
-}
-
-void clickNode(QTreeWidget *tree, QTreeWidgetItem *node, Qt::MouseButton button = Qt::LeftButton)
-{
-    QTest::mouseClick(tree->viewport(), button, {}, centreOf(tree, node));
-}
-
 // A right click on a node, then a click on an entry of the context menu it opens.
 void chooseFromContextMenu(QTreeWidget *tree, QTreeWidgetItem *node, const QString &entry)
 {
