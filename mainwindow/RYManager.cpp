@@ -501,7 +501,7 @@ void RYManager::refreshTimer_timeout()
         return;
     // The poll never waits on another user's lock: it tries again at its next turn.
     const DBAction turn(DBAction::GiveUp);
-    if (rebuildOwed || !treeRead || ChangeLog::Changes())
+    if (rebuildOwed || ChangeLog::Changes())
         refreshTree();
 }
 

@@ -221,11 +221,14 @@ private:
     void treeNotRead();
     // Whether an action may go on deciding on the tree after it asked for this refresh.
     static bool mayDecideAfter(Refresh refresh);
-    // The tree that was read at the start or by the last rebuild; false while no rebuild could read the partners
-    // whole (only the start keeps a tree it could not read: the fixed nodes alone). Its state is not stored then.
+    // Whether the tree shown was read whole. Only a start that could not read the partners shows a tree that was not
+    // (the fixed nodes alone); its state is not stored at the close.
     bool treeRead = true;
-    // A change of another user's, seen by the poll, that no rebuild could read yet.
+    // A rebuild that could not read the partners: the poll tries again at its next turns, whatever the change marker.
     bool rebuildOwed = false;
+    // "All partner" with "Unknown partner" below it, outside the view.
+    void createFixedNodes(RYTreeWidgetItem **root, RYTreeWidgetItem **unknown) const;
+    // The whole tree from the database, outside the view; its reads may fail (see DBReads).
     void readTree(RYTreeWidgetItem **root, RYTreeWidgetItem **unknown);
     // Stores the pane's edits at a close; when they cannot be stored, asks whether to keep the window open (false) or to
     // discard them. lockMet tells whether the store met another user's lock.

@@ -105,8 +105,8 @@ bool RYManager::fillTreeWidget()
     RYTreeWidgetItem *root = nullptr;
     RYTreeWidgetItem *unknown = nullptr;
     readTree(&root, &unknown);
-    treeRead = reads.allRead();
-    if (!treeRead) {
+    const bool read = reads.allRead();
+    if (!read) {
         // The failed statement's own line says why.
         Logging::LogWarn(QStringLiteral("Main Window: the partner tree could not be read; the tree shown stays."));
         if (ui.tree->topLevelItemCount() > 0) {
@@ -116,11 +116,7 @@ bool RYManager::fillTreeWidget()
         }
         // At the start there is no tree to keep: the fixed nodes stand alone until the partners are read.
         delete root;
-        root = createFixedNode(kRootObjectName, tr("All partner"), folderOpenIcon, kRootFlags,
-                               RYTreeWidgetItem::AllPartnerNode);
-        unknown = createFixedNode(kUnknownObjectName, tr("Unknown partner"), folderClosedIcon, kUnknownFlags,
-                                  RYTreeWidgetItem::UnknownPartnerNode);
-        root->addChild(unknown);
+        createFixedNodes(&root, &unknown);
     }
 
     disconnect(ui.tree, &QTreeWidget::itemChanged, this, &RYManager::treeItemChanged);
@@ -148,17 +144,23 @@ bool RYManager::fillTreeWidget()
         filterTreeByFilterText();
 
     connect(ui.tree, &QTreeWidget::itemChanged, this, &RYManager::treeItemChanged);
-    return treeRead;
+    treeRead = read;
+    return read;
 }
 
-void RYManager::readTree(RYTreeWidgetItem **root, RYTreeWidgetItem **unknown)
+void RYManager::createFixedNodes(RYTreeWidgetItem **root, RYTreeWidgetItem **unknown) const
 {
     *root = createFixedNode(kRootObjectName, tr("All partner"), folderOpenIcon, kRootFlags,
                             RYTreeWidgetItem::AllPartnerNode);
     *unknown = createFixedNode(kUnknownObjectName, tr("Unknown partner"), folderClosedIcon, kUnknownFlags,
                                RYTreeWidgetItem::UnknownPartnerNode);
-    // The root's subtree is built before it enters the view: the view then lays it out once.
     (*root)->addChild(*unknown);
+}
+
+void RYManager::readTree(RYTreeWidgetItem **root, RYTreeWidgetItem **unknown)
+{
+    // The root's subtree is built before it enters the view: the view then lays it out once.
+    createFixedNodes(root, unknown);
 
     DBObjectManager *manager = DBObjectManager::current();
     manager->beginPartnerPreload();

@@ -73,6 +73,7 @@ private slots:
     void paneStoreUnderTheLock_waitsOnce();
     void refreshUnderTheLock_keepsTheTreeAndReadsItLater();
     void pollUnderTheLock_givesUpAtOnce();
+    void startWithATreeItCannotRead_showsNoPartnersAndStoresNoTreeState();
     void deletionRefusedPartWay_deletesNothing_data();
     void deletionRefusedPartWay_deletesNothing();
 };
@@ -229,6 +230,32 @@ void TestRYManagerLock::pollUnderTheLock_givesUpAtOnce()
     colleague.reset();
     window.refreshTimer_timeout();
     QVERIFY(TreeDump::findNode(tree, QStringLiteral("Carol (13579)")));
+}
+
+void TestRYManagerLock::startWithATreeItCannotRead_showsNoPartnersAndStoresNoTreeState()
+{
+    WindowFixture fixture;
+    TreeFixture::build();
+    const QString stored = QStringLiteral("{stored-selection}");
+    FormHelper::setUserSetting(QStringLiteral("RYTreeWidget.ItemsSelected"), QStringLiteral("testuser"), stored);
+    // A damaged schema: the groups' table is gone, and no partner can be read with them.
+    MainConnection::run(QStringLiteral("ALTER TABLE PartnerGroup RENAME TO PartnerGroupElsewhere"));
+    fixture.readyForWindow();
+    ScriptedSeams::answerMessageBoxes();
+    {
+        RYManager window;
+        showAndActivate(window);
+        QTreeWidget *tree = treeOf(window);
+        // No partial list that would pass for the address book: the fixed nodes, and the message.
+        QCOMPARE(TreeDump::visibleTexts(tree), (QStringList{"All partner", "  Unknown partner"}));
+        QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("The partner list could not be read: ")));
+        QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+        QCOMPARE(ScriptedSeams::shownBoxes().first().text, window.statusBar()->currentMessage());
+        window.close();
+    }
+    QCOMPARE(FormHelper::getUserSetting(QStringLiteral("RYTreeWidget.ItemsSelected"), QStringLiteral("testuser"))
+                 .toString(),
+             stored);
 }
 
 void TestRYManagerLock::deletionRefusedPartWay_deletesNothing_data()
