@@ -28,6 +28,10 @@ namespace
 // How long a statement waits for another user's lock on the SQLite file before it is refused.
 const int kLockWaitMs = 10000;
 
+// What the log names a transaction's begin and commit by, where another user's lock held them back.
+const QString kBegin = QStringLiteral("BEGIN");
+const QString kCommit = QStringLiteral("COMMIT");
+
 // The log's English of the refusal that openConnection shows translated.
 const QString kUncarriedLogged = QStringLiteral("the server, database, login or password contains \"};\", which the "
                                                 "ODBC driver cannot pass on unchanged.");
@@ -76,7 +80,6 @@ QStringList placeholderNames(const QString &statement)
 DBObjectManager::DBObjectManager()
 {
     initialize();
-    TabEditing(TabUnlocked);
 }
 
 DBObjectManager::~DBObjectManager()
@@ -317,6 +320,9 @@ bool DBObjectManager::openDatabase(QString &label)
         return false;
     }
 
+    // SQLite's connection has it from its options already.
+    setLockWait(kLockWaitMs);
+
     QString system;
     if (dbType == 2) {
         system = QStringLiteral("\n\tSQLite");
@@ -493,14 +499,42 @@ QPair<bool, QString> DBObjectManager::TestConnection(const QString &host, const 
 
 void DBObjectManager::reportQueryFailure(QSqlQuery &query, const QString &tag)
 {
+    const QSqlError error = query.lastError();
     // The statement apart from the error, which may end in any words (a translated driver text among them).
-    Logging::LogError(QStringLiteral("%1: %2 [%3]").arg(tag, query.lastError().text(), query.lastQuery()));
-    noteFailure(query.lastError());
+    if (!tellsExpectedLock(error, tag, query.lastQuery()))
+        Logging::LogError(QStringLiteral("%1: %2 [%3]").arg(tag, error.text(), query.lastQuery()));
+    noteFailure(error, isRead(query.lastQuery()));
 }
 
-void DBObjectManager::noteFailure(const QSqlError &error)
+bool DBObjectManager::isRead(const QString &statement)
+{
+    return statement.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+}
+
+bool DBObjectManager::tellsExpectedLock(const QSqlError &error, const QString &tag, const QString &statement)
+{
+    if (!actionGivesUpOnLocks() || !isLockTimeout(error))
+        return false;
+    if (timerLocks.contains(statement))
+        return true;
+    timerLocks.insert(statement);
+    // The driver's own words: Qt's part of the text is translated into the user's language.
+    Logging::LogWarn(QStringLiteral("%1: another user's lock holds this back; the timers try again at their next "
+                                    "turns: %2 [%3]")
+                         .arg(tag, error.databaseText().trimmed(), statement));
+    return true;
+}
+
+void DBObjectManager::notePassed(const QString &statement)
+{
+    if (!timerLocks.isEmpty() && timerLocks.remove(statement))
+        Logging::LogWarn(QStringLiteral("Another user's lock no longer holds this back: [%1]").arg(statement));
+}
+
+void DBObjectManager::noteFailure(const QSqlError &error, bool read)
 {
     lastFailure = error;
+    lastFailureWasRead = read;
     ++failures;
     if (actionLevels > 0 && !actionLock.isValid() && isLockTimeout(error))
         actionLock = error;
@@ -552,14 +586,12 @@ bool DBObjectManager::lastFailureWasLockTimeout() const
 
 bool DBObjectManager::isLockTimeout(const QSqlError &error) const
 {
-    bool numeric = false;
-    const int code = error.nativeErrorCode().toInt(&numeric);
-    if (!numeric)
-        return false;
-    // SQL Server: lock request timed out, chosen as deadlock victim.
     if (dbType == 2)
         return isSQLiteLock(error);
-    return code == 1222 || code == 1205;
+    // SQL Server: lock request timed out, chosen as deadlock victim. The driver joins the codes of several messages
+    // with ";".
+    const QStringList codes = error.nativeErrorCode().split(QLatin1Char(';'));
+    return codes.contains(QLatin1String("1222")) || codes.contains(QLatin1String("1205"));
 }
 
 QString DBObjectManager::lastFailureText() const
@@ -582,7 +614,10 @@ QString DBObjectManager::refusalReason(bool lockTimeout, const QString &database
 QString DBObjectManager::lastFailureReason() const
 {
     const QString reason = refusalReason(lastFailureWasLockTimeout(), lastFailureText());
-    return reason.isEmpty() ? QObject::tr("the database refused the change") : reason;
+    if (!reason.isEmpty())
+        return reason;
+    return lastFailureWasRead ? QObject::tr("the database could not be read")
+                              : QObject::tr("the database refused the change");
 }
 
 bool DBObjectManager::lastFailureWasTheDatabase() const
@@ -611,6 +646,7 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
         // The operation this statement belongs to has already failed and been rolled back.
         // The failure itself was reported where it happened.
         Logging::LogWarn(tag + QStringLiteral(": statement not run after a failed transaction: ") + query.lastQuery());
+        manager->lastFailureWasRead = isRead(query.lastQuery());
         ++manager->failures;
         return false;
     }
@@ -625,8 +661,10 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
             manager->rollbackTransaction();
         return false;
     }
-    if (query.exec())
+    if (query.exec()) {
+        manager->notePassed(query.lastQuery());
         return true;
+    }
     if (manager->transactionLevels > 0) {
         // A reconnect would end the transaction and let the rest of the operation run half-kept.
         manager->reportQueryFailure(query, tag);
@@ -644,6 +682,7 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
         manager->reportQueryFailure(query, tag);
         return false;
     }
+    manager->notePassed(query.lastQuery());
     return true;
 }
 
@@ -656,9 +695,8 @@ bool DBObjectManager::reopen()
         return false;
     }
     Logging::LogInfo(QStringLiteral("[DatabaseConnection] Reconnecting successful"));
-    // The new connection waits as its options say; a timer's turn still waits on no lock.
-    if (actionLevels > 0 && !actionWaits)
-        setLockWait(0);
+    // A new connection waits as a new one does; a timer's turn still waits on no lock.
+    setLockWait(actionGivesUpOnLocks() ? 0 : kLockWaitMs);
     return true;
 }
 
@@ -714,10 +752,12 @@ void DBObjectManager::beginTransaction()
     }
     if (startTransaction()) {
         transactionOpen = true;
+        notePassed(kBegin);
         Logging::LogDebug(QStringLiteral("Transaction successfully started."));
     } else {
         transactionAborted = true;
-        Logging::LogError(QStringLiteral("Begin Transaction failed: '%1' ").arg(lastFailure.text()));
+        if (!tellsExpectedLock(lastFailure, QStringLiteral("Begin Transaction"), kBegin))
+            Logging::LogError(QStringLiteral("Begin Transaction failed: '%1' ").arg(lastFailure.text()));
     }
 }
 
@@ -777,10 +817,12 @@ bool DBObjectManager::endTransaction()
         return false;
     }
     if (commitTransaction()) {
+        notePassed(kCommit);
         Logging::LogDebug(QStringLiteral("Transaction successfully commited."));
         return true;
     }
-    Logging::LogError(QStringLiteral("Commit Transaction failed: '%1' ").arg(lastFailure.text()));
+    if (!tellsExpectedLock(lastFailure, QStringLiteral("Commit Transaction"), kCommit))
+        Logging::LogError(QStringLiteral("Commit Transaction failed: '%1' ").arg(lastFailure.text()));
     // A refused COMMIT may leave the transaction open, and the next operation's statements would join it.
     if (databaseTransactionOpen() && !db.rollback())
         Logging::LogError(QStringLiteral("Rollback Transaction failed: '%1' ").arg(db.lastError().text()));
@@ -918,29 +960,17 @@ bool DBObjectManager::refusedByActionLock(const QString &what)
 
 void DBObjectManager::setLockWait(int milliseconds)
 {
-    if (sqlite3 *connection = sqliteHandle())
+    if (sqlite3 *connection = sqliteHandle()) {
         sqlite3_busy_timeout(connection, milliseconds);
-}
-
-void DBObjectManager::TabEditing(int lock)
-{
-    if (lock == TabLocked)
-        tabEditing = true;
-    else if (lock == TabUnlocked)
-        tabEditing = false;
-}
-
-bool DBObjectManager::wasTabEditing() const
-{
-    return tabEditing;
-}
-
-void DBObjectManager::setTabObj(QObject *object)
-{
-    tabObj = object;
-}
-
-QObject *DBObjectManager::getTabObj() const
-{
-    return tabObj;
+        return;
+    }
+    if (dbType != 1 || !db.isOpen())
+        return;
+    // SQL Server waits for another user's lock as long as it lasts unless told otherwise, and the driver sets no
+    // query timeout: a colleague's import would freeze every other window for its whole run.
+    QSqlQuery set(db);
+    if (!set.exec(QStringLiteral("SET LOCK_TIMEOUT %1").arg(milliseconds)))
+        Logging::LogWarn(QStringLiteral("The wait for other users' locks could not be set to %1 ms: %2")
+                             .arg(milliseconds)
+                             .arg(set.lastError().text()));
 }

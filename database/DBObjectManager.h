@@ -35,12 +35,6 @@ struct sDBData;
 class DBObjectManager
 {
 public:
-    enum Lock_any
-    {
-        TabLocked = 0,
-        TabUnlocked = 1
-    };
-
     enum SQLFlags
     {
         IncludeDeleted = 0,
@@ -111,7 +105,8 @@ public:
     // A refusal's reason as the user reads it after "could not be saved: ": another user's lock, or the database's
     // own words without their closing full stop; empty when the database gave none.
     static QString refusalReason(bool lockTimeout, const QString &databaseText);
-    // The reason of the last failure, "the database refused the change" where the database gave no words.
+    // The reason of the last failure; where the database gave no words, "the database could not be read" for a
+    // read and "the database refused the change" for anything else.
     QString lastFailureReason() const;
     // Whether the last failure came from the database itself (full, I/O error, read-only, busy or locked, lost
     // connection, damaged file) rather than from the values a statement carried (a constraint, a value the column
@@ -137,12 +132,6 @@ public:
     // How many statements have failed so far: work that reads compares the count before and after, to know whether
     // it read all it asked for. A failed read is never "nothing stored".
     quint64 failureCount() const;
-
-    // Edit latch: the detail pane announces unsaved edits here.
-    void TabEditing(int lock);
-    bool wasTabEditing() const;
-    void setTabObj(QObject *object);
-    QObject *getTabObj() const;
 
     // Finders: every record returned is a new heap object that the caller deletes.
     bool containsConnection(unsigned int hash);
@@ -305,11 +294,18 @@ private:
     // Closes and opens the main connection again, with the log lines of a lost connection.
     bool reopen();
     void reportQueryFailure(QSqlQuery &query, const QString &tag);
+    // Whether a statement only reads.
+    static bool isRead(const QString &statement);
+    // A timer's turn that another user's lock refused gave up as it should: the statement is logged once, as a
+    // warning, when a turn first finds it held back, and once when it passes again (notePassed), instead of an error
+    // at every turn. False, with nothing logged, for any other failure.
+    bool tellsExpectedLock(const QSqlError &error, const QString &tag, const QString &statement);
+    void notePassed(const QString &statement);
     // lastFailureWasLockTimeout for any failure on the main connection.
     bool isLockTimeout(const QSqlError &error) const;
-    // Keeps a failure as the last one; a damaged file found by the work is reported as the start's check reports
-    // it, once.
-    void noteFailure(const QSqlError &error);
+    // Keeps a failure as the last one, and whether it was a read's; a damaged file found by the work is reported as
+    // the start's check reports it, once.
+    void noteFailure(const QSqlError &error, bool read = false);
     // Whether the database still has a transaction open: SQLite ends one by itself when a statement or COMMIT
     // fails for a full disk, an I/O error or a lack of memory, and a ROLLBACK would then be refused.
     bool databaseTransactionOpen();
@@ -328,8 +324,6 @@ private:
     bool damaged = false;
     // The refusal of another user's lock that ended the attempt at opening the database under way; invalid while none.
     QSqlError startLock;
-    bool tabEditing = false;
-    QObject *tabObj = nullptr;
     struct PartnerPreload;
     int partnerPreloads = 0;
     std::shared_ptr<PartnerPreload> preload;
@@ -337,6 +331,9 @@ private:
     std::map<QString, QSqlQuery> transactionQueries;
     QVariant pageCacheBeforeBulkWrite;
     QSqlError lastFailure;
+    bool lastFailureWasRead = false;
+    // The statements that a timer's turn found held back by another user's lock, until they pass again.
+    QSet<QString> timerLocks;
     quint64 failures = 0;
     int actionLevels = 0;
     // The failure of the statement that another user's lock refused in the action under way; invalid while none was.
@@ -344,7 +341,7 @@ private:
     bool actionWaits = true;
     // Fails a statement of an action that another user's lock has already refused, without running it.
     bool refusedByActionLock(const QString &what);
-    // The wait for another user's lock of the main connection, in milliseconds.
+    // The wait for another user's lock of the main connection, in milliseconds (0: none).
     void setLockWait(int milliseconds);
     bool transactionOpen = false;
     bool transactionAborted = false;

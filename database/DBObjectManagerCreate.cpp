@@ -351,7 +351,11 @@ QPair<bool, QString> DBObjectManager::CreateDatabaseMicrosoft(sDBData &data, QWi
                 QStringLiteral("Could not create user role. Error message:\n%1").arg(errors()), errors(),
                 QObject::tr("making the login \"%1\" owner of the database \"%2\"").arg(data.user, data.database));
         }
-        session->transaction();
+        if (!session->transaction()) {
+            return fail(QStringLiteral("Could not begin the transaction of the new database %1. Error message:\n%2")
+                            .arg(data.database, errors()),
+                        errors(), QObject::tr("beginning the transaction"));
+        }
         transactionBegun = true;
         bool scriptOk = true;
         readScript(script, data.insertCurrentData, [&](const QString &statement) {

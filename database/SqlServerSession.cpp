@@ -54,15 +54,18 @@ public:
 
     bool transaction() override
     {
-        return connection.transaction();
+        if (connection.transaction())
+            return true;
+        // The driver leaves a refused begin's or commit's error on the connection, not on the last statement.
+        transactionFailure = connection.lastError();
+        return false;
     }
 
     bool commit() override
     {
         if (connection.commit())
             return true;
-        // The driver leaves a refused commit's error on the connection, not on the last statement.
-        commitFailure = connection.lastError();
+        transactionFailure = connection.lastError();
         return false;
     }
 
@@ -88,7 +91,7 @@ public:
 
     bool connectionLost() const override
     {
-        return isConnectionLoss(commitFailure) || (query && isConnectionLoss(query->lastError()));
+        return isConnectionLoss(transactionFailure) || (query && isConnectionLoss(query->lastError()));
     }
 
     QSqlDatabase database() override
@@ -105,7 +108,7 @@ protected:
     QSqlDatabase connection;
     std::unique_ptr<QSqlQuery> query;
     QString openFailure;
-    QSqlError commitFailure;
+    QSqlError transactionFailure;
 };
 
 // A connection of its own to a SQL Server, closed and forgotten with the session.

@@ -500,14 +500,9 @@ void OptionsTab::storeRequest()
 
 void OptionsTab::setPendingEdits(bool pending)
 {
-    // The pane's one record of unsaved edits. The latch tells the rest of the program (a refresh, an import) that
-    // edits wait; it follows this record, so that it can neither outlive the edits nor miss them.
+    // The pane's one record of unsaved edits, which a refresh and an import tick ask for (canRefresh).
     pendingEdits = pending;
-    DBObjectManager *manager = DBObjectManager::current();
-    manager->TabEditing(pending ? DBObjectManager::TabLocked : DBObjectManager::TabUnlocked);
-    if (pending)
-        manager->setTabObj(this);
-    else
+    if (!pending)
         removeEditMarks();
 }
 

@@ -21,6 +21,7 @@
 #include <QtCore5Compat/QRegExp>
 
 #include "AppSettings.h"
+#include "DBAction.h"
 #include "DBObjectManager.h"
 #include "DBTransaction.h"
 #include "Logging.h"
@@ -772,6 +773,16 @@ struct RunResult
     bool lastLineLeft = false;
 };
 
+// A run that failed: an error, unless a timer's turn met another user's lock, which the gateway logs when it begins
+// and when it ends rather than at every turn.
+void logFailedRun(const QString &text)
+{
+    if (DBAction::metLock() && !DBAction::waitsOnLocks())
+        Logging::LogDebug(text);
+    else
+        Logging::LogError(text);
+}
+
 // Imports the file from the byte offset `from` (0 or the end of a line that an earlier run read) in one
 // transaction. A line whose store fails for its own values is set aside, logged with its text, and the run is
 // repeated without it, so that one line the database refuses does not keep every other line out for good. When
@@ -807,9 +818,8 @@ RunResult runImport(QFile &file, qint64 from, LastLine lastLine)
         {
             DBTransaction transaction;
             if (!transaction.succeeded()) {
-                Logging::LogError(
-                    QStringLiteral("ConnectionImporter: no transaction could be begun; '%1' was not imported")
-                        .arg(file.fileName()));
+                logFailedRun(QStringLiteral("ConnectionImporter: no transaction could be begun; '%1' was not imported")
+                                 .arg(file.fileName()));
                 return result;
             }
             TextLineReader reader(file, from);
@@ -834,8 +844,8 @@ RunResult runImport(QFile &file, qint64 from, LastLine lastLine)
                                         "without it"));
         setAside.insert(run.failedLineBegin);
     }
-    Logging::LogError(QStringLiteral("ConnectionImporter: importing '%1' failed; nothing of this run was kept")
-                          .arg(file.fileName()));
+    logFailedRun(QStringLiteral("ConnectionImporter: importing '%1' failed; nothing of this run was kept")
+                     .arg(file.fileName()));
     return result;
 }
 

@@ -1,15 +1,17 @@
 #include "RefreshTimer.h"
 
+#include <utility>
+
 #include <QTimer>
 
 #include "AppSettings.h"
 #include "ConnectionImporter.h"
 #include "DBAction.h"
-#include "DBObjectManager.h"
 #include "RecordingsImporter.h"
 #include "Seams.h"
 
-RefreshTimer::RefreshTimer(int interval)
+RefreshTimer::RefreshTimer(int interval, std::function<bool()> paneHoldsEdits)
+    : paneHoldsEdits(std::move(paneHoldsEdits))
 {
     importer = new ConnectionImporter(nullptr);
     if (!AppSettings::isManagerPortable())
@@ -38,7 +40,7 @@ void RefreshTimer::import()
     if (!AppSettings::isManagerPortable())
         brought = RecordingsImporter::FindSessionRecords(AppSettings::getCurrentSessionFolder()) || brought;
     // What arrived while the user edits shows with the next refresh that happens for any other reason.
-    if (!brought || DBObjectManager::current()->wasTabEditing())
+    if (!brought || (paneHoldsEdits && paneHoldsEdits()))
         return;
     emit refresh();
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class ConnectionImporter;
 class QTimer;
 
@@ -13,7 +15,8 @@ class RefreshTimer : public QObject
     Q_OBJECT
 
 public:
-    explicit RefreshTimer(int interval);
+    // paneHoldsEdits tells whether the detail pane holds edits it has not stored; without it, none are held.
+    explicit RefreshTimer(int interval, std::function<bool()> paneHoldsEdits = {});
     ~RefreshTimer() override;
 
 signals:
@@ -27,4 +30,5 @@ private slots:
 private:
     QTimer *timer = nullptr;
     ConnectionImporter *importer = nullptr;
+    std::function<bool()> paneHoldsEdits;
 };

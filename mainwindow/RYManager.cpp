@@ -202,7 +202,7 @@ void RYManager::initializeImporter()
     if (readOnly)
         return;
     importAliasFromRegistry();
-    refreshTimer = new RefreshTimer(kImportIntervalMs);
+    refreshTimer = new RefreshTimer(kImportIntervalMs, [this] { return !ui.optionsWidget->canRefresh(); });
 }
 
 void RYManager::initializeComponents()

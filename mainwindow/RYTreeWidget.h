@@ -2,7 +2,6 @@
 
 #include <QTreeWidget>
 
-class PartnerGroup;
 class RYTreeWidgetItem;
 
 // The partner tree: drags start only from one selected node with the left button, a double click
@@ -14,7 +13,6 @@ class RYTreeWidget : public QTreeWidget
 public:
     explicit RYTreeWidget(QWidget *parent = nullptr);
 
-    void storeDBObjectAfterDrop(RYTreeWidgetItem *dragged, PartnerGroup *target);
     void cancelDragDropOpertaion();
     // Read-only mode refuses every drop.
     void setReadOnly(bool readOnly);

@@ -8,7 +8,6 @@
 #include <QDropEvent>
 
 #include "DBAction.h"
-#include "PartnerGroup.h"
 #include "RYManager.h"
 #include "RYTreeWidgetItem.h"
 #include "TreeHelper.h"
@@ -116,13 +115,4 @@ void RYTreeWidget::dropEvent(QDropEvent *event)
     // selection is now the moved node in its new place.
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
-}
-
-void RYTreeWidget::storeDBObjectAfterDrop(RYTreeWidgetItem *dragged, PartnerGroup *target)
-{
-    if (!dragged || readOnly)
-        return;
-    const RYManager::TreeWrite write = RYManager::storeParentFromTree(dragged, target ? target->ID : -1);
-    if (RYManager *window = RYManager::current())
-        window->reportTreeRefusal(write);
 }

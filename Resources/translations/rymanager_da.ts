@@ -1614,6 +1614,14 @@ Prøv igen, når den anden bruger er færdig, eller afslut Relaymo Manager og st
         <source>Quit</source>
         <translation>Afslut</translation>
     </message>
+    <message>
+        <source>the database could not be read</source>
+        <translation>databasen kunne ikke læses</translation>
+    </message>
+    <message>
+        <source>beginning the transaction</source>
+        <translation>start af transaktionen</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

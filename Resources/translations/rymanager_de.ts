@@ -1614,6 +1614,14 @@ Versuchen Sie es erneut, wenn der andere Benutzer fertig ist, oder beenden Sie R
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>the database could not be read</source>
+        <translation>die Datenbank konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>beginning the transaction</source>
+        <translation>Beginnen der Transaktion</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -1614,6 +1614,14 @@ Inténtelo de nuevo cuando el otro usuario haya terminado, o salga de Relaymo Ma
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>the database could not be read</source>
+        <translation>no se pudo leer la base de datos</translation>
+    </message>
+    <message>
+        <source>beginning the transaction</source>
+        <translation>iniciar la transacción</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

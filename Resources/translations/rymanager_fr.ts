@@ -1614,6 +1614,14 @@ Réessayez lorsque l&apos;autre utilisateur aura terminé, ou quittez Relaymo Ma
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>the database could not be read</source>
+        <translation>la base de données n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>beginning the transaction</source>
+        <translation>ouverture de la transaction</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -1614,6 +1614,14 @@ Riprovare quando l&apos;altro utente avrà finito, oppure uscire da Relaymo Mana
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>the database could not be read</source>
+        <translation>non è stato possibile leggere il database</translation>
+    </message>
+    <message>
+        <source>beginning the transaction</source>
+        <translation>avvio della transazione</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

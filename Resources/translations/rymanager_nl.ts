@@ -1614,6 +1614,14 @@ Probeer het opnieuw wanneer de andere gebruiker klaar is, of sluit Relaymo Manag
         <source>Quit</source>
         <translation>Afsluiten</translation>
     </message>
+    <message>
+        <source>the database could not be read</source>
+        <translation>de database kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>beginning the transaction</source>
+        <translation>de transactie beginnen</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

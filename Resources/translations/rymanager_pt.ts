@@ -1614,6 +1614,14 @@ Tente novamente quando o outro utilizador terminar, ou saia do Relaymo Manager e
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>the database could not be read</source>
+        <translation>não foi possível ler a base de dados</translation>
+    </message>
+    <message>
+        <source>beginning the transaction</source>
+        <translation>iniciar a transação</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -160,7 +160,6 @@ void TestDBOpening::firstStartCreatesSeededDatabase()
     QCOMPARE(manager->getDB().driverName(), QStringLiteral("QSQLITE"));
     QCOMPARE(manager->getDB().databaseName(), path);
     QCOMPARE(manager->getDbType(), 2);
-    QVERIFY(!manager->wasTabEditing());
     QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
 
     SqliteFile file(path);

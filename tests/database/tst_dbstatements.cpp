@@ -92,8 +92,6 @@ private slots:
     void transactionWithoutFailureCommits();
     void lastInsertIdOnSqlite();
     void statementPreparedOnceLivesForTheTransaction();
-    void tabEditingLatch_data();
-    void tabEditingLatch();
     void guardReportsWhetherATransactionBegan_data();
     void guardReportsWhetherATransactionBegan();
     void nestedGuardsShareOneTransaction_data();
@@ -103,6 +101,8 @@ private slots:
     void refusedCommitIsReportedByTheGuard();
     void connectionFailureIsToldInTheUsersLanguage_data();
     void connectionFailureIsToldInTheUsersLanguage();
+    void failureWithoutWordsIsToldAsAReadOrAChange_data();
+    void failureWithoutWordsIsToldAsAReadOrAChange();
 };
 
 void TestDBStatements::retryRebindsEveryValueByName_data()
@@ -509,42 +509,6 @@ void TestDBStatements::lastInsertIdOnSqlite()
     }
 }
 
-void TestDBStatements::tabEditingLatch_data()
-{
-    QTest::addColumn<bool>("before");
-    QTest::addColumn<int>("lock");
-    QTest::addColumn<bool>("after");
-    QTest::newRow("locked sets a clear latch") << false << int(DBObjectManager::TabLocked) << true;
-    QTest::newRow("locked keeps a set latch") << true << int(DBObjectManager::TabLocked) << true;
-    QTest::newRow("unlocked clears a set latch") << true << int(DBObjectManager::TabUnlocked) << false;
-    QTest::newRow("unlocked keeps a clear latch") << false << int(DBObjectManager::TabUnlocked) << false;
-    QTest::newRow("2 keeps a set latch") << true << 2 << true;
-    QTest::newRow("2 keeps a clear latch") << false << 2 << false;
-    QTest::newRow("-1 keeps a set latch") << true << -1 << true;
-}
-
-void TestDBStatements::tabEditingLatch()
-{
-    QFETCH(bool, before);
-    QFETCH(int, lock);
-    QFETCH(bool, after);
-    TestProfile profile;
-    profile.initSettings();
-    ManagerScope scope;
-    DBObjectManager *manager = DBObjectManager::current();
-    QVERIFY(!manager->wasTabEditing());
-    QCOMPARE(manager->getTabObj(), nullptr);
-
-    QObject pane;
-    manager->setTabObj(&pane);
-    manager->TabEditing(before ? DBObjectManager::TabLocked : DBObjectManager::TabUnlocked);
-    QCOMPARE(manager->wasTabEditing(), before);
-    manager->TabEditing(lock);
-    QCOMPARE(manager->wasTabEditing(), after);
-    QCOMPARE(manager->getTabObj(), &pane);
-    manager->setTabObj(nullptr);
-}
-
 void TestDBStatements::guardReportsWhetherATransactionBegan_data()
 {
     QTest::addColumn<QString>("connection");
@@ -803,6 +767,50 @@ void TestDBStatements::connectionFailureIsToldInTheUsersLanguage()
 
     QCOMPARE(shown, reason);
     QVERIFY2(mark.added().contains(logged), qPrintable(mark.added()));
+}
+
+void TestDBStatements::failureWithoutWordsIsToldAsAReadOrAChange_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("language"); // the program's catalogue installed; empty: the program's own English
+    QTest::addColumn<QString>("reason");   // what follows "could not be read: " or "could not be saved: "
+
+    const QString read = QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.DBVersion'");
+    const QString write = QStringLiteral("UPDATE UserSetting SET Value='x' WHERE Name='Manager.DBVersion'");
+    QTest::newRow("a read is no refused change") << read << QString() << "the database could not be read";
+    QTest::newRow("a read, in German") << read << "de" << "die Datenbank konnte nicht gelesen werden";
+    QTest::newRow("a write") << write << QString() << "the database refused the change";
+    QTest::newRow("a read in lower case") << QStringLiteral("  select 1") << QString()
+                                          << "the database could not be read";
+}
+
+// Statements of an operation that was abandoned are not run, and the database gave no words for them.
+void TestDBStatements::failureWithoutWordsIsToldAsAReadOrAChange()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(DBObjectManager::isInitialized());
+    QTranslator catalogue;
+    if (!language.isEmpty()) {
+        QVERIFY(catalogue.load(QStringLiteral(":/RYManager/Resources/translations/rymanager_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+
+    manager->beginTransaction();
+    manager->rollbackTransaction();
+    QSqlQuery query = manager->getNewQuery();
+    query.prepare(statement);
+    QVERIFY(!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Probe")));
+    QVERIFY(!manager->endTransaction());
+    const QString shown = manager->lastFailureReason();
+    QCoreApplication::removeTranslator(&catalogue);
+
+    QCOMPARE(shown, reason);
 }
 
 QTEST_MAIN(TestDBStatements)

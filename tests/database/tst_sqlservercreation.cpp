@@ -84,6 +84,7 @@ const QString kCreatingLogin = QStringLiteral("creating the login \"o'brien\"");
 const QString kSwitching = QStringLiteral("switching to the database \"Sales]2010's\"");
 const QString kGranting = QStringLiteral("giving the login \"o'brien\" access to the database \"Sales]2010's\"");
 const QString kOwner = QStringLiteral("making the login \"o'brien\" owner of the database \"Sales]2010's\"");
+const QString kBeginning = QStringLiteral("beginning the transaction");
 const QString kTables = QStringLiteral("creating the tables of the database \"Sales]2010's\"");
 const QString kCopying = QStringLiteral("copying the current data into the database \"Sales]2010's\"");
 const QString kCommitting = QStringLiteral("committing the new database \"Sales]2010's\"");
@@ -312,6 +313,13 @@ void TestSqlServerCreation::failedCreation_data()
                                      << kFailed.arg(kOwner) + kRemoved + QStringLiteral("\n\n") + both + kRole
                                      << QStringLiteral("Could not create user role. Error message:\n") + both + kRole
                                      << false << QStringList{kDrop, kDropLogin};
+    // Nothing was begun that a rollback could end; what the steps before it made is removed.
+    const QString beginLogged =
+        QStringLiteral("Could not begin the transaction of the new database Sales]2010's. Error message:\n");
+    QTest::newRow("begin refused: a failed step, not tables made outside a transaction")
+        << QStringLiteral("BEGIN") << false << false << false << neither
+        << kFailed.arg(kBeginning) + kRemoved + QStringLiteral("\n\n") + both + QStringLiteral("BEGIN")
+        << beginLogged + both + QStringLiteral("BEGIN") << false << QStringList{kDrop, kDropLogin};
     const QString currencyTable = serverScript(true).at(8);
     QTest::newRow("script statement") << QStringLiteral("CREATE TABLE Currency") << false << false << false << neither
                                       << kFailed.arg(kTables) + kRemoved + QStringLiteral("\n\n") + both + currencyTable
@@ -625,7 +633,15 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne_data()
         << QStringList{"dropon:sp_addlogin"}
         << kLost.arg(kCreatingLogin) + kLoginRemains + QLatin1Char('\n') + kElseRemoved << addLogin << true
         << QStringList{kDrop} << QStringList{kLoginRemains};
-    // A refused or lost commit fails as every other step does.
+    // A refused or lost begin or commit fails as every other step does.
+    const QString begin =
+        QStringLiteral("Could not begin the transaction of the new database Sales]2010's. Error message:\n");
+    QTest::newRow("begin refused: removed over a new connection")
+        << QStringList{"failon:TM_BEGIN"} << kFailed.arg(kBeginning) + kRemoved << begin << true
+        << QStringList{kDrop, kDropLogin} << QStringList();
+    QTest::newRow("lost at the begin: removed over a new connection")
+        << QStringList{"dropon:TM_BEGIN"} << kLost.arg(kBeginning) + kRemoved << begin << true
+        << QStringList{kDrop, kDropLogin} << QStringList();
     const QString commit = QStringLiteral("Could not commit the new database Sales]2010's. Error message:\n");
     QTest::newRow("commit refused: removed over a new connection")
         << QStringList{"failon:TM_COMMIT"} << kFailed.arg(kCommitting) + kRemoved << commit << true

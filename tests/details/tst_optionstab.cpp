@@ -147,8 +147,8 @@ private slots:
     void tabs_followTheShownNode();
     void tabs_carryOverBetweenNodes();
 
-    void notes_editMarksTabAndSetsLatch_tabChangeStores();
-    void partnerEdit_storedOnSelectionChange_latchFollowsTheEdits();
+    void notes_editMarksTabAndHoldsRefreshBack_tabChangeStores();
+    void partnerEdit_storedOnSelectionChange_refreshFollowsTheEdits();
     void partnerEdit_storeKeepsRemoteDesktopRow();
     void notes_markupStaysText();
     void storeObject_withNothingPending_storesNothing();
@@ -233,7 +233,7 @@ void TestOptionsTab::tabs_carryOverBetweenNodes()
     QCOMPARE(pane.tabs()->currentWidget(), pane.form().tab_connections);
 }
 
-void TestOptionsTab::notes_editMarksTabAndSetsLatch_tabChangeStores()
+void TestOptionsTab::notes_editMarksTabAndHoldsRefreshBack_tabChangeStores()
 {
     PaneFixture fixture;
     const int anna = TreeFixture::storePartner(QStringLiteral("Anna"), QStringLiteral("123"));
@@ -242,25 +242,21 @@ void TestOptionsTab::notes_editMarksTabAndSetsLatch_tabChangeStores()
     pane.show();
     pane.selectedItemChanged(annaNode);
     pane.tabs()->setCurrentWidget(pane.form().tab_notes);
-    DBObjectManager *manager = DBObjectManager::current();
-    QVERIFY(!manager->wasTabEditing());
+    QVERIFY(pane.canRefresh());
 
     typeInto(pane.form().textEditNotes, QStringLiteral("call back"));
     QCOMPARE(titles(pane), (QStringList{"Common", "Connections", "Notes*"}));
-    QVERIFY(manager->wasTabEditing());
-    QCOMPARE(manager->getTabObj(), &pane);
     QVERIFY(!pane.canRefresh());
     QCOMPARE(partnerColumn(anna, "Notes"), QString());
 
     pane.tabs()->setCurrentWidget(pane.form().tab_partner);
     QCOMPARE(partnerColumn(anna, "Notes"), QStringLiteral("call back"));
     QCOMPARE(titles(pane), (QStringList{"Common", "Connections", "Notes"}));
-    QVERIFY(!manager->wasTabEditing());
     QVERIFY(pane.canRefresh());
     QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
 }
 
-void TestOptionsTab::partnerEdit_storedOnSelectionChange_latchFollowsTheEdits()
+void TestOptionsTab::partnerEdit_storedOnSelectionChange_refreshFollowsTheEdits()
 {
     PaneFixture fixture;
     const int anna = TreeFixture::storePartner(QStringLiteral("Anna"), QStringLiteral("123"));
@@ -287,8 +283,6 @@ void TestOptionsTab::partnerEdit_storedOnSelectionChange_latchFollowsTheEdits()
     QCOMPARE(annaNode->text(0), QStringLiteral("Anna Smith (123)"));
     QCOMPARE(titles(pane).first(), QStringLiteral("Common"));
     QVERIFY(pane.canRefresh());
-    // Stored, the edits no longer hold back the import's refresh.
-    QVERIFY(!DBObjectManager::current()->wasTabEditing());
     QCOMPARE(editor.lineEditName->text(), QStringLiteral("Bert"));
 }
 
@@ -348,7 +342,7 @@ void TestOptionsTab::storeObject_withNothingPending_storesNothing()
     QVERIFY(pane.StoreFromAnywhere());
     pane.storeObject();
     QCOMPARE(partnerColumn(anna, "DateModified"), modified);
-    QVERIFY(!DBObjectManager::current()->wasTabEditing());
+    QVERIFY(pane.canRefresh());
 }
 
 void TestOptionsTab::store_duplicateId_keepsEditsAndNode()
@@ -537,13 +531,10 @@ void TestOptionsTab::refusedEdits_keptForAnEmptySelection_droppedWithTheNode()
     QVERIFY(!pane.canRefresh());
 
     // The tree deleting the node, after its own store was refused, lets the pane go without asking again.
-    QVERIFY(DBObjectManager::current()->wasTabEditing());
     pane.releaseShownItem();
     QVERIFY(pane.shownItem() == nullptr);
     QCOMPARE(pane.tabs()->count(), 0);
     QVERIFY(pane.canRefresh());
-    // Nor do the dropped edits hold back the import's refresh.
-    QVERIFY(!DBObjectManager::current()->wasTabEditing());
     delete annaNode;
     QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
     QCOMPARE(partnerColumn(anna, "Name"), QStringLiteral("Anna"));
@@ -623,7 +614,6 @@ void TestOptionsTab::readOnly_recordsAndStoresNothing()
     pane.storeRequest();
     QCOMPARE(titles(pane), (QStringList{"Common", "Connections", "Notes"}));
     QVERIFY(pane.canRefresh());
-    QVERIFY(!DBObjectManager::current()->wasTabEditing());
 
     pane.tabs()->setCurrentWidget(pane.form().tab_connections);
     QTableWidget *table = pane.form().tableWidget;

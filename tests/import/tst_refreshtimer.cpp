@@ -55,7 +55,7 @@ private slots:
     void tickWithNewConnectionsRefreshes();
     void tickWithNewRecordingsOnlyRefreshes();
     void quietTickEmitsNothing();
-    void editLatchHoldsTheRefreshBackButNotTheImport();
+    void paneEditsHoldTheRefreshBackButNotTheImport();
     void portableCopyScansNoRecordings();
     void logFoundOnATickRefreshes();
     void logFoundWithNewRecordingsRefreshes();
@@ -64,6 +64,8 @@ private slots:
     void tickWhileTheUserIsAskedWaitsForTheNext();
     void tickUnderAnotherUsersLockGivesUpAtOnce_data();
     void tickUnderAnotherUsersLockGivesUpAtOnce();
+    void ticksUnderTheLock_logItWhenItBeginsAndWhenItEnds_data();
+    void ticksUnderTheLock_logItWhenItBeginsAndWhenItEnds();
 
 private:
     QString recordingFolder(const ImportFixture &fixture) const
@@ -139,15 +141,15 @@ void TestRefreshTimer::quietTickEmitsNothing()
     QCOMPARE(refreshed.count(), 0);
 }
 
-void TestRefreshTimer::editLatchHoldsTheRefreshBackButNotTheImport()
+void TestRefreshTimer::paneEditsHoldTheRefreshBackButNotTheImport()
 {
     ImportFixture fixture;
     AppSettings::setSessionFolder(recordingFolder(fixture));
     const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
-    RefreshTimer timer(kInterval);
+    bool paneHoldsEdits = true;
+    RefreshTimer timer(kInterval, [&paneHoldsEdits] { return paneHoldsEdits; });
     QSignalSpy refreshed(&timer, &RefreshTimer::refresh);
 
-    DBObjectManager::current()->TabEditing(DBObjectManager::TabLocked);
     ImportFixture::appendLine(log, newLine(20));
     ImportFixture::touchLater(log);
     addRecording(fixture, QStringLiteral("a.rys"));
@@ -157,7 +159,7 @@ void TestRefreshTimer::editLatchHoldsTheRefreshBackButNotTheImport()
     QCOMPARE(RecordingsImporter::FileList.size(), 1);
 
     // Nothing is remembered: a quiet tick after the edit ends emits nothing either.
-    DBObjectManager::current()->TabEditing(DBObjectManager::TabUnlocked);
+    paneHoldsEdits = false;
     tick(timer);
     QCOMPARE(refreshed.count(), 0);
     ImportFixture::appendLine(log, newLine(21));
@@ -292,6 +294,48 @@ void TestRefreshTimer::tickUnderAnotherUsersLockGivesUpAtOnce()
 
     tick(timer);
     QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 3);
+}
+
+void TestRefreshTimer::ticksUnderTheLock_logItWhenItBeginsAndWhenItEnds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("another user holds the write lock") << "IMMEDIATE";
+    QTest::newRow("another user's lock blocks reading too") << "EXCLUSIVE";
+}
+
+// A timer that finds another user's lock does what it should; a log line at every turn would bury the log.
+void TestRefreshTimer::ticksUnderTheLock_logItWhenItBeginsAndWhenItEnds()
+{
+    QFETCH(QString, kind);
+    ImportFixture fixture;
+    const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    RefreshTimer timer(kInterval);
+    const qsizetype logStart = TestProfile::readFile(fixture.profile.logFile()).size();
+    auto colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+    QVERIFY(colleague->exec(QStringLiteral("BEGIN ") + kind));
+    for (int day = 20; day < 23; ++day) {
+        ImportFixture::appendLine(log, newLine(day));
+        ImportFixture::touchLater(log, day);
+        tick(timer);
+    }
+    const QString underTheLock = TestProfile::readFile(fixture.profile.logFile()).mid(logStart);
+    colleague.reset();
+    tick(timer);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 5);
+    const QString afterIt = TestProfile::readFile(fixture.profile.logFile()).mid(logStart + underTheLock.size());
+
+    // Once as a warning, in the database's own words.
+    const QStringList begun = underTheLock.split(QLatin1Char('\n')).filter(QStringLiteral(" - "));
+    QVERIFY2(begun.filter(QStringLiteral("[ERROR]")).isEmpty(), qPrintable(underTheLock));
+    const QStringList warnings = begun.filter(QStringLiteral("[WARN]"));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(QStringLiteral("another user's lock holds this back; the timers try again at "
+                                                      "their next turns: database is locked")),
+             qPrintable(warnings.first()));
+    const QStringList ended = afterIt.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("\\[(WARN|ERROR)\\]")));
+    QCOMPARE(ended.size(), 1);
+    QVERIFY2(ended.first().contains(QStringLiteral("[WARN] - Another user's lock no longer holds this back: ")),
+             qPrintable(ended.first()));
 }
 
 QTEST_MAIN(TestRefreshTimer)

@@ -100,7 +100,7 @@ private slots:
     void changePoll_readsConnectionsUnreadUnderTheLockAgain_data();
     void changePoll_readsConnectionsUnreadUnderTheLockAgain();
     void refresh_tellsThePaneBeforeNodesGo();
-    void refresh_storesPaneEditsAndClearsLatch();
+    void refresh_storesPaneEdits();
     void refresh_keepsTheUserWhereTheyWere();
     void refresh_underAnotherUsersLock_keepsTheSelection();
     void refresh_waitsForOpenEditor();
@@ -482,7 +482,7 @@ void TestRYManager::refresh_tellsThePaneBeforeNodesGo()
     QCOMPARE(window.form().optionsWidget->shownItem(), TreeDump::findNode(tree, kAnna));
 }
 
-void TestRYManager::refresh_storesPaneEditsAndClearsLatch()
+void TestRYManager::refresh_storesPaneEdits()
 {
     WindowFixture fixture;
     const TreeFixture::Ids ids = TreeFixture::build();
@@ -491,9 +491,8 @@ void TestRYManager::refresh_storesPaneEditsAndClearsLatch()
     OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_notes"));
     QVERIFY(pane);
     typeIntoNotes(pane, QStringLiteral("stored by the refresh"));
-    QVERIFY(DBObjectManager::current()->wasTabEditing());
+    QVERIFY(!pane->canRefresh());
     window.refreshView();
-    QVERIFY(!DBObjectManager::current()->wasTabEditing());
     QVERIFY(pane->canRefresh());
     QCOMPARE(TreeRecords::column("Partner", "Notes", ids.anna).toString(), QStringLiteral("stored by the refresh"));
 }

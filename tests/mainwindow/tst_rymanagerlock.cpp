@@ -73,6 +73,7 @@ private slots:
     void paneStoreUnderTheLock_waitsOnce();
     void refreshUnderTheLock_keepsTheTreeAndReadsItLater();
     void pollUnderTheLock_givesUpAtOnce();
+    void pollUnderTheLock_logsItWhenItBeginsAndWhenItEnds();
     void startWithATreeItCannotRead_showsNoPartnersAndStoresNoTreeState();
     void deletionRefusedPartWay_deletesNothing_data();
     void deletionRefusedPartWay_deletesNothing();
@@ -230,6 +231,42 @@ void TestRYManagerLock::pollUnderTheLock_givesUpAtOnce()
     colleague.reset();
     window.refreshTimer_timeout();
     QVERIFY(TreeDump::findNode(tree, QStringLiteral("Carol (13579)")));
+}
+
+// A turn of the poll that finds another user's lock gives up as it should: not worth an error line every 3 seconds.
+void TestRYManagerLock::pollUnderTheLock_logsItWhenItBeginsAndWhenItEnds()
+{
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closed(window);
+    showAndActivate(window);
+    ScriptedSeams::answerMessageBoxes();
+    window.refreshTimer_timeout();
+    const qsizetype logStart = TestProfile::readFile(fixture.profile.logFile()).size();
+
+    std::unique_ptr<SqliteFile> colleague = holdLock(QStringLiteral("EXCLUSIVE"));
+    for (int turn = 0; turn < 3; ++turn)
+        window.refreshTimer_timeout();
+    const QString underTheLock = TestProfile::readFile(fixture.profile.logFile()).mid(logStart);
+    colleague.reset();
+    window.refreshTimer_timeout();
+    window.refreshTimer_timeout();
+    const QString afterIt = TestProfile::readFile(fixture.profile.logFile()).mid(logStart + underTheLock.size());
+
+    const QRegularExpression warningOrError(QStringLiteral("\\[(WARN|ERROR)\\]"));
+    const QStringList begun = underTheLock.split(QLatin1Char('\n')).filter(warningOrError);
+    QCOMPARE(begun.size(), 1);
+    // In the driver's words, which stay English whatever the user's language.
+    QVERIFY2(begun.first().contains(QStringLiteral("[WARN] - Changelog: another user's lock holds this back; the "
+                                                   "timers try again at their next turns: database is locked [")),
+             qPrintable(underTheLock));
+    const QStringList ended = afterIt.split(QLatin1Char('\n')).filter(warningOrError);
+    QCOMPARE(ended.size(), 1);
+    QVERIFY2(ended.first().contains(QStringLiteral("[WARN] - Another user's lock no longer holds this back: [")),
+             qPrintable(afterIt));
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
 }
 
 void TestRYManagerLock::startWithATreeItCannotRead_showsNoPartnersAndStoresNoTreeState()

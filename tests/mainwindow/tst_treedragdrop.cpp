@@ -201,7 +201,6 @@ private slots:
     void dropOfPartnerDeletedMeanwhileDoesNotReviveIt();
     void dropOntoGroupDeletedMeanwhileIsRefused();
     void dropOntoGroupMovedBelowDraggedGroupMeanwhileIsRefused();
-    void storeDBObjectAfterDropStoresTheParent();
     void dragRightAfterTheClick_refusedStoreStopsIt();
 };
 
@@ -668,27 +667,6 @@ void TestTreeDragDrop::dropOntoGroupMovedBelowDraggedGroupMeanwhileIsRefused()
     QVERIFY(storedParent(ids, "Suppliers").isNull());
     QTRY_COMPARE(ScriptedSeams::shownBoxes().size(), 1);
     QTRY_COMPARE(nodeNamed(window, ids, "Customers")->parent(), nodeNamed(window, ids, "Suppliers"));
-}
-
-void TestTreeDragDrop::storeDBObjectAfterDropStoresTheParent()
-{
-    WindowFixture fixture;
-    const Tree ids = buildTree();
-    fixture.readyForWindow();
-    RYManager window;
-    RYTreeWidget *tree = window.form().tree;
-
-    auto *bob = static_cast<RYTreeWidgetItem *>(nodeNamed(window, ids, "Bob"));
-    auto *suppliers = static_cast<RYTreeWidgetItem *>(nodeNamed(window, ids, "Suppliers"));
-    tree->storeDBObjectAfterDrop(bob, qobject_cast<PartnerGroup *>(suppliers->getDBObject()));
-    QCOMPARE(storedParent(ids, "Bob").toInt(), ids.groups.value("Suppliers"));
-    auto *berlin = static_cast<RYTreeWidgetItem *>(nodeNamed(window, ids, "Berlin"));
-    tree->storeDBObjectAfterDrop(berlin, nullptr);
-    QVERIFY(storedParent(ids, "Berlin").isNull());
-    // The node of the root carries no record: nothing is stored for it.
-    const QString markerBefore = changeMarker();
-    tree->storeDBObjectAfterDrop(window.getRootItem(), nullptr);
-    QCOMPARE(changeMarker(), markerBefore);
 }
 
 void TestTreeDragDrop::dragRightAfterTheClick_refusedStoreStopsIt()

@@ -76,7 +76,7 @@ QList<QSqlRecord> FakeSqlServerSession::rows()
 bool FakeSqlServerSession::transaction()
 {
     server.events << QStringLiteral("BEGIN");
-    return true;
+    return !refused(QStringLiteral("BEGIN"));
 }
 
 bool FakeSqlServerSession::commit()

@@ -25,7 +25,7 @@ struct FakeSqlServer
     static QString connectionNote();
 
     bool openFails = false;
-    // Statements beginning with this are refused; "COMMIT" refuses the commit.
+    // Statements beginning with this are refused; "BEGIN" and "COMMIT" refuse the transaction's begin and commit.
     QString failPrefix;
     // A refused statement leaves no valid error behind.
     bool failWithoutError = false;
@@ -68,7 +68,7 @@ public:
     void close() override;
 
 private:
-    // Whether the script refuses the statement (or "COMMIT"); if so, the error it leaves is set.
+    // Whether the script refuses the statement (or "BEGIN", "COMMIT"); if so, the error it leaves is set.
     bool refused(const QString &statement);
 
     FakeSqlServer &server;

@@ -13,8 +13,8 @@ class TdsListener
 {
 public:
     // The modes of faketds.py: "failon:TEXT", "dropon:TEXT", "reseton:TEXT",
-    // "gone-after-drop", "row:TEXT=N,...". A transaction request counts as the statement "TM_BEGIN", "TM_COMMIT" or
-    // "TM_ROLLBACK".
+    // "gone-after-drop", "row:TEXT=V,...", "lockon:TEXT:SECONDS". A transaction request counts as the statement
+    // "TM_BEGIN", "TM_COMMIT" or "TM_ROLLBACK".
     explicit TdsListener(const QStringList &modes = {});
     ~TdsListener();
     TdsListener(const TdsListener &) = delete;
@@ -25,7 +25,8 @@ public:
     QString failure() const;
     // The host as the options dialog takes it: "127.0.0.1,PORT".
     QString host() const;
-    // What arrived so far, one object an event ("login", "statement", "transaction", "refused", "dropped", "close").
+    // What arrived so far, one object an event ("login", "statement", "transaction", "refused", "dropped", "close",
+    // "lock-wait", "lock-timeout").
     QList<QJsonObject> events() const;
     // The logins that arrived, each as "user|password|database".
     QStringList logins() const;

@@ -8,12 +8,17 @@
 #     dropon:TEXT      the connection is dropped at a statement that contains TEXT
 #     reseton:TEXT     as dropon, but the connection is reset rather than closed
 #     gone-after-drop  after such a drop the server stops listening, so that no new connection gets through
-#     row:TEXT=N,...   a statement that contains TEXT is answered with one row of these integers
+#     row:TEXT=V,...   a statement that contains TEXT is answered with one row of these values: integers, or text
+#                      (nvarchar) where a value is no integer
+#     lockon:TEXT:SECONDS  a statement that contains TEXT meets another user's lock held for SECONDS: it waits that
+#                      long and then runs, unless the connection's SET LOCK_TIMEOUT (milliseconds; -1, the server's
+#                      default, waits for ever) is shorter: it then fails after that time with error 1222
 # A transaction request counts as the statement TM_BEGIN, TM_COMMIT or TM_ROLLBACK (failon:TM_COMMIT refuses a
 # commit, dropon:TM_COMMIT drops the connection at it).
 # Log lines: {"event": "login", "user", "password", "database"}, {"event": "statement", "text"},
-# {"event": "transaction", "text"}, {"event": "dropped", "text"}, {"event": "refused", "text"}, {"event": "close"}.
-import json, re, socket, struct, sys, threading
+# {"event": "transaction", "text"}, {"event": "dropped", "text"}, {"event": "refused", "text"}, {"event": "close"},
+# {"event": "lock-wait", "text", "seconds"} (waited the lock out), {"event": "lock-timeout", "text", "ms"} (gave up).
+import json, re, socket, struct, sys, threading, time
 
 logfile = open(sys.argv[1], 'a', buffering=1)
 modes = sys.argv[2:]
@@ -53,15 +58,49 @@ def error(number, message, severity=16):
 def answer(text):
     for m in modes:
         if m.startswith('row:') and '=' in m and m[4:m.rindex('=')] in text:
-            return [int(v) for v in m[m.rindex('=') + 1:].split(',')]
+            return [int(v) if re.fullmatch(r'-?\d+', v) else v for v in m[m.rindex('=') + 1:].split(',')]
     return None
 
 
 def one_row(values):
-    # Nullable int columns without names, then the row.
-    columns = b''.join(struct.pack('<IH', 0, 1) + bytes([0x26, 4]) + b_varchar('') for _ in values)
-    row = b''.join(bytes([4]) + struct.pack('<i', v) for v in values)
+    # Columns without names, nullable int or nvarchar(4000) with the server's default collation; then the row.
+    def column(v):
+        if isinstance(v, int):
+            return struct.pack('<IH', 0, 1) + bytes([0x26, 4]) + b_varchar('')
+        return struct.pack('<IH', 0, 1) + bytes([0xE7]) + struct.pack('<H', 8000) + b'\x09\x04\xd0\x00\x34' + \
+            b_varchar('')
+
+    def value(v):
+        if isinstance(v, int):
+            return bytes([4]) + struct.pack('<i', v)
+        data = v.encode('utf-16-le')
+        return struct.pack('<H', len(data)) + data
+    columns = b''.join(column(v) for v in values)
+    row = b''.join(value(v) for v in values)
     return bytes([0x81]) + struct.pack('<H', len(values)) + columns + bytes([0xD1]) + row
+
+
+# The SET LOCK_TIMEOUT in force on each connection, in milliseconds.
+lock_timeouts = {}
+
+
+def held_by_lock(connection, text, end):
+    """Plays another user's lock where a lockon mode asks for it: True when the statement gave up on it."""
+    for setting in re.finditer(r'SET\s+LOCK_TIMEOUT\s+(-?\d+)', text, re.I):
+        lock_timeouts[connection] = int(setting.group(1))
+    for m in modes:
+        held, _, seconds = m[len('lockon:'):].rpartition(':')
+        if not m.startswith('lockon:') or not held or held not in text:
+            continue
+        timeout = lock_timeouts.get(connection, -1)
+        if 0 <= timeout < float(seconds) * 1000:
+            time.sleep(timeout / 1000)
+            log('lock-timeout', text=text, ms=timeout)
+            connection.sendall(packet(error(1222, 'Lock request time out period exceeded.') + done(2, end)))
+            return True
+        time.sleep(float(seconds))
+        log('lock-wait', text=text, seconds=float(seconds))
+    return False
 
 
 def env_change(kind, new, old):
@@ -174,7 +213,7 @@ def serve(connection, listener):
                 outcome = obstructed(connection, listener, text, end)
                 if outcome == 'dropped':
                     return
-                if outcome == 'refused':
+                if outcome == 'refused' or held_by_lock(connection, text, end):
                     continue
                 log('statement', text=text)
                 values = answer(text)
