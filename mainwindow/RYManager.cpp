@@ -425,15 +425,33 @@ bool RYManager::leavesPendingSelection(QObject *watched, QEvent *event) const
         const int key = static_cast<const QKeyEvent *>(event)->key();
         return inTree && (key == Qt::Key_Tab || key == Qt::Key_Backtab);
     }
+    case QEvent::ShortcutOverride:
+        return isWindowShortcut(*static_cast<const QKeyEvent *>(event));
     default:
         return false;
     }
+}
+
+bool RYManager::isWindowShortcut(const QKeyEvent &key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const QAction *action : findChildren<QAction *>()) {
+        if (action->shortcuts().contains(pressed))
+            return true;
+    }
+    return false;
 }
 
 bool RYManager::eventFilter(QObject *watched, QEvent *event)
 {
     if (!leavesPendingSelection(watched, event) || settleSelection())
         return QMainWindow::eventFilter(watched, event);
+    // The pane kept its node, for which the user pressed no shortcut: the key is handed to the focused widget as its
+    // own, so that no action matches it, and arrives there as a plain press, which the tree ignores.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
     // The pane kept its node and the user was told. A click on a tab or a button would act on that node and ask
     // again, so it goes nowhere; a click into a field that takes text goes on, so that what the user types next
     // lands there rather than in the tree's search.
