@@ -201,7 +201,8 @@ void TestSetAdminPwdForm::failedWriteIsNotAccepted()
     QVERIFY(form.result() != QDialog::Accepted);
     QCOMPARE(boxTexts(), QStringList{message});
     colleague.reset();
-    QCOMPARE(userSetting(QStringLiteral("Manager.AdminPwd")).toString(), AppSettings::adminPwdDigest(QStringLiteral("old")));
+    QCOMPARE(userSetting(QStringLiteral("Manager.AdminPwd")).toString(),
+             AppSettings::adminPwdDigest(QStringLiteral("old")));
 }
 
 void TestSetAdminPwdForm::cancelWritesNothing()
