@@ -109,6 +109,11 @@ bool takesTypedText(const QWidget *widget)
     return false;
 }
 
+bool isEditingKey(const QKeyEvent &key)
+{
+    return key.matches(QKeySequence::Delete) || key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Paste);
+}
+
 } // namespace
 
 RYManager::RYManager(QWidget *parent, Qt::WindowFlags flags)
@@ -425,8 +430,13 @@ bool RYManager::leavesPendingSelection(QObject *watched, QEvent *event) const
         const int key = static_cast<const QKeyEvent *>(event)->key();
         return inTree && (key == Qt::Key_Tab || key == Qt::Key_Backtab);
     }
-    case QEvent::ShortcutOverride:
-        return isWindowShortcut(*static_cast<const QKeyEvent *>(event));
+    case QEvent::ShortcutOverride: {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        // A field that takes text (the filter, a node's name being edited) edits with Del, Ctrl+X and Ctrl+V itself:
+        // they are typing. The tree takes text too, for its search, but these keys are its Edit menu's.
+        const bool editsField = widget != ui.tree && takesTypedText(widget) && isEditingKey(*key);
+        return isWindowShortcut(*key) && !editsField;
+    }
     default:
         return false;
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -153,6 +154,8 @@ private slots:
     void actionRightAfterAClick_storedEditsLetItGoOn();
     void shortcutRightAfterAClick_data();
     void shortcutRightAfterAClick();
+    void editingKeysInTheFilterRightAfterAClick_data();
+    void editingKeysInTheFilterRightAfterAClick();
     void rename_boxTakingTheFocusStoresNoName();
     void timersWaitWhileTheUserIsAsked();
 };
@@ -446,6 +449,46 @@ void TestRYManagerSelection::shortcutRightAfterAClick()
     QCOMPARE(ScriptedSeams::shownBoxes().size(), outcome == QLatin1String("delete") ? 1 : 0);
     if (outcome == QLatin1String("nothing"))
         QCOMPARE(pane->shownItem(), target);
+}
+
+void TestRYManagerSelection::editingKeysInTheFilterRightAfterAClick_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("Del") << QKeySequence(Qt::Key_Delete) << "Smith";
+    QTest::newRow("Ctrl+X") << QKeySequence(Qt::CTRL | Qt::Key_X) << "";
+    QTest::newRow("Ctrl+V") << QKeySequence(Qt::CTRL | Qt::Key_V) << "Smithx";
+}
+
+// Keys that are shortcuts of the window's Edit menu edit the filter being typed: like its letters, they leave the
+// selection to the filter's own turn.
+void TestRYManagerSelection::editingKeysInTheFilterRightAfterAClick()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, filter);
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closed(window);
+    showAndActivate(window);
+    QTreeWidget *tree = treeOf(window);
+    OptionsTab *pane = window.form().optionsWidget;
+    QTRY_VERIFY(!timerWithInterval(window, 200)->isActive());
+    RYTreeWidgetItem *shown = pane->shownItem();
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+
+    clickNode(tree, TreeDump::findNode(tree, QStringLiteral("Bob (987654321)")));
+    QLineEdit *field = filterField(window);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClicks(field, QStringLiteral("Smith"));
+    if (keys[0].key() == Qt::Key_X)
+        field->selectAll();
+    QTest::keyClick(field, keys[0].key(), keys[0].keyboardModifiers());
+
+    QCOMPARE(field->text(), filter);
+    QCOMPARE(pane->shownItem(), shown);
+    QVERIFY(timerWithInterval(window, 200)->isActive());
 }
 
 void TestRYManagerSelection::rename_boxTakingTheFocusStoresNoName()
