@@ -109,6 +109,11 @@ bool takesTypedText(const QWidget *widget)
     return false;
 }
 
+bool isEditingKey(const QKeyEvent &key)
+{
+    return key.matches(QKeySequence::Delete) || key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Paste);
+}
+
 } // namespace
 
 RYManager::RYManager(QWidget *parent, Qt::WindowFlags flags)
@@ -425,15 +430,38 @@ bool RYManager::leavesPendingSelection(QObject *watched, QEvent *event) const
         const int key = static_cast<const QKeyEvent *>(event)->key();
         return inTree && (key == Qt::Key_Tab || key == Qt::Key_Backtab);
     }
+    case QEvent::ShortcutOverride: {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        // A field that takes text (the filter, a node's name being edited) edits with Del, Ctrl+X and Ctrl+V itself:
+        // they are typing. The tree takes text too, for its search, but these keys are its Edit menu's.
+        const bool editsField = widget != ui.tree && takesTypedText(widget) && isEditingKey(*key);
+        return isWindowShortcut(*key) && !editsField;
+    }
     default:
         return false;
     }
+}
+
+bool RYManager::isWindowShortcut(const QKeyEvent &key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const QAction *action : findChildren<QAction *>()) {
+        if (action->shortcuts().contains(pressed))
+            return true;
+    }
+    return false;
 }
 
 bool RYManager::eventFilter(QObject *watched, QEvent *event)
 {
     if (!leavesPendingSelection(watched, event) || settleSelection())
         return QMainWindow::eventFilter(watched, event);
+    // The pane kept its node, for which the user pressed no shortcut: the key is handed to the focused widget as its
+    // own, so that no action matches it, and arrives there as a plain press, which the tree ignores.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
     // The pane kept its node and the user was told. A click on a tab or a button would act on that node and ask
     // again, so it goes nowhere; a click into a field that takes text goes on, so that what the user types next
     // lands there rather than in the tree's search.

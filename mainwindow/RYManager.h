@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include <QHashFunctions>
 #include <QList>
 #include <QSet>
 #include <QMainWindow>
@@ -9,6 +12,7 @@
 class Partner;
 class PartnerGroup;
 class QLineEdit;
+class QKeyEvent;
 class QMenu;
 class QShortcut;
 class QTimer;
@@ -144,7 +148,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    // Settles a pending selection before a click elsewhere in the window, or a Tab out of the tree, is handled.
+    // Settles a pending selection before a click elsewhere in the window, a Tab out of the tree or a shortcut of the
+    // window's actions is handled.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
@@ -174,9 +179,27 @@ private:
 
     Ui_RYManagerClass ui;
     RefreshTimer *refreshTimer = nullptr;
-    // The nodes marked by Cut, by their object names: a node may leave the tree (deleted, or rebuilt
-    // by a refresh) while the cut is pending, and the names find the nodes that are still there.
-    QStringList cutItems;
+    // A node as an action finds it again once the tree may have changed: by the kind and ID of its record, the fixed
+    // nodes by their kind. Object names would not do: every row whose UniqueID is no GUID (a hand-edited database)
+    // gives its node the same one.
+    struct NodeKey
+    {
+        int nodeType = 0;
+        bool group = false;
+        int id = 0;
+        bool operator==(const NodeKey &other) const
+        {
+            return nodeType == other.nodeType && group == other.group && id == other.id;
+        }
+        friend size_t qHash(const NodeKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.nodeType, key.group, key.id);
+        }
+    };
+    static NodeKey keyOf(QTreeWidgetItem *node);
+    // The nodes marked by Cut: a node may leave the tree (deleted, or rebuilt by a refresh) while the cut is pending,
+    // and the keys find the nodes that are still there.
+    QList<NodeKey> cutItems;
     int pasteMode = 0;
     bool remoteProgramInstalled = false;
     bool wasShown = false;
@@ -260,7 +283,10 @@ private:
     static TreeWrite storeParentFromTree(RYTreeWidgetItem *node, int parentId);
     static TreeWrite storeGroupNameFromTree(RYTreeWidgetItem *node, const QString &name);
     static int parentIdOfTarget(QTreeWidgetItem *target);
-    void reportTreeRefusal(const TreeWrite &write);
+    // afterBox runs once the user has read the refusal, unless the tree is rebuilt because the row is gone.
+    void reportTreeRefusal(const TreeWrite &write, const std::function<void()> &afterBox = {});
+    // Opens the name editor again on the node, holding the name the user typed and the database refused to store.
+    void editNameAgain(const NodeKey &key, const QString &typed);
     void renameGroupFromTree(RYTreeWidgetItem *node, PartnerGroup *group);
     void movePartnerOutOfUnknown(RYTreeWidgetItem *node, Partner *partner);
     QList<QTreeWidgetItem *> selectedTopMostNodes() const;
@@ -289,10 +315,13 @@ private:
     // database refused any of it: then nothing is deleted.
     bool deleteRecords(const QList<QTreeWidgetItem *> &nodes);
     bool isNodeInTree(QTreeWidgetItem *node) const;
-    // The tree's nodes of these object names, in the order of the names; names no node has any more are left out.
-    QList<QTreeWidgetItem *> nodesNamed(const QStringList &names) const;
-    // Whether a press or key leaves the tree while a selection change is pending, so that it must settle first.
+    // The tree's nodes of these keys, in the order of the keys; keys no node has any more are left out.
+    QList<QTreeWidgetItem *> nodesOf(const QList<NodeKey> &keys) const;
+    // Whether a press or key leaves the tree while a selection change is pending, so that it must settle first. A
+    // shortcut of the window's actions settles before it is matched: the actions are enabled for the settled node, and
+    // a key matched against those of the node before would be lost, or run on a node that does not allow it.
     bool leavesPendingSelection(QObject *watched, QEvent *event) const;
+    bool isWindowShortcut(const QKeyEvent &key) const;
     // Set when the pane kept its node instead of showing the selection it was given.
     bool selectionKeptBack = false;
     // Hands the tree's selection to the detail pane as one action; false when the pane kept its node (its edits could

@@ -36,7 +36,7 @@ QString addressOf(const Partner &partner)
 void RYManager::addPartner()
 {
     const DBAction action;
-    if (!settleSelection())
+    if (!settleSelection() || !enabledTreeActions().newEntry)
         return;
     int groupId = -1;
     const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();

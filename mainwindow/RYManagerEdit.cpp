@@ -52,9 +52,10 @@ void markCut(QTreeWidgetItem *node, bool cut)
     node->setForeground(0, QBrush(cut ? Qt::lightGray : Qt::black));
 }
 
+// Why the database did not take the change: its own words, or another user's lock.
 QString notStoredText()
 {
-    return RYManager::tr("The change could not be stored in the database.");
+    return RYManager::tr("The change could not be stored: %1.").arg(DBObjectManager::current()->lastFailureReason());
 }
 
 QString deletedText(DBObjectBase *record)
@@ -67,6 +68,10 @@ QString deletedText(DBObjectBase *record)
 // pairs); the user is told which ID stands in the way.
 QString refusedStoreText(const Partner &partner)
 {
+    const QString refusal = notStoredText();
+    // Another user's lock has ended the action: the look-up would only meet it again.
+    if (DBObjectManager::current()->lastFailureWasLockTimeout())
+        return refusal;
     const QString address = partner.addressRecord ? partner.addressRecord->Address : QString();
     if (!address.isEmpty()) {
         const std::unique_ptr<Partner> other(DBObjectManager::current()->getPartnerByRelaymoAddress(
@@ -75,7 +80,7 @@ QString refusedStoreText(const Partner &partner)
             return RYManager::tr("The change could not be stored: another partner already has the Relaymo ID %1.")
                 .arg(address);
     }
-    return notStoredText();
+    return refusal;
 }
 
 QString refusedStoreText(const PartnerGroup &)
@@ -120,13 +125,15 @@ template <typename Record, typename Change>
 RowWrite storeFromRow(Record *shown, Change change)
 {
     RowWrite write;
+    const DBReads reads;
     const std::unique_ptr<Record> row(loadRow(*shown));
-    if (!row) {
+    if (!reads.allRead()) {
         write.done = false;
         write.refusal = notStoredText();
         return write;
     }
-    if (row->IsDeleted) {
+    // A row that is gone from the table altogether was deleted as surely as one marked deleted.
+    if (!row || row->IsDeleted) {
         write.done = false;
         write.gone = true;
         write.refusal = deletedText(shown);
@@ -171,13 +178,14 @@ RYManager::TreeWrite RYManager::checkMoveTargetRow(QTreeWidgetItem *target, cons
     QSet<int> seen;
     for (int id = targetGroup->ID; id > 0 && !seen.contains(id); ) {
         seen.insert(id);
+        const DBReads reads;
         const std::unique_ptr<PartnerGroup> row(DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(id));
-        if (!row) {
+        if (!reads.allRead()) {
             check.done = false;
             check.refusal = notStoredText();
             return check;
         }
-        if (row->IsDeleted) {
+        if (!row || row->IsDeleted) {
             check.done = false;
             check.gone = true;
             check.refusal = tr("The current group was deleted by another user.");
@@ -218,19 +226,21 @@ RYManager::TreeWrite RYManager::storeGroupNameFromTree(RYTreeWidgetItem *node, c
     return TreeWrite{write.done, write.gone, write.refusal};
 }
 
-void RYManager::reportTreeRefusal(const TreeWrite &write)
+void RYManager::reportTreeRefusal(const TreeWrite &write, const std::function<void()> &afterBox)
 {
     if (write.done || write.refusal.isEmpty())
         return;
     Logging::LogWarn(QStringLiteral("Tree: change refused: %1").arg(write.refusal));
     // Told once the handler that refused has returned: a refusal may come from inside a drop or from the
     // in-place editor's commit, where neither a modal box nor a rebuild of the tree may run.
-    QTimer::singleShot(0, this, [this, write]() {
+    QTimer::singleShot(0, this, [this, write, afterBox]() {
         QMessageBox box(QMessageBox::Warning, tr("Relaymo Manager"), write.refusal, QMessageBox::Ok, this);
         box.setDefaultButton(QMessageBox::Ok);
         Seams::execMessageBox(box);
         if (write.gone)
             refreshView();
+        else if (afterBox)
+            afterBox();
     });
 }
 
@@ -313,7 +323,7 @@ void RYManager::treeShowContextMenu(const QPoint &position)
 void RYManager::addGroup()
 {
     const DBAction action;
-    if (readOnly || !settleSelection())
+    if (!settleSelection() || !enabledTreeActions().newEntry)
         return;
     const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
     QTreeWidgetItem *parentNode = selected.isEmpty() ? nullptr : selected.first();
@@ -349,18 +359,30 @@ void RYManager::renameObject()
         ui.tree->editItem(selected.first(), 0);
 }
 
-QList<QTreeWidgetItem *> RYManager::nodesNamed(const QStringList &names) const
+RYManager::NodeKey RYManager::keyOf(QTreeWidgetItem *node)
+{
+    NodeKey key;
+    if (RYTreeWidgetItem *shown = nodeOf(node))
+        key.nodeType = shown->nodeType;
+    if (DBObjectBase *record = recordOf(node)) {
+        key.group = qobject_cast<PartnerGroup *>(record) != nullptr;
+        key.id = record->ID;
+    }
+    return key;
+}
+
+QList<QTreeWidgetItem *> RYManager::nodesOf(const QList<NodeKey> &keys) const
 {
     QList<QTreeWidgetItem *> nodes;
-    if (names.isEmpty())
+    if (keys.isEmpty())
         return nodes;
-    QHash<QString, QTreeWidgetItem *> byName;
+    QHash<NodeKey, QTreeWidgetItem *> byKey;
     for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
-        if (RYTreeWidgetItem *node = nodeOf(*it))
-            byName.insert(node->objectName(), node);
+        if (nodeOf(*it))
+            byKey.insert(keyOf(*it), *it);
     }
-    for (const QString &name : names) {
-        if (QTreeWidgetItem *node = byName.value(name))
+    for (const NodeKey &key : keys) {
+        if (QTreeWidgetItem *node = byKey.value(key))
             nodes.append(node);
     }
     return nodes;
@@ -368,8 +390,8 @@ QList<QTreeWidgetItem *> RYManager::nodesNamed(const QStringList &names) const
 
 QList<QTreeWidgetItem *> RYManager::cutNodes() const
 {
-    // Only nodes that show a record are cut; the names find them again after a rebuild.
-    return nodesNamed(cutItems);
+    // Only nodes that show a record are cut; the keys find them again after a rebuild.
+    return nodesOf(cutItems);
 }
 
 void RYManager::cutObject()
@@ -386,14 +408,14 @@ void RYManager::cutObject()
         if (!recordOf(node))
             continue;
         markCut(node, true);
-        cutItems.append(nodeOf(node)->objectName());
+        cutItems.append(keyOf(node));
     }
 }
 
 void RYManager::pasteObject()
 {
     const DBAction action;
-    if (!settleSelection())
+    if (!settleSelection() || !enabledTreeActions().paste)
         return;
     RYWaitCursor waitCursor;
     const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
@@ -417,11 +439,13 @@ void RYManager::pasteObject()
 
     const int parentId = parentIdOfTarget(target);
     TreeWrite refused;
+    // What could not be moved stays cut, to be pasted again.
+    QList<NodeKey> stillCut;
     for (QTreeWidgetItem *item : nodes) {
         RYTreeWidgetItem *node = nodeOf(item);
         const TreeWrite write = storeParentFromTree(node, parentId);
         if (!write.done) {
-            markCut(node, false);
+            stillCut.append(keyOf(node));
             refused.done = false;
             refused.gone = refused.gone || write.gone;
             if (!refused.refusal.contains(write.refusal))
@@ -437,8 +461,8 @@ void RYManager::pasteObject()
         TreeHelper::setFocusOnObject(ui.tree, node);
     }
     target->setExpanded(true);
-    pasteMode = 0;
-    cutItems.clear();
+    cutItems = stillCut;
+    pasteMode = stillCut.isEmpty() ? 0 : 1;
     reportTreeRefusal(refused);
 }
 
@@ -463,10 +487,10 @@ void RYManager::treeContextMenuDelete()
     const QList<QTreeWidgetItem *> selected = ui.tree->selectedItems();
     if (selected.isEmpty() || !enabledTreeActions().remove)
         return;
-    QStringList asked;
+    QList<NodeKey> asked;
     for (QTreeWidgetItem *node : selectedTopMostNodes()) {
-        if (RYTreeWidgetItem *shown = nodeOf(node))
-            asked << shown->objectName();
+        if (nodeOf(node))
+            asked << keyOf(node);
     }
 
     DBObjectBase *firstRecord = recordOf(selected.first());
@@ -484,9 +508,9 @@ void RYManager::treeContextMenuDelete()
         return;
 
     RYWaitCursor waitCursor;
-    // The nodes the question asked about, found again by name: whatever the selection became meanwhile, nothing
-    // else goes, and a node that left the tree while the question was open is not visited.
-    const QList<QTreeWidgetItem *> nodes = nodesNamed(asked);
+    // The nodes the question asked about, found again: whatever the selection became meanwhile, nothing else goes,
+    // and a node that left the tree while the question was open is not visited.
+    const QList<QTreeWidgetItem *> nodes = nodesOf(asked);
     if (nodes.isEmpty())
         return;
     // The detail pane's edits of a node that goes are stored first; the lock that refused them ends the action.
@@ -531,7 +555,7 @@ void RYManager::deleteNodesRecursive(QTreeWidgetItem *node)
 
     if (!recordOf(node))
         return;
-    cutItems.removeAll(nodeOf(node)->objectName());
+    cutItems.removeAll(keyOf(node));
     if (QTreeWidgetItem *parent = node->parent())
         parent->removeChild(node);
     delete node;
@@ -564,24 +588,32 @@ void RYManager::renameGroupFromTree(RYTreeWidgetItem *node, PartnerGroup *group)
     }
     const TreeWrite write = storeGroupNameFromTree(node, name);
     if (!write.done) {
+        const QString typed = node->text(0);
         node->setText(0, group->Name);
-        reportTreeRefusal(write);
+        reportTreeRefusal(write, [this, key = keyOf(node), typed]() { editNameAgain(key, typed); });
         return;
     }
     // Sorting moves nodes: it waits until the editor's commit, which is still running, has finished with
-    // the node; the node is found again by its name in case the tree was rebuilt meanwhile.
-    const QString objectName = node->objectName();
-    QTimer::singleShot(0, this, [this, objectName]() {
-        for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
-            RYTreeWidgetItem *renamed = nodeOf(*it);
-            if (renamed && renamed->getDBObject() && renamed->objectName() == objectName) {
-                treeSortItemsChildren(rootItem);
-                TreeHelper::setFocusOnObject(ui.tree, renamed);
-                treeSelectionChanged();
-                return;
-            }
-        }
+    // the node; the node is found again in case the tree was rebuilt meanwhile.
+    QTimer::singleShot(0, this, [this, key = keyOf(node)]() {
+        const QList<QTreeWidgetItem *> renamed = nodesOf({key});
+        if (renamed.isEmpty())
+            return;
+        treeSortItemsChildren(rootItem);
+        TreeHelper::setFocusOnObject(ui.tree, renamed.first());
+        treeSelectionChanged();
     });
+}
+
+void RYManager::editNameAgain(const NodeKey &key, const QString &typed)
+{
+    const QList<QTreeWidgetItem *> nodes = nodesOf({key});
+    if (nodes.isEmpty())
+        return;
+    QTreeWidgetItem *node = nodes.first();
+    ui.tree->editItem(node, 0);
+    if (auto *editor = qobject_cast<QLineEdit *>(ui.tree->itemWidget(node, 0)))
+        editor->setText(typed);
 }
 
 void RYManager::movePartnerOutOfUnknown(RYTreeWidgetItem *node, Partner *partner)

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "AppSettings.h"
+#include "DBObjectManager.h"
 #include "Seams.h"
 
 SetAdminPwdForm::SetAdminPwdForm(QWidget *parent)
@@ -46,7 +47,8 @@ void SetAdminPwdForm::pushButtonOK_clicked()
     // Protection relies on this digest; when it was not stored the dialog must not report success.
     if (!AppSettings::setAdminPwdHash(password)) {
         QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        tr("The administrator password could not be stored. Please see the log file."),
+                        tr("The administrator password could not be stored: %1.")
+                            .arg(DBObjectManager::current()->lastFailureReason()),
                         QMessageBox::Ok, this);
         Seams::execMessageBox(box);
         return;

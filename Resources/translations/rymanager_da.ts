@@ -2042,10 +2042,6 @@ Please download the following software to start the remote control tool Relaymo:
 Download venligst følgende software for at starte fjernstyringsværktøjet Relaymo: https://www.relaymo.com/download</translation>
     </message>
     <message>
-        <source>The change could not be stored in the database.</source>
-        <translation>Ændringen kunne ikke gemmes i databasen.</translation>
-    </message>
-    <message>
         <source>This partner has been deleted by another user.</source>
         <translation>Denne partner er blevet slettet af en anden bruger.</translation>
     </message>
@@ -2168,6 +2164,10 @@ Download venligst følgende software for at starte fjernstyringsværktøjet Rela
     <message>
         <source>The selection could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
         <translation>Markeringen kunne ikke læses helt: %1. Det, der ikke kunne læses, er markeret som sådan og gemmes ikke.</translation>
+    </message>
+    <message>
+        <source>The change could not be stored: %1.</source>
+        <translation>Ændringen kunne ikke gemmes: %1.</translation>
     </message>
 </context>
 <context>
@@ -2464,8 +2464,8 @@ QToolButton#newToolbarButton::menu-arrow, QToolButton#newToolbarButton::down-arr
         <translation>Adgangskoden må kun indeholde tegn fra tegnsættet Latin-1 (vesteuropæiske bogstaver, cifre og tegn). Vælg venligst en anden adgangskode.</translation>
     </message>
     <message>
-        <source>The administrator password could not be stored. Please see the log file.</source>
-        <translation>Administratoradgangskoden kunne ikke gemmes. Se venligst logfilen.</translation>
+        <source>The administrator password could not be stored: %1.</source>
+        <translation>Administratoradgangskoden kunne ikke gemmes: %1.</translation>
     </message>
 </context>
 <context>

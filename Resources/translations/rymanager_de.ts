@@ -2042,10 +2042,6 @@ Please download the following software to start the remote control tool Relaymo:
 bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Relaymo zu starten: https://www.relaymo.com/download</translation>
     </message>
     <message>
-        <source>The change could not be stored in the database.</source>
-        <translation>Die Änderung konnte nicht in der Datenbank gespeichert werden.</translation>
-    </message>
-    <message>
         <source>This partner has been deleted by another user.</source>
         <translation>Dieser Partner wurde von einem anderen Benutzer gelöscht.</translation>
     </message>
@@ -2168,6 +2164,10 @@ bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Re
     <message>
         <source>The selection could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
         <translation>Die Auswahl konnte nicht vollständig gelesen werden: %1. Was nicht gelesen werden konnte, ist entsprechend gekennzeichnet und wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The change could not be stored: %1.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -2464,8 +2464,8 @@ QToolButton#newToolbarButton::menu-arrow, QToolButton#newToolbarButton::down-arr
         <translation>Das Passwort darf nur Zeichen des Latin-1-Zeichensatzes enthalten (westeuropäische Buchstaben, Ziffern und Zeichen). Bitte wählen Sie ein anderes Passwort.</translation>
     </message>
     <message>
-        <source>The administrator password could not be stored. Please see the log file.</source>
-        <translation>Das Administratorpasswort konnte nicht gespeichert werden. Bitte sehen Sie in der Protokolldatei nach.</translation>
+        <source>The administrator password could not be stored: %1.</source>
+        <translation>Das Administratorpasswort konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>

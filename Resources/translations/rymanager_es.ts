@@ -2042,10 +2042,6 @@ Please download the following software to start the remote control tool Relaymo:
 Descargue el siguiente software para iniciar la herramienta de control remoto Relaymo: https://www.relaymo.com/download</translation>
     </message>
     <message>
-        <source>The change could not be stored in the database.</source>
-        <translation>No se ha podido guardar el cambio en la base de datos.</translation>
-    </message>
-    <message>
         <source>This partner has been deleted by another user.</source>
         <translation>Otro usuario ha eliminado este asociado.</translation>
     </message>
@@ -2168,6 +2164,10 @@ Descargue el siguiente software para iniciar la herramienta de control remoto Re
     <message>
         <source>The selection could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
         <translation>La selección no se pudo leer por completo: %1. Lo que no se pudo leer está marcado como tal y no se guarda.</translation>
+    </message>
+    <message>
+        <source>The change could not be stored: %1.</source>
+        <translation>No se ha podido guardar el cambio: %1.</translation>
     </message>
 </context>
 <context>
@@ -2464,8 +2464,8 @@ QToolButton#newToolbarButton::menu-arrow, QToolButton#newToolbarButton::down-arr
         <translation>La contraseña solo puede contener caracteres del juego de caracteres Latin-1 (letras de Europa occidental, dígitos y signos). Elija otra contraseña.</translation>
     </message>
     <message>
-        <source>The administrator password could not be stored. Please see the log file.</source>
-        <translation>No se ha podido guardar la contraseña de administrador. Consulte el archivo de registro.</translation>
+        <source>The administrator password could not be stored: %1.</source>
+        <translation>No se ha podido guardar la contraseña de administrador: %1.</translation>
     </message>
 </context>
 <context>

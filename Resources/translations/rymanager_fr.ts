@@ -2042,10 +2042,6 @@ Please download the following software to start the remote control tool Relaymo:
 Veuillez télécharger le logiciel suivant pour lancer l&apos;outil de contrôle à distance Relaymo : https://www.relaymo.com/download</translation>
     </message>
     <message>
-        <source>The change could not be stored in the database.</source>
-        <translation>La modification n&apos;a pas pu être enregistrée dans la base de données.</translation>
-    </message>
-    <message>
         <source>This partner has been deleted by another user.</source>
         <translation>Ce partenaire a été supprimé par un autre utilisateur.</translation>
     </message>
@@ -2168,6 +2164,10 @@ Veuillez télécharger le logiciel suivant pour lancer l&apos;outil de contrôle
     <message>
         <source>The selection could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
         <translation>La sélection n&apos;a pas pu être lue entièrement : %1. Ce qui n&apos;a pas pu être lu est signalé comme tel et n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>The change could not be stored: %1.</source>
+        <translation>La modification n&apos;a pas pu être enregistrée : %1.</translation>
     </message>
 </context>
 <context>
@@ -2464,8 +2464,8 @@ QToolButton#newToolbarButton::menu-arrow, QToolButton#newToolbarButton::down-arr
         <translation>Le mot de passe ne peut contenir que des caractères du jeu de caractères Latin-1 (lettres d&apos;Europe occidentale, chiffres et signes). Veuillez choisir un autre mot de passe.</translation>
     </message>
     <message>
-        <source>The administrator password could not be stored. Please see the log file.</source>
-        <translation>Le mot de passe administrateur n&apos;a pas pu être enregistré. Veuillez consulter le fichier journal.</translation>
+        <source>The administrator password could not be stored: %1.</source>
+        <translation>Le mot de passe administrateur n&apos;a pas pu être enregistré : %1.</translation>
     </message>
 </context>
 <context>

@@ -2042,10 +2042,6 @@ Please download the following software to start the remote control tool Relaymo:
 scaricare il seguente software per avviare lo strumento di controllo remoto Relaymo: https://www.relaymo.com/download</translation>
     </message>
     <message>
-        <source>The change could not be stored in the database.</source>
-        <translation>Impossibile salvare la modifica nel database.</translation>
-    </message>
-    <message>
         <source>This partner has been deleted by another user.</source>
         <translation>Questo partner è stato eliminato da un altro utente.</translation>
     </message>
@@ -2168,6 +2164,10 @@ scaricare il seguente software per avviare lo strumento di controllo remoto Rela
     <message>
         <source>The selection could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
         <translation>Non è stato possibile leggere completamente la selezione: %1. Ciò che non è stato possibile leggere è contrassegnato come tale e non viene salvato.</translation>
+    </message>
+    <message>
+        <source>The change could not be stored: %1.</source>
+        <translation>Impossibile salvare la modifica: %1.</translation>
     </message>
 </context>
 <context>
@@ -2464,8 +2464,8 @@ QToolButton#newToolbarButton::menu-arrow, QToolButton#newToolbarButton::down-arr
         <translation>La password può contenere solo caratteri del set di caratteri Latin-1 (lettere dell&apos;Europa occidentale, cifre e simboli). Scegliere un&apos;altra password.</translation>
     </message>
     <message>
-        <source>The administrator password could not be stored. Please see the log file.</source>
-        <translation>Impossibile salvare la password dell&apos;amministratore. Consultare il file di log.</translation>
+        <source>The administrator password could not be stored: %1.</source>
+        <translation>Impossibile salvare la password dell&apos;amministratore: %1.</translation>
     </message>
 </context>
 <context>

@@ -2042,10 +2042,6 @@ Please download the following software to start the remote control tool Relaymo:
 Download de volgende software om het programma Relaymo voor besturing op afstand te starten: https://www.relaymo.com/download</translation>
     </message>
     <message>
-        <source>The change could not be stored in the database.</source>
-        <translation>De wijziging kon niet in de database worden opgeslagen.</translation>
-    </message>
-    <message>
         <source>This partner has been deleted by another user.</source>
         <translation>Deze partner is door een andere gebruiker verwijderd.</translation>
     </message>
@@ -2168,6 +2164,10 @@ Download de volgende software om het programma Relaymo voor besturing op afstand
     <message>
         <source>The selection could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
         <translation>De selectie kon niet volledig worden gelezen: %1. Wat niet kon worden gelezen, is als zodanig gemarkeerd en wordt niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The change could not be stored: %1.</source>
+        <translation>De wijziging kon niet worden opgeslagen: %1.</translation>
     </message>
 </context>
 <context>
@@ -2464,8 +2464,8 @@ QToolButton#newToolbarButton::menu-arrow, QToolButton#newToolbarButton::down-arr
         <translation>Het wachtwoord mag alleen tekens uit de tekenset Latin-1 bevatten (West-Europese letters, cijfers en tekens). Kies een ander wachtwoord.</translation>
     </message>
     <message>
-        <source>The administrator password could not be stored. Please see the log file.</source>
-        <translation>Het beheerderswachtwoord kon niet worden opgeslagen. Raadpleeg het logbestand.</translation>
+        <source>The administrator password could not be stored: %1.</source>
+        <translation>Het beheerderswachtwoord kon niet worden opgeslagen: %1.</translation>
     </message>
 </context>
 <context>

@@ -2042,10 +2042,6 @@ Please download the following software to start the remote control tool Relaymo:
 Transfira o seguinte software para iniciar a ferramenta de controlo remoto Relaymo: https://www.relaymo.com/download</translation>
     </message>
     <message>
-        <source>The change could not be stored in the database.</source>
-        <translation>Não foi possível guardar a alteração na base de dados.</translation>
-    </message>
-    <message>
         <source>This partner has been deleted by another user.</source>
         <translation>Este parceiro foi eliminado por outro utilizador.</translation>
     </message>
@@ -2168,6 +2164,10 @@ Transfira o seguinte software para iniciar a ferramenta de controlo remoto Relay
     <message>
         <source>The selection could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
         <translation>Não foi possível ler a seleção por completo: %1. O que não foi possível ler está assinalado como tal e não é guardado.</translation>
+    </message>
+    <message>
+        <source>The change could not be stored: %1.</source>
+        <translation>Não foi possível guardar a alteração: %1.</translation>
     </message>
 </context>
 <context>
@@ -2464,8 +2464,8 @@ QToolButton#newToolbarButton::menu-arrow, QToolButton#newToolbarButton::down-arr
         <translation>A palavra-passe só pode conter caracteres do conjunto de caracteres Latin-1 (letras, algarismos e sinais da Europa Ocidental). Escolha outra palavra-passe.</translation>
     </message>
     <message>
-        <source>The administrator password could not be stored. Please see the log file.</source>
-        <translation>Não foi possível guardar a palavra-passe de administrador. Consulte o ficheiro de registo.</translation>
+        <source>The administrator password could not be stored: %1.</source>
+        <translation>Não foi possível guardar a palavra-passe de administrador: %1.</translation>
     </message>
 </context>
 <context>

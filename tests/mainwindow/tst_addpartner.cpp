@@ -105,7 +105,7 @@ private slots:
     void okBuildsPartner_data();
     void okBuildsPartner();
     void newIdCreatesPartnerInSelectedGroup();
-    void partnerSelectedCreatesPartnerWithoutGroup();
+    void partnerSelectedAddsNoPartner();
     void emptyAliasNamesNewPartner();
     void cancelledDialogStoresNothing();
     void notKnownNeverRevivesPartnerWithoutId();
@@ -261,7 +261,7 @@ void TestAddPartner::newIdCreatesPartnerInSelectedGroup()
     QVERIFY(node->isSelected());
 }
 
-void TestAddPartner::partnerSelectedCreatesPartnerWithoutGroup()
+void TestAddPartner::partnerSelectedAddsNoPartner()
 {
     TestProfile profile;
     profile.initSettings();
@@ -274,13 +274,14 @@ void TestAddPartner::partnerSelectedCreatesPartnerWithoutGroup()
     QTreeWidget *tree = window.form().tree;
     tree->clearSelection();
     partnerNode(tree, anna)->setSelected(true);
+    const int before = partnerCount();
     enter(QStringLiteral("Bert"), QStringLiteral("2"));
+    // The entry is not offered for a partner, and an entry still offered for the node selected before does nothing.
     window.addPartner();
 
-    const int bert = partnerWithAddress(QStringLiteral("2"));
-    QVERIFY(bert > anna);
-    QVERIFY(partnerRow(bert).value(QStringLiteral("PartnerGroup_ID")).isNull());
-    QCOMPARE(partnerNode(tree, bert)->QTreeWidgetItem::parent(), window.getRootItem());
+    QCOMPARE(ScriptedSeams::dialogCount(), 0);
+    QCOMPARE(partnerCount(), before);
+    QCOMPARE(partnerWithAddress(QStringLiteral("2")), 0);
 }
 
 void TestAddPartner::emptyAliasNamesNewPartner()
@@ -329,6 +330,9 @@ void TestAddPartner::notKnownNeverRevivesPartnerWithoutId()
     const int before = partnerCount();
     enter(QStringLiteral("Fred"), QStringLiteral("123"), true);
     window.addPartner();
+    // Fred is selected now; the next partner goes below the root as well.
+    window.form().tree->clearSelection();
+    window.getRootItem()->setSelected(true);
     enter(QStringLiteral("Gina"), QString(), true);
     window.addPartner();
 
@@ -568,9 +572,9 @@ void TestAddPartner::colleaguePartnerWhilePaneEditsAreRefused_data()
     // with that one box, instead of waiting on the lock once more.
     QTest::newRow("another user holds the write lock")
         << "locked" << QStringList{"The database is in use by another user; try again. Your changes were kept."};
-    QTest::newRow("the Partner ID typed in the pane is taken")
-        << "taken"
-        << QStringList{"The Partner ID 222 is already assigned to another partner. Your changes were kept.",
+    QTest::newRow("the database refuses the group's notes")
+        << "refused"
+        << QStringList{"The partner group could not be saved: disk refused. Your changes were kept.",
                        "There is already a partner with this id"};
 }
 
@@ -581,17 +585,16 @@ void TestAddPartner::colleaguePartnerWhilePaneEditsAreRefused()
     TestProfile profile;
     profile.initSettings();
     QVERIFY(profile.installStandIn());
-    const int dave = storePartner(QStringLiteral("Dave"), QStringLiteral("111"));
-    storePartner(QStringLiteral("Alice"), QStringLiteral("222"));
+    const int friends = storeGroup(QStringLiteral("Friends"));
     DBObjectManager::dispose();
 
     RYManager window;
     QTreeWidget *tree = window.form().tree;
     OptionsTab *pane = window.form().optionsWidget;
-    tree->setCurrentItem(partnerNode(tree, dave));
-    QTRY_COMPARE(pane->shownItem(), partnerNode(tree, dave));
-    Ui_OptionsPartnerClass &editor = pane->form().widgetPartner->form();
-    QTest::keyClicks(editor.lineEditFF1, QStringLiteral("dup2"));
+    tree->setCurrentItem(groupNode(tree, friends));
+    QTRY_COMPARE(pane->shownItem(), groupNode(tree, friends));
+    pane->tabs()->setCurrentWidget(pane->form().tab_notes);
+    QTest::keyClicks(pane->form().textEditNotes, QStringLiteral("call back"));
     // A colleague stores a partner with the entered ID after this tree was built.
     const int colleague = storePartner(QStringLiteral("Colleague's"), QStringLiteral("4711"));
     std::unique_ptr<SqliteFile> lockHolder;
@@ -599,8 +602,8 @@ void TestAddPartner::colleaguePartnerWhilePaneEditsAreRefused()
         lockHolder = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
         QVERIFY(lockHolder->exec(QStringLiteral("BEGIN IMMEDIATE")));
     } else {
-        editor.lineEditRelaymoID->selectAll();
-        QTest::keyClicks(editor.lineEditRelaymoID, QStringLiteral("222"));
+        run(QStringLiteral("CREATE TRIGGER refuseGroup BEFORE UPDATE ON PartnerGroup BEGIN SELECT "
+                           "RAISE(ABORT, 'disk refused'); END"));
     }
     const int before = partnerCount();
     enter(QStringLiteral("My partner"), QStringLiteral("4711"));
@@ -612,23 +615,19 @@ void TestAddPartner::colleaguePartnerWhilePaneEditsAreRefused()
     QCOMPARE(boxTexts(), boxes);
     QCOMPARE(partnerCount(), before);
     QVERIFY(!partnerNode(tree, colleague));
-    // The pane keeps its partner and what was typed into it.
-    QCOMPARE(pane->shownItem(), partnerNode(tree, dave));
-    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{partnerNode(tree, dave)});
-    QCOMPARE(editor.lineEditFF1->text(), QStringLiteral("dup2"));
+    // The pane keeps its group and what was typed into it.
+    QCOMPARE(pane->shownItem(), groupNode(tree, friends));
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{groupNode(tree, friends)});
+    QCOMPARE(pane->form().textEditNotes->toPlainText(), QStringLiteral("call back"));
     QVERIFY(!pane->canRefresh());
 
     lockHolder.reset();
-    if (cause == QLatin1String("taken")) {
-        editor.lineEditRelaymoID->selectAll();
-        QTest::keyClicks(editor.lineEditRelaymoID, QStringLiteral("111"));
-    }
+    run(QStringLiteral("DROP TRIGGER IF EXISTS refuseGroup"));
     pane->storeObject();
     QCOMPARE(boxTexts(), boxes);
-    QCOMPARE(scalar(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID = :id AND Type = 1"),
-                    {{QStringLiteral(":id"), dave}})
+    QCOMPARE(scalar(QStringLiteral("SELECT Notes FROM PartnerGroup WHERE ID = :id"), {{QStringLiteral(":id"), friends}})
                  .toString(),
-             QStringLiteral("dup2"));
+             QStringLiteral("call back"));
 }
 
 void TestAddPartner::refusedStoreNamesTheReason_data()

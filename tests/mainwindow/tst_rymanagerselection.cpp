@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -84,6 +87,56 @@ int launches(const TestProfile &profile)
     return logLinesWith(profile.logFile(), QStringLiteral("QProcess: '"));
 }
 
+// The new-partner dialog filled in and confirmed.
+int enterCarol(QDialog &dialog)
+{
+    dialog.findChild<QLineEdit *>(QStringLiteral("lineEditAlias"))->setText(QStringLiteral("Carol"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("lineEditPartnerID"))->setText(QStringLiteral("4711"));
+    dialog.findChild<QCheckBox *>(QStringLiteral("checkBoxPartnerID"))->setChecked(false);
+    dialog.findChild<QPushButton *>(QStringLiteral("buttonOK"))->click();
+    return dialog.result();
+}
+
+// What the tree's actions can have changed.
+struct TreeActionTrace
+{
+    int partners = 0;
+    int carolsGroup = 0;
+    int groups = 0;
+    int newGroupsParent = 0;
+    int annasGroup = 0;
+    int bobDeleted = 0;
+    int launches = 0;
+
+    TreeActionTrace(const TreeFixture::Ids &ids, const TestProfile &profile)
+    {
+        const auto value = [](const char *statement) {
+            return MainConnection::scalar(QString::fromLatin1(statement)).toInt();
+        };
+        partners = value("SELECT COUNT(*) FROM Partner");
+        carolsGroup = value("SELECT PartnerGroup_ID FROM Partner WHERE Name='Carol'");
+        groups = value("SELECT COUNT(*) FROM PartnerGroup");
+        newGroupsParent = value("SELECT ParentGroup_ID FROM PartnerGroup WHERE Name='New group'");
+        annasGroup = TreeRecords::column("Partner", "PartnerGroup_ID", ids.anna).toInt();
+        bobDeleted = TreeRecords::column("Partner", "IsDeleted", ids.bob).toInt();
+        launches = ::launches(profile);
+    }
+
+    // All of it in one line, so that a test compares all of it at once.
+    QString text() const
+    {
+        return QStringLiteral("partners %1, Carol in group %2, groups %3, new group in group %4, Anna in group %5, "
+                              "Bob deleted %6, launches %7")
+            .arg(partners)
+            .arg(carolsGroup)
+            .arg(groups)
+            .arg(newGroupsParent)
+            .arg(annasGroup)
+            .arg(bobDeleted)
+            .arg(launches);
+    }
+};
+
 } // namespace
 
 // An action taken right after a click on another node, before the window has handed that selection to the detail
@@ -99,6 +152,10 @@ private slots:
     void actionRightAfterAClick();
     void actionRightAfterAClick_storedEditsLetItGoOn_data();
     void actionRightAfterAClick_storedEditsLetItGoOn();
+    void shortcutRightAfterAClick_data();
+    void shortcutRightAfterAClick();
+    void editingKeysInTheFilterRightAfterAClick_data();
+    void editingKeysInTheFilterRightAfterAClick();
     void rename_boxTakingTheFocusStoresNoName();
     void timersWaitWhileTheUserIsAsked();
 };
@@ -279,6 +336,159 @@ void TestRYManagerSelection::actionRightAfterAClick_storedEditsLetItGoOn()
         QCOMPARE(ScriptedSeams::shownBoxes().size(), 0);
         QTRY_COMPARE(TreeRecords::column("PartnerGroup", "Name", ids.suppliers).toString(), QStringLiteral("Clients"));
     }
+}
+
+void TestRYManagerSelection::shortcutRightAfterAClick_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<bool>("annaCut");
+    QTest::addColumn<QKeySequence>("keys");
+    // The entry of the Edit menu triggered instead of the keys, as it stood for the node shown before the click.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("outcome");
+    const QKeySequence none;
+    const QKeySequence newPartner(Qt::CTRL | Qt::Key_N);
+    const QKeySequence newGroup(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+    const QKeySequence paste(Qt::CTRL | Qt::Key_V);
+    const QKeySequence remove(Qt::Key_Delete);
+    const QKeySequence connect(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    const QString bob = QStringLiteral("Bob (987654321)");
+    const QString root = QStringLiteral("All partner");
+
+    // Keys that the node shown before the click disabled, and the clicked node allows.
+    QTest::newRow("Ctrl+N from a partner onto a group adds the partner there")
+        << bob << kGroupName << false << newPartner << QString() << "new partner";
+    QTest::newRow("Ctrl+Shift+N from a partner onto a group adds the group there")
+        << bob << kGroupName << false << newGroup << QString() << "new group";
+    QTest::newRow("Ctrl+V from a partner onto a group pastes there")
+        << bob << kGroupName << true << paste << QString() << "paste";
+    QTest::newRow("Delete from All partner onto a partner deletes it")
+        << root << bob << false << remove << QString() << "delete";
+    QTest::newRow("Ctrl+Shift+C from a group onto a partner connects")
+        << kGroupName << bob << false << connect << QString() << "connect";
+    // Keys that the node shown before the click allowed, and the clicked node does not.
+    QTest::newRow("Ctrl+N from a group onto a partner adds nothing at the root")
+        << kGroupName << bob << false << newPartner << QString() << "nothing";
+    QTest::newRow("Ctrl+Shift+N from a group onto a partner adds nothing at the root")
+        << kGroupName << bob << false << newGroup << QString() << "nothing";
+    QTest::newRow("Ctrl+V from a group onto a partner pastes nothing")
+        << kGroupName << bob << true << paste << QString() << "nothing";
+    QTest::newRow("Delete from a partner onto All partner deletes nothing")
+        << bob << root << false << remove << QString() << "nothing";
+    // An entry still enabled for the node before: the action checks the node it settled on.
+    QTest::newRow("New partner triggered right after a click onto a partner adds nothing")
+        << kGroupName << bob << false << none << "actionNewPartner" << "nothing";
+    QTest::newRow("New group triggered right after a click onto a partner adds nothing")
+        << kGroupName << bob << false << none << "actionNewGroup" << "nothing";
+    QTest::newRow("Paste triggered right after a click onto a partner pastes nothing")
+        << kGroupName << bob << true << none << "actionPaste" << "nothing";
+}
+
+void TestRYManagerSelection::shortcutRightAfterAClick()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, clicked);
+    QFETCH(bool, annaCut);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, entry);
+    QFETCH(QString, outcome);
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    fixture.readyForWindow();
+    const LaunchFixture::StandInReaper reaper(fixture.profile);
+    RYManager window;
+    const ClosedAtEnd closed(window);
+    showAndActivate(window);
+    QTreeWidget *tree = treeOf(window);
+    OptionsTab *pane = window.form().optionsWidget;
+    tree->expandAll();
+    if (annaCut) {
+        clickNode(tree, TreeDump::findNode(tree, kAnna));
+        QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_X));
+    }
+    RYTreeWidgetItem *before = TreeDump::findNode(tree, shown);
+    clickNode(tree, before);
+    QTRY_COMPARE(pane->shownItem(), before);
+    ScriptedSeams::answerMessageBoxes({QMessageBox::Yes});
+    ScriptedSeams::answerDialogs(enterCarol);
+    TreeActionTrace expected(ids, fixture.profile);
+
+    // The keys follow the click before the window has handed the clicked node to the pane.
+    RYTreeWidgetItem *target = TreeDump::findNode(tree, clicked);
+    clickNode(tree, target);
+    QVERIFY(timerWithInterval(window, 200)->isActive());
+    if (entry.isEmpty())
+        QTest::keyClick(&window, keys[0].key(), keys[0].keyboardModifiers());
+    else
+        window.findChild<QAction *>(entry)->trigger();
+    QTRY_VERIFY(!Seams::isUserAsked());
+    // A new group opens its name for typing; the name it was given stays.
+    if (outcome == QLatin1String("new group")) {
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    QTRY_VERIFY(!timerWithInterval(window, 200)->isActive());
+
+    if (outcome == QLatin1String("new partner")) {
+        ++expected.partners;
+        expected.carolsGroup = ids.suppliers;
+    } else if (outcome == QLatin1String("new group")) {
+        ++expected.groups;
+        expected.newGroupsParent = ids.suppliers;
+    } else if (outcome == QLatin1String("paste")) {
+        expected.annasGroup = ids.suppliers;
+    } else if (outcome == QLatin1String("delete")) {
+        expected.bobDeleted = 1;
+    } else if (outcome == QLatin1String("connect")) {
+        expected.launches = 1;
+    }
+    QCOMPARE(TreeActionTrace(ids, fixture.profile).text(), expected.text());
+    // A dialog or a question only where the clicked node allows the action.
+    QCOMPARE(ScriptedSeams::dialogCount(), outcome == QLatin1String("new partner") ? 1 : 0);
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), outcome == QLatin1String("delete") ? 1 : 0);
+    if (outcome == QLatin1String("nothing"))
+        QCOMPARE(pane->shownItem(), target);
+}
+
+void TestRYManagerSelection::editingKeysInTheFilterRightAfterAClick_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("Del") << QKeySequence(Qt::Key_Delete) << "Smith";
+    QTest::newRow("Ctrl+X") << QKeySequence(Qt::CTRL | Qt::Key_X) << "";
+    QTest::newRow("Ctrl+V") << QKeySequence(Qt::CTRL | Qt::Key_V) << "Smithx";
+}
+
+// Keys that are shortcuts of the window's Edit menu edit the filter being typed: like its letters, they leave the
+// selection to the filter's own turn.
+void TestRYManagerSelection::editingKeysInTheFilterRightAfterAClick()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, filter);
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closed(window);
+    showAndActivate(window);
+    QTreeWidget *tree = treeOf(window);
+    OptionsTab *pane = window.form().optionsWidget;
+    QTRY_VERIFY(!timerWithInterval(window, 200)->isActive());
+    RYTreeWidgetItem *shown = pane->shownItem();
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+
+    clickNode(tree, TreeDump::findNode(tree, QStringLiteral("Bob (987654321)")));
+    QLineEdit *field = filterField(window);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClicks(field, QStringLiteral("Smith"));
+    if (keys[0].key() == Qt::Key_X)
+        field->selectAll();
+    QTest::keyClick(field, keys[0].key(), keys[0].keyboardModifiers());
+
+    QCOMPARE(field->text(), filter);
+    QCOMPARE(pane->shownItem(), shown);
+    QVERIFY(timerWithInterval(window, 200)->isActive());
 }
 
 void TestRYManagerSelection::rename_boxTakingTheFocusStoresNoName()

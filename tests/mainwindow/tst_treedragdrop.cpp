@@ -23,6 +23,7 @@
 #include "RYTreeWidgetItem.h"
 #include "Relaymo.h"
 #include "ScriptedSeams.h"
+#include "SqliteFile.h"
 #include "WindowFixture.h"
 
 namespace
@@ -202,6 +203,8 @@ private slots:
     void dropOntoGroupDeletedMeanwhileIsRefused();
     void dropOntoGroupMovedBelowDraggedGroupMeanwhileIsRefused();
     void dragRightAfterTheClick_refusedStoreStopsIt();
+    void dropUnderTheLock_namesTheLock_data();
+    void dropUnderTheLock_namesTheLock();
 };
 
 void TestTreeDragDrop::initTestCase()
@@ -701,6 +704,41 @@ void TestTreeDragDrop::dragRightAfterTheClick_refusedStoreStopsIt()
     QCOMPARE(pane->shownItem(), anna);
     QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{anna});
     QCOMPARE(idField->text(), QStringLiteral("444"));
+}
+
+void TestTreeDragDrop::dropUnderTheLock_namesTheLock_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::newRow("the parent written under a lock") << "IMMEDIATE";
+    QTest::newRow("the target read under a lock") << "EXCLUSIVE";
+}
+
+void TestTreeDragDrop::dropUnderTheLock_namesTheLock()
+{
+    QFETCH(QString, lock);
+    WindowFixture fixture;
+    const Tree ids = buildTree();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closer(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RYTreeWidget *tree = window.form().tree;
+    tree->expandAll();
+    // Bob is shown already: only the drop meets the lock.
+    QTreeWidgetItem *bob = nodeNamed(window, ids, "Bob");
+    tree->setCurrentItem(bob);
+    QTRY_COMPARE(window.form().optionsWidget->shownItem(), bob);
+    auto colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+    QVERIFY(colleague->exec(QStringLiteral("BEGIN ") + lock));
+
+    dragOnto(tree, bob, nodeNamed(window, ids, "Suppliers"));
+
+    QTRY_COMPARE(boxTexts(), QStringList{"The change could not be stored: the database is in use by another user; "
+                                         "try again."});
+    QCOMPARE(bob->parent(), window.getRootItem());
+    colleague.reset();
+    QVERIFY(storedParent(ids, "Bob").isNull());
 }
 
 int main(int argc, char **argv)

@@ -17,6 +17,7 @@
 #include "RYTreeWidgetItem.h"
 #include "Relaymo.h"
 #include "ScriptedSeams.h"
+#include "SqliteFile.h"
 #include "WindowFixture.h"
 
 namespace
@@ -135,6 +136,18 @@ QStringList boxTexts()
     return texts;
 }
 
+// Another program holding the shared file: BEGIN IMMEDIATE lets others read, BEGIN EXCLUSIVE not even that.
+std::unique_ptr<SqliteFile> holdLock(const QString &kind)
+{
+    auto colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+    if (!colleague->exec(QStringLiteral("BEGIN ") + kind))
+        qWarning("the colleague could not take the lock");
+    return colleague;
+}
+
+const QString kLockRefusal =
+    QStringLiteral("The change could not be stored: the database is in use by another user; try again.");
+
 void setReadOnlyDatabase()
 {
     FormHelper::setUserSetting(QStringLiteral("Manager.IsReadOnly"), QStringLiteral("All"), true);
@@ -217,9 +230,13 @@ private slots:
     void pasteKeepsOtherUsersEdit();
     void pasteOfPartnerDeletedMeanwhileDoesNotReviveIt();
     void pasteRefusedByStoreKeepsNodeInPlace();
+    void refusedUnderTheLock_namesTheLockAndKeepsTheWork_data();
+    void refusedUnderTheLock_namesTheLockAndKeepsTheWork();
     void deletePartner_data();
     void deletePartner();
     void deleteGroupDeletesSubtree();
+    void recordsWithoutGuid_actionHitsTheNodeAskedAbout_data();
+    void recordsWithoutGuid_actionHitsTheNodeAskedAbout();
     void deleteGroupAndChildInEitherOrder_data();
     void deleteGroupAndChildInEitherOrder();
     void deleteWithRootSelectedDeletesEverything();
@@ -343,8 +360,9 @@ void TestTreeEditing::newGroup_data()
 
     QTest::newRow("below the selected group") << "group" << "Suppliers";
     QTest::newRow("root selected: top level") << "root" << "";
-    QTest::newRow("partner selected: top level") << "partner" << "";
-    QTest::newRow("nothing selected: top level") << "nothing" << "";
+    // New group is no entry of a partner's, nor of an empty selection: it adds nothing, at the root least of all.
+    QTest::newRow("partner selected: no group") << "partner" << "none";
+    QTest::newRow("nothing selected: no group") << "nothing" << "none";
 }
 
 void TestTreeEditing::newGroup()
@@ -372,6 +390,12 @@ void TestTreeEditing::newGroup()
 
     QSqlQuery query = MainConnection::run(
         QStringLiteral("SELECT ID, ParentGroup_ID, IsDeleted FROM PartnerGroup WHERE Name='New group'"));
+    if (expectedParent == QLatin1String("none")) {
+        QVERIFY(!query.next());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PartnerGroup")), 4);
+        QVERIFY(!window.form().tree->viewport()->findChild<QLineEdit *>());
+        return;
+    }
     QVERIFY(query.next());
     const int id = query.value(0).toInt();
     QCOMPARE(query.value(2).toInt(), 0);
@@ -861,9 +885,92 @@ void TestTreeEditing::pasteRefusedByStoreKeepsNodeInPlace()
     QCOMPARE(partnerColumn(ids.carl, "PartnerGroup_ID").toInt(), ids.customers);
     QCOMPARE(carl->parent(), groupNode(window, ids.customers));
     QCOMPARE(qobject_cast<Partner *>(carl->getDBObject())->PartnerGroup_ID, ids.customers);
-    QCOMPARE(textColour(carl), QColor(Qt::black));
     QTRY_COMPARE(boxTexts(),
                  QStringList{"The change could not be stored: another partner already has the Relaymo ID 444."});
+    // He stays cut, and is pasted once the ID is his alone again.
+    QCOMPARE(textColour(carl), QColor(Qt::lightGray));
+    MainConnection::run(QStringLiteral("UPDATE Relaymo SET Address='222' WHERE Partner_ID=:id"),
+                        {{QStringLiteral(":id"), ids.carl}});
+    window.pasteObject();
+    QCOMPARE(partnerColumn(ids.carl, "PartnerGroup_ID").toInt(), ids.suppliers);
+    QCOMPARE(textColour(carl), QColor(Qt::black));
+}
+
+void TestTreeEditing::refusedUnderTheLock_namesTheLockAndKeepsTheWork_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("lock");
+    QTest::newRow("rename, the name written under a lock") << "rename" << "IMMEDIATE";
+    QTest::newRow("rename, the row read under a lock") << "rename" << "EXCLUSIVE";
+    QTest::newRow("paste, the parent written under a lock") << "paste" << "IMMEDIATE";
+    QTest::newRow("paste, the target read under a lock") << "paste" << "EXCLUSIVE";
+    QTest::newRow("new group, stored under a lock") << "new group" << "IMMEDIATE";
+}
+
+void TestTreeEditing::refusedUnderTheLock_namesTheLockAndKeepsTheWork()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, lock);
+    WindowFixture fixture;
+    const Ids ids = buildTree();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closer(window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTreeWidget *tree = window.form().tree;
+    tree->expandAll();
+    RYTreeWidgetItem *carl = partnerNode(window, ids.carl);
+    if (road == QLatin1String("paste")) {
+        select(window, {carl});
+        window.cutObject();
+    }
+    // The pane shows the node acted on before the lock comes: only the action meets it.
+    RYTreeWidgetItem *target = groupNode(window, road == QLatin1String("rename") ? ids.berlin : ids.suppliers);
+    select(window, {target});
+    QTRY_COMPARE(window.form().optionsWidget->shownItem(), target);
+    const int groupsBefore = count(QStringLiteral("SELECT COUNT(*) FROM PartnerGroup"));
+    std::unique_ptr<SqliteFile> colleague = holdLock(lock);
+
+    QLineEdit *editor = nullptr;
+    if (road == QLatin1String("rename")) {
+        tree->editItem(target, 0);
+        QTRY_VERIFY((editor = qobject_cast<QLineEdit *>(tree->itemWidget(target, 0))));
+        editor->setText(QStringLiteral("Hamburg"));
+        QTest::keyClick(editor, Qt::Key_Return);
+    } else if (road == QLatin1String("paste")) {
+        window.pasteObject();
+    } else {
+        window.addGroup();
+    }
+
+    QTRY_COMPARE(boxTexts(), QStringList{kLockRefusal});
+    if (road == QLatin1String("rename")) {
+        // The editor is open again with the typed name.
+        QTRY_VERIFY((editor = qobject_cast<QLineEdit *>(tree->itemWidget(target, 0))));
+        QCOMPARE(editor->text(), QStringLiteral("Hamburg"));
+    } else if (road == QLatin1String("paste")) {
+        // Carl stays where he is, and cut.
+        QCOMPARE(carl->parent(), groupNode(window, ids.customers));
+        QCOMPARE(textColour(carl), QColor(Qt::lightGray));
+    }
+    colleague.reset();
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PartnerGroup")), groupsBefore);
+    QCOMPARE(groupColumn(ids.berlin, "Name").toString(), QStringLiteral("Berlin"));
+    QCOMPARE(partnerColumn(ids.carl, "PartnerGroup_ID").toInt(), ids.customers);
+
+    // Once the lock is gone, what was kept is stored.
+    if (road == QLatin1String("rename")) {
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(groupColumn(ids.berlin, "Name").toString(), QStringLiteral("Hamburg"));
+    } else if (road == QLatin1String("paste")) {
+        window.pasteObject();
+        QCOMPARE(partnerColumn(ids.carl, "PartnerGroup_ID").toInt(), ids.suppliers);
+        QCOMPARE(carl->parent(), target);
+        QCOMPARE(textColour(carl), QColor(Qt::black));
+    }
+    QCOMPARE(boxTexts(), QStringList{kLockRefusal});
 }
 
 void TestTreeEditing::deletePartner_data()
@@ -909,6 +1016,72 @@ void TestTreeEditing::deletePartner()
         QCOMPARE(toldWhileCarlWasThere, QList<bool>{true});
         QCOMPARE(window.form().tree->selectedItems(), QList<QTreeWidgetItem *>{groupNode(window, ids.customers)});
     }
+}
+
+void TestTreeEditing::recordsWithoutGuid_actionHitsTheNodeAskedAbout_data()
+{
+    QTest::addColumn<QStringList>("uniqueIds");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("chosen");
+    // A hand-edited database: two records of one kind whose UniqueIDs are no GUIDs.
+    const QStringList texts{QStringLiteral("seven"), QStringLiteral("eight")};
+    const QStringList emptyAndText{QString(QLatin1String("")), QStringLiteral("x")};
+    QTest::newRow("delete the first of two partners without GUID") << texts << "delete" << "Bob";
+    QTest::newRow("delete the second of two partners without GUID") << texts << "delete" << "Carl";
+    QTest::newRow("delete a partner whose ID is empty") << emptyAndText << "delete" << "Bob";
+    QTest::newRow("delete the partner beside one whose ID is empty") << emptyAndText << "delete" << "Carl";
+    QTest::newRow("delete the first of two groups without GUID") << texts << "delete" << "Potsdam";
+    QTest::newRow("delete the second of two groups without GUID") << texts << "delete" << "Suppliers";
+    QTest::newRow("paste the first of two partners without GUID") << texts << "paste" << "Bob";
+    QTest::newRow("paste the second of two partners without GUID") << texts << "paste" << "Carl";
+}
+
+void TestTreeEditing::recordsWithoutGuid_actionHitsTheNodeAskedAbout()
+{
+    QFETCH(QStringList, uniqueIds);
+    QFETCH(QString, action);
+    QFETCH(QString, chosen);
+    WindowFixture fixture;
+    const Ids ids = buildTree();
+    const QMap<QString, int> partners{{QStringLiteral("Bob"), ids.bob}, {QStringLiteral("Carl"), ids.carl}};
+    const QMap<QString, int> groups{{QStringLiteral("Potsdam"), ids.potsdam},
+                                    {QStringLiteral("Suppliers"), ids.suppliers}};
+    const bool ofGroups = groups.contains(chosen);
+    const QMap<QString, int> &pair = ofGroups ? groups : partners;
+    const char *table = ofGroups ? "PartnerGroup" : "Partner";
+    for (const int id : pair) {
+        MainConnection::run(QStringLiteral("UPDATE %1 SET UniqueID=:u WHERE ID=:id").arg(QLatin1String(table)),
+                            {{QStringLiteral(":u"), uniqueIds.takeFirst()}, {QStringLiteral(":id"), id}});
+    }
+    fixture.readyForWindow();
+    RYManager window;
+    ScriptedSeams::answerMessageBoxes({QMessageBox::Yes});
+    const auto shownNode = [&](const QString &name) {
+        return ofGroups ? groupNode(window, pair.value(name)) : partnerNode(window, pair.value(name));
+    };
+    const auto parentOf = [&](const QString &name) {
+        return ofGroups ? groupColumn(pair.value(name), "ParentGroup_ID").toInt()
+                        : partnerColumn(pair.value(name), "PartnerGroup_ID").toInt();
+    };
+    const QString other = pair.firstKey() == chosen ? pair.lastKey() : pair.firstKey();
+    const int otherParent = parentOf(other);
+
+    select(window, {shownNode(chosen)});
+    QTRY_COMPARE(window.form().optionsWidget->shownItem(), shownNode(chosen));
+    if (action == QLatin1String("delete")) {
+        window.treeContextMenuDelete();
+        QCOMPARE(column(table, "IsDeleted", pair.value(chosen)).toInt(), 1);
+        QVERIFY(!shownNode(chosen));
+    } else {
+        window.cutObject();
+        select(window, {groupNode(window, ids.suppliers)});
+        window.pasteObject();
+        QCOMPARE(parentOf(chosen), ids.suppliers);
+        QCOMPARE(shownNode(chosen)->parent(), groupNode(window, ids.suppliers));
+    }
+    QCOMPARE(column(table, "IsDeleted", pair.value(other)).toInt(), 0);
+    QCOMPARE(parentOf(other), otherParent);
+    QVERIFY(shownNode(other));
 }
 
 void TestTreeEditing::deleteGroupDeletesSubtree()

@@ -707,8 +707,7 @@ void TestOptionsForm::protectionWhenPasswordNotStored()
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QVERIFY(!userSetting(QStringLiteral("Manager.UseLogin")).isValid());
     }
-    QCOMPARE(boxTexts(), QStringList{"The administrator password could not be "
-                                     "stored. Please see the log file."});
+    QCOMPARE(boxTexts(), QStringList{"The administrator password could not be stored: disk refused."});
 
     // A login flag stored without a digest (another program's write, a damaged row) is not stored again.
     ScriptedSeams::answerMessageBoxes();

@@ -5,10 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <memory>
+
 #include "AppSettings.h"
+#include "DBObjectManager.h"
 #include "LoginForm.h"
 #include "OptionsFixture.h"
 #include "SetAdminPwdForm.h"
+#include "SqliteFile.h"
 
 using namespace OptionsFixture;
 
@@ -24,6 +28,7 @@ private slots:
     void loginAcceptsStoredPassword_data();
     void loginAcceptsStoredPassword();
     void refusesPasswordOutsideLatin1();
+    void failedWriteIsNotAccepted_data();
     void failedWriteIsNotAccepted();
     void cancelWritesNothing();
 };
@@ -161,12 +166,31 @@ void TestSetAdminPwdForm::refusesPasswordOutsideLatin1()
     QVERIFY(!userSetting(QStringLiteral("Manager.AdminPwd")).isValid());
 }
 
+void TestSetAdminPwdForm::failedWriteIsNotAccepted_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the database refuses the digest")
+        << "refused" << "The administrator password could not be stored: disk refused.";
+    QTest::newRow("another user holds the write lock")
+        << "locked"
+        << "The administrator password could not be stored: the database is in use by another user; try again.";
+}
+
 void TestSetAdminPwdForm::failedWriteIsNotAccepted()
 {
+    QFETCH(QString, cause);
+    QFETCH(QString, message);
     Profile profile;
     AppSettings::setAdminPwdHash(QStringLiteral("old"));
-    MainConnection::run(QStringLiteral("CREATE TRIGGER refuseDigest BEFORE INSERT ON UserSetting BEGIN SELECT "
-                                       "RAISE(ABORT, 'disk refused'); END"));
+    std::unique_ptr<SqliteFile> colleague;
+    if (cause == QLatin1String("locked")) {
+        colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+        QVERIFY(colleague->exec(QStringLiteral("BEGIN IMMEDIATE")));
+    } else {
+        MainConnection::run(QStringLiteral("CREATE TRIGGER refuseDigest BEFORE INSERT ON UserSetting BEGIN SELECT "
+                                           "RAISE(ABORT, 'disk refused'); END"));
+    }
     SetAdminPwdForm form(nullptr);
     form.show();
     edit(form, "lineEditProtectionPassword")->setText(QStringLiteral("secret"));
@@ -175,8 +199,10 @@ void TestSetAdminPwdForm::failedWriteIsNotAccepted()
 
     QVERIFY(form.isVisible());
     QVERIFY(form.result() != QDialog::Accepted);
-    QCOMPARE(boxTexts(), QStringList{"The administrator password could not be "
-                                     "stored. Please see the log file."});
+    QCOMPARE(boxTexts(), QStringList{message});
+    colleague.reset();
+    QCOMPARE(userSetting(QStringLiteral("Manager.AdminPwd")).toString(),
+             AppSettings::adminPwdDigest(QStringLiteral("old")));
 }
 
 void TestSetAdminPwdForm::cancelWritesNothing()
