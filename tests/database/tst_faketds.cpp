@@ -92,6 +92,8 @@ private slots:
     void rollbackUndoesAndCommitKeeps();
     void formsAServerRefusesAreRefused_data();
     void formsAServerRefusesAreRefused();
+    void textComparesAsUnderTheServersCollation_data();
+    void textComparesAsUnderTheServersCollation();
     void heldLockHonoursTheLockTimeout_data();
     void heldLockHonoursTheLockTimeout();
     void writerWaitsForAnotherConnectionsTransaction();
@@ -326,7 +328,7 @@ void TestFakeTds::rollbackUndoesAndCommitKeeps()
     QCOMPARE(count(other, QStringLiteral("PartnerGroup")), 0);
     QVERIFY(commit ? db.commit() : db.rollback());
     QCOMPARE(count(other, QStringLiteral("PartnerGroup")), commit ? 1 : 0);
-    QCOMPARE(count(other, QStringLiteral("UserSetting WHERE Value = N'x'")) > 0, commit);
+    QCOMPARE(count(other, QStringLiteral("UserSetting WHERE Value LIKE N'x'")) > 0, commit);
     // The driver ends the transaction it chained to the commit or rollback when it leaves manual-commit mode.
     QCOMPARE(eventTexts(server, QStringLiteral("transaction")),
              (QStringList{"TM_BEGIN", commit ? "TM_COMMIT" : "TM_ROLLBACK", "TM_ROLLBACK"}));
@@ -383,6 +385,37 @@ void TestFakeTds::formsAServerRefusesAreRefused()
     QCOMPARE(eventTexts(server, QStringLiteral("unreadable")), QStringList{statement});
     // The connection stays usable.
     QCOMPARE(count(db, QStringLiteral("Partner")), 0);
+}
+
+void TestFakeTds::textComparesAsUnderTheServersCollation_data()
+{
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<int>("matches");
+
+    // The schema script's currencies include "EUR"; Partner holds one row named "Äpfel".
+    QTest::newRow("case does not count") << "Currency WHERE Value = 'eur'" << 1;
+    QTest::newRow("case of an umlaut does not count") << "Partner WHERE Name = N'äPFEL'" << 1;
+    QTest::newRow("accents count") << "Partner WHERE Name = N'Apfel'" << 0;
+    QTest::newRow("trailing blanks do not count") << "Currency WHERE Value = 'EUR   '" << 1;
+    QTest::newRow("leading blanks count") << "Currency WHERE Value = ' EUR'" << 0;
+    QTest::newRow("ntext searched with LIKE") << "Partner WHERE Notes LIKE N'%note%'" << 1;
+}
+
+void TestFakeTds::textComparesAsUnderTheServersCollation()
+{
+    QFETCH(QString, condition);
+    QFETCH(int, matches);
+    if (!haveFreeTds)
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+    TdsListener server({QStringLiteral("database:") + kDatabase});
+    QVERIFY2(server.isListening(), qPrintable(server.failure()));
+    QSqlDatabase db = connectTo(server, QStringLiteral("collation"));
+    QVERIFY(createSchema(db));
+    QSqlQuery insert = forwardQuery(db);
+    QVERIFY(
+        insert.exec(QStringLiteral("INSERT INTO Partner (UniqueID, Name, Notes) VALUES ('p', N'Äpfel', N'A note')")));
+    QCOMPARE(count(db, condition), matches);
+    QCOMPARE(eventTexts(server, QStringLiteral("unreadable")), QStringList());
 }
 
 void TestFakeTds::heldLockHonoursTheLockTimeout_data()

@@ -30,8 +30,8 @@
 # "params"}, {"event": "transaction", "text"}, {"event": "dropped", "text"}, {"event": "refused", "text"},
 # {"event": "unreadable", "text", "error"}, {"event": "error", "text", "number", "error"}, {"event": "lockwait"},
 # {"event": "locktimeout"}, {"event": "unsupported", "text"} (a server cursor), {"event": "close"}.
-import atexit, datetime, decimal, json, os, re, shutil, socket, sqlite3, struct, sys, tempfile, threading, time
-from urllib.parse import quote
+import atexit, datetime, decimal, json, os, re, shutil, signal, socket, sqlite3, struct, sys, tempfile, threading, time
+from urllib.parse import quote, unquote
 
 logfile = open(sys.argv[1], 'a', buffering=1)
 modes = sys.argv[2:]
@@ -249,7 +249,8 @@ def result_set(columns, rows):
 # ---- RPC parameters ------------------------------------------------------------------------------------------------
 
 FIXED = {0x30: 1, 0x34: 2, 0x38: 4, 0x7F: 8, 0x32: 1, 0x3B: 4, 0x3E: 8, 0x3D: 8, 0x1F: 0}
-PROCEDURES = {2: 'sp_cursoropen', 7: 'sp_cursorfetch', 9: 'sp_cursorclose', 10: 'sp_executesql', 11: 'sp_prepare', 12: 'sp_execute', 13: 'sp_prepexec', 15: 'sp_unprepare'}
+PROCEDURES = {2: 'sp_cursoropen', 7: 'sp_cursorfetch', 9: 'sp_cursorclose', 10: 'sp_executesql', 11: 'sp_prepare',
+              12: 'sp_execute', 13: 'sp_prepexec', 15: 'sp_unprepare'}
 
 
 class Reader:
@@ -525,11 +526,7 @@ class Store:
         return os.path.exists(self.path(name))
 
     def names(self):
-        return [self.display(n) for n in os.listdir(self.folder) if n.endswith('.sqlite')]
-
-    def display(self, file_name):
-        from urllib.parse import unquote
-        return unquote(file_name[:-len('.sqlite')])
+        return [unquote(n[:-len('.sqlite')]) for n in os.listdir(self.folder) if n.endswith('.sqlite')]
 
     def create(self, name, exist_ok=False):
         if self.exists(name):
@@ -556,8 +553,9 @@ class Store:
 
 
 def collate_nocase(a, b):
-    # Text compares case-insensitively, as under the server's default collation (accents count).
-    a, b = a.casefold(), b.casefold()
+    # Text compares case-insensitively, as under the server's default collation (accents count), and trailing
+    # blanks do not count, as the server pads the shorter text for a comparison.
+    a, b = a.rstrip(' ').casefold(), b.rstrip(' ').casefold()
     return (a > b) - (a < b)
 
 
@@ -580,7 +578,7 @@ class Session:
         self.sql.create_collation('NOCASE_ALL', collate_nocase)
         self.sql.execute('PRAGMA foreign_keys=ON')
         self.set_lock_timeout(self.lock_timeout)
-        self.database, self.types = database, {}
+        self.database, self.types, self.identity_insert = database, {}, None
         self.sql.execute('CREATE TEMP TABLE sys_databases (name nvarchar(128) COLLATE NOCASE_ALL, database_id int)')
         self.sql.execute('CREATE TEMP TABLE sys_server_principals (name nvarchar(128) COLLATE NOCASE_ALL, '
                          'type char(1))')
@@ -599,11 +597,14 @@ class Session:
         self.sql.execute('PRAGMA busy_timeout=%d' % (milliseconds if milliseconds >= 0 else 2 ** 31 - 1))
 
     def identity_column(self, table):
+        """The table's identity column (its AUTOINCREMENT key), or None."""
         row = self.sql.execute("SELECT sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE",
                                (table,)).fetchone()
         if not row:
             raise ServerError(208, "Invalid object name '%s'." % table)
-        return 'ID' if 'AUTOINCREMENT' in row[0] else None
+        if 'AUTOINCREMENT' not in row[0]:
+            return None
+        return next(c[1] for c in self.sql.execute('PRAGMA table_info("%s")' % table.replace('"', '')) if c[5])
 
     def refresh_catalog(self):
         with self.store.lock:
@@ -622,7 +623,7 @@ class Session:
         try:
             self.sql.execute('CREATE TEMP VIEW standin_types AS ' + select_sql)
             try:
-                found = [(row[2], None) for row in self.sql.execute('PRAGMA temp.table_info(standin_types)')]
+                found = [row[2] for row in self.sql.execute('PRAGMA temp.table_info(standin_types)')]
             finally:
                 self.sql.execute('DROP VIEW temp.standin_types')
         except sqlite3.Error:
@@ -798,7 +799,7 @@ def select(session, toks, params):
     declared = session.column_types(re.sub(r'@\w+', 'NULL', text))
     columns = []
     for i, d in enumerate(cursor.description):
-        kind = type_of(declared[i][0]) if declared and i < len(declared) and declared[i][0] else None
+        kind = type_of(declared[i]) if declared and i < len(declared) and declared[i] else None
         if kind is None or kind[0] not in KNOWN_TYPES:
             kind = guessed_type(row[i] for row in rows)
         # A column without a name of its own (an expression) comes without one, as from the server.
@@ -970,9 +971,43 @@ def exists_then(session, toks, params):
     return run(session, toks[end + 1:], params) if found.count else Outcome()
 
 
+COMPARISONS = {'=', '<>', '!=', '<', '>', '<=', '>=', '!<', '!>', 'in'}
+
+
+def refuse_text_comparison(session, toks):
+    """A text or ntext column of the statement's tables compared, sorted or grouped: the server refuses it."""
+    tables = {identifier(toks[i + 1]) for i, t in enumerate(toks[:-1]) if t.low in ('from', 'join', 'update', 'into')
+              or (t.text == ',' and i and toks[i - 1].kind in ('word', 'bracket') and
+                  any(x.low == 'from' for x in toks[:i]) and not any(x.low == 'where' for x in toks[:i]))}
+    texts = set()
+    for table in tables:
+        texts |= {row[1].lower() for row in session.sql.execute('PRAGMA table_info("%s")' % table.replace('"', ''))
+                  if (type_of(row[2]) or ('',))[0] in ('ntext', 'text')}
+    sorting = assigning = False
+    for i, t in enumerate(toks):
+        if t.low == 'by' and i and toks[i - 1].low in ('order', 'group'):
+            sorting = True
+        elif t.low in ('where', 'having', 'from', ')'):
+            sorting = assigning = False
+        elif t.low == 'set' and toks[0].low == 'update':
+            assigning = True
+        if t.kind not in ('word', 'bracket') or identifier(t).lower() not in texts or assigning:
+            continue
+        if sorting:
+            raise ServerError(306, 'The text, ntext, and image data types cannot be compared or sorted, except when '
+                              'using IS NULL or LIKE operator.', True)
+        if (toks[i - 1].low if i else '') in COMPARISONS or (toks[i + 1].low if i + 1 < len(toks) else '') in \
+                COMPARISONS:
+            # The server names the other operand's type and the operator; the stand-in names the usual case.
+            raise ServerError(402, 'The data types ntext and nvarchar are incompatible in the equal to operator.',
+                              True)
+
+
 def run(session, toks, params):
     """One statement; raises ServerError for what the server refuses."""
     refuse_sqlite_forms(toks)
+    if toks[0].low in ('select', 'update', 'delete'):
+        refuse_text_comparison(session, toks)
     first = toks[0].low
     second = toks[1].low if len(toks) > 1 else ''
     if first == 'select':
@@ -1235,7 +1270,8 @@ class Connection:
 
     @staticmethod
     def return_values(parameters, handle):
-        """The return status and the output parameters: a prepared handle, or for a cursor none (0) and no rows."""
+        """The return status and the output parameters: a prepared handle, or for a cursor on a statement without
+        rows no cursor (0) and an unknown row count (-1), the stand-in's guess of what a server answers then."""
         reply = b'\x79' + struct.pack('<i', 0)
         for ordinal, (name, output, value) in enumerate(parameters):
             if output:
@@ -1286,6 +1322,7 @@ def main():
     if folder is None:
         folder = tempfile.mkdtemp(prefix='faketds-')
         atexit.register(shutil.rmtree, folder, True)
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     store = Store(folder)
     for m in modes:
         if m.startswith('database:'):
