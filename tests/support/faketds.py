@@ -1088,6 +1088,9 @@ def answer(session, toks, params, text):
             outcome = Outcome(error=e)
         except sqlite3.Error as e:
             outcome = Outcome(error=sqlite_error(e, text))
+        except (IndexError, StopIteration):
+            # The statement ended where the form needs more.
+            outcome = Outcome(error=syntax(toks[-1].text))
         except (ValueError, ArithmeticError, TypeError) as e:
             # A stored value the answer's type cannot carry: the stand-in's own fault or a value a server would
             # have refused on write.
@@ -1310,6 +1313,9 @@ class Connection:
                     self.send(done(DONE_ATTN if kind == 0x06 else 0))
         except (OSError, Dropped):
             pass
+        except Exception as e:
+            # A request the stand-in could not take apart: the connection ends, as a server ends it on a broken stream.
+            log('unreadable', text='request', number=4014, error=repr(e))
         finally:
             if self.session:
                 self.session.close()
