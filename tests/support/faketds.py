@@ -5,12 +5,14 @@
 # into SQLite: bracketed names, N'' literals, TOP n, IDENTITY columns with SET IDENTITY_INSERT and @@IDENTITY /
 # SCOPE_IDENTITY(), the column types. A statement it cannot read as T-SQL is refused as a server refuses bad syntax,
 # and logged as "unreadable"; so are SQLite forms a server refuses (LIMIT, AUTOINCREMENT, INSERT OR REPLACE, a "?"
-# or ":name" placeholder). Result sets go back with the types a server sends for the declared column types.
+# or ":name" placeholder, IFNULL, ||), and an ntext column compared or sorted. Result sets go back with the types a
+# server sends for the declared column types; text compares as under the server's default collation (Latin1_General,
+# case-insensitive), and a bound text travels in its code page, as the driver sends it to such a server.
 #
 # It is a stand-in, not a server: no optimizer, no row or page locks (a transaction takes the whole database's write
 # lock at its beginning, and readers see the last committed state), no security (any login and password is taken),
-# no conversion errors on write (SQLite stores what it gets), and only the statement forms this program uses.
-# Where it has to guess what a server does, a comment says so.
+# no conversion errors on write (SQLite stores what it gets), no server cursors, one active result set a connection,
+# and only the statement forms this program uses. Where it has to guess what a server does, a comment says so.
 #
 #   faketds.py LOGFILE [MODE...]       listens on a free port of 127.0.0.1 and prints "LISTEN <port>"
 #     data:DIR         keep the databases in DIR (default: a fresh temporary folder, removed at the end)
@@ -28,8 +30,9 @@
 # commit, dropon:TM_COMMIT drops the connection at it).
 # Log lines, one JSON object each: {"event": "login", "user", "password", "database"}, {"event": "statement", "text",
 # "params"}, {"event": "transaction", "text"}, {"event": "dropped", "text"}, {"event": "refused", "text"},
-# {"event": "unreadable", "text", "error"}, {"event": "error", "text", "number", "error"}, {"event": "lockwait"},
-# {"event": "locktimeout"}, {"event": "unsupported", "text"} (a server cursor), {"event": "close"}.
+# {"event": "unreadable", "text", "number", "error"}, {"event": "error", "text", "number", "error"},
+# {"event": "lockwait"}, {"event": "locktimeout"}, {"event": "unsupported", "text"} (a server cursor),
+# {"event": "close"}.
 import atexit, datetime, decimal, json, os, re, shutil, signal, socket, sqlite3, struct, sys, tempfile, threading, time
 from urllib.parse import quote, unquote
 
@@ -778,7 +781,7 @@ def select(session, toks, params):
             (len(words) == 4 and words[1] == '@@identity' and words[2] == 'as'):
         name = toks[3].text if len(words) == 4 else ''
         return Outcome(result_set([(name, ('numeric', 38, 0), None)],
-                                  [[system_value(session, words[1])]]) + b'', 1)
+                                  [[system_value(session, words[1])]]), 1)
     values = dict(params)
 
     def substitute(t):
