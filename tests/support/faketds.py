@@ -402,8 +402,8 @@ KEYWORDS = {'select', 'from', 'where', 'insert', 'into', 'values', 'update', 'se
 
 
 class Token:
-    def __init__(self, kind, text):
-        self.kind, self.text = kind, text
+    def __init__(self, kind, text, start=0, end=0):
+        self.kind, self.text, self.start, self.end = kind, text, start, end
         self.low = text.lower()
 
     def __repr__(self):
@@ -420,7 +420,7 @@ def tokens(text):
                                   True)
             raise syntax(text[pos])
         if m.lastgroup != 'space':
-            result.append(Token(m.lastgroup, m.group()))
+            result.append(Token(m.lastgroup, m.group(), m.start(), m.end()))
         pos = m.end()
     return result
 
@@ -491,21 +491,34 @@ def sqlite_text(toks, substitute=None):
     return ' '.join(out)
 
 
+def set_length(toks):
+    """How many tokens a SET statement takes: T-SQL needs no semicolon before the next statement."""
+    words = [t.low for t in toks]
+    if len(words) > 4 and words[1] == 'transaction':
+        return min(len(words), 6 if words[4] in ('read', 'repeatable') else 5)
+    if 'on' in words or 'off' in words:
+        return min(i for i, w in enumerate(words) if w in ('on', 'off')) + 1
+    return min(len(words), 4 if len(words) > 2 and words[2] == '-' else 3)
+
+
 def statements(toks):
-    """A batch split at its semicolons."""
+    """A batch split at its semicolons, and after a SET statement."""
     parts, current = [], []
-    for t in toks:
+    for t in toks + [Token('op', ';')]:
         if t.text == ';':
+            while current and current[0].low == 'set' and set_length(current) < len(current):
+                parts.append(current[:set_length(current)])
+                current = current[set_length(current):]
             if current:
                 parts.append(current)
             current = []
         else:
             current.append(t)
-    return parts + ([current] if current else [])
+    return parts
 
 
-def source_text(toks):
-    return ' '.join(t.text for t in toks)
+def source_text(toks, text):
+    return text[toks[0].start:toks[-1].end]
 
 
 # ---- Storage -------------------------------------------------------------------------------------------------------
@@ -1172,7 +1185,7 @@ class Connection:
             if not part:
                 reply += done(more)
                 continue
-            outcome = answer(self.session, part, {}, source_text(part) if len(parts) > 1 else text)
+            outcome = answer(self.session, part, {}, source_text(part, text) if len(parts) > 1 else text)
             reply += self.outcome_tokens(outcome, more, 0xFD)
         self.send(reply)
 
