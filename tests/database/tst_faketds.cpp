@@ -370,6 +370,9 @@ void TestFakeTds::textComparesAsUnderTheServersCollation_data()
     QTest::newRow("trailing blanks do not count") << "Currency WHERE Value = 'EUR   '" << 1;
     QTest::newRow("leading blanks count") << "Currency WHERE Value = ' EUR'" << 0;
     QTest::newRow("ntext searched with LIKE") << "Partner WHERE Notes LIKE N'%note%'" << 1;
+    // The row's DateModified was written as the text "2026-12-18T07:45:12", which the server takes as that moment.
+    QTest::newRow("datetime written as text compares as the moment")
+        << "Partner WHERE DateModified < '2026-12-18 07:45:12.001' AND DateModified > '2026-12-18 07:45:11.999'" << 1;
 }
 
 void TestFakeTds::textComparesAsUnderTheServersCollation()
@@ -384,7 +387,8 @@ void TestFakeTds::textComparesAsUnderTheServersCollation()
     QVERIFY(createSchema(db));
     QSqlQuery insert = forwardQuery(db);
     QVERIFY(
-        insert.exec(QStringLiteral("INSERT INTO Partner (UniqueID, Name, Notes) VALUES ('p', N'Äpfel', N'A note')")));
+        insert.exec(QStringLiteral("INSERT INTO Partner (UniqueID, Name, Notes, DateModified) VALUES ('p', N'Äpfel', "
+                                   "N'A note', '2026-12-18T07:45:12')")));
     QCOMPARE(count(db, condition), matches);
     QCOMPARE(eventTexts(server, QStringLiteral("unreadable")), QStringList());
 }

@@ -709,7 +709,7 @@ def create_table(session, toks):
         else:
             current.append(t)
     parts.append(current)
-    definitions = []
+    definitions, dates = [], []
     for n, part in enumerate(parts, 1):
         if not part:
             raise syntax(')')
@@ -741,8 +741,16 @@ def create_table(session, toks):
         if kind[0] == 'datetime':
             extra = ' CONSTRAINT "date_%s" CHECK ("%s" IS NULL OR datetime("%s") IS NOT NULL)' % (column, column,
                                                                                                column)
+            dates.append(column)
         definitions.append('"%s" %s %s%s' % (column, type_text, sqlite_text(declared[size_end:]), extra))
     session.sql.execute('CREATE TABLE "%s" (%s)' % (table, ', '.join(definitions)))
+    # A datetime given as text in another form ("2026-12-18T07:45:12") is kept in the one form the stand-in
+    # compares and sorts, as the server keeps every datetime as a value.
+    for column, event in ((c, e) for c in dates for e in ('INSERT', 'UPDATE OF "%s"' % c)):
+        session.sql.execute(
+            'CREATE TRIGGER "datetime_{t}_{c}_{n}" AFTER {e} ON "{t}" WHEN NEW."{c}" <> strftime({f}, NEW."{c}") '
+            'BEGIN UPDATE "{t}" SET "{c}" = strftime({f}, NEW."{c}") WHERE rowid = NEW.rowid; END'
+            .format(t=table, c=column, e=event, n=event.split()[0], f="'%Y-%m-%d %H:%M:%f'"))
     session.types = {}
 
 
