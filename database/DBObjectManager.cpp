@@ -378,6 +378,9 @@ bool DBObjectManager::databaseCheck()
         reportCheckFailure(modes, modeStatement);
         return false;
     }
+    // Its rows are not needed. A server connection without multiple active result sets runs no further statement
+    // while they are pending ("Invalid cursor state").
+    modes.finish();
 
     QString version;
     if (!readDatabaseVersion(version))

@@ -17,6 +17,9 @@ const int kLockWait = 10000;
 
 // The stand-in's answer to the start's version check, so that the main connection opens on it.
 const QString kVersionRow = QStringLiteral("row:FROM UserSetting=3.4");
+// The database the program is set up for, empty: the check's other reads are answered without tables.
+const QString kDatabase = QStringLiteral("database:rymanager");
+const QString kModesUnread = QStringLiteral("norow:FROM RelaymoMode");
 const QString kHeldStatement = QStringLiteral("SELECT Name FROM Partner WHERE ID=1");
 const QString kLockText = QStringLiteral("Lock request time out period exceeded.");
 
@@ -48,8 +51,8 @@ QStringList described(const QList<QJsonObject> &events)
         QString line = kindOf(event);
         if (event.contains(QLatin1String("text")))
             line += QLatin1Char(' ') + event.value(QLatin1String("text")).toString();
-        if (event.contains(QLatin1String("ms")))
-            line += QStringLiteral(" after %1 ms").arg(event.value(QLatin1String("ms")).toInt());
+        if (event.contains(QLatin1String("milliseconds")))
+            line += QStringLiteral(" after %1 ms").arg(event.value(QLatin1String("milliseconds")).toInt());
         lines << line;
     }
     return lines;
@@ -103,7 +106,7 @@ void TestSqlServerLocks::init()
 // Left at the server's default, the start's first read would wait as long as the colleague's lock lasts.
 void TestSqlServerLocks::startUnderTheLock_waitsOnceAndAsks()
 {
-    TdsListener server({QStringLiteral("lockon:FROM UserSetting:60")});
+    TdsListener server({kDatabase, kModesUnread, QStringLiteral("lockon:FROM UserSetting:60")});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     TestProfile profile;
     configureServer(profile, server);
@@ -123,13 +126,13 @@ void TestSqlServerLocks::startUnderTheLock_waitsOnceAndAsks()
                                .arg(label));
     // Each attempt's connection is told the wait before its first statement, and the version check waits it once.
     const QStringList attempts =
-        described(server.events()).filter(QRegularExpression(QStringLiteral("^(login|lock-)|LOCK_TIMEOUT")));
+        described(server.events()).filter(QRegularExpression(QStringLiteral("^(login|lock)|LOCK_TIMEOUT")));
     QCOMPARE(attempts.size(), 6);
     for (int attempt = 0; attempt < 2; ++attempt) {
         QCOMPARE(attempts.at(3 * attempt), QStringLiteral("login"));
         QCOMPARE(attempts.at(3 * attempt + 1), setting(kLockWait));
         const QString held = attempts.at(3 * attempt + 2);
-        QVERIFY2(held.startsWith(QStringLiteral("lock-timeout ")), qPrintable(held));
+        QVERIFY2(held.startsWith(QStringLiteral("locktimeout ")), qPrintable(held));
         QVERIFY2(held.contains(QStringLiteral("SELECT Value FROM UserSetting")), qPrintable(held));
         QVERIFY2(held.endsWith(QStringLiteral(" after %1 ms").arg(kLockWait)), qPrintable(held));
     }
@@ -148,12 +151,14 @@ void TestSqlServerLocks::statementUnderTheLock_data()
     QTest::addColumn<QString>("logged");   // the log's one line of the lock
     QTest::addColumn<int>("errors");       // the error lines the action adds to the log
 
-    const QString held = QStringLiteral("lock-timeout ") + kHeldStatement;
+    const QString held = QStringLiteral("locktimeout ") + kHeldStatement;
+    const QString arrived = QStringLiteral("statement ") + kHeldStatement;
     QTest::newRow("a user's action waits once: its later statements are not run")
-        << false << QStringList{held + QStringLiteral(" after %1 ms").arg(kLockWait)}
+        << false << QStringList{arrived, held + QStringLiteral(" after %1 ms").arg(kLockWait)}
         << QStringLiteral("[ERROR] - Test: ") << 1;
     QTest::newRow("a timer's turn gives up at once, and the wait is set back after it")
-        << true << QStringList{setting(0), held + QStringLiteral(" after 0 ms"), setting(kLockWait)}
+        << true << QStringList{setting(0), arrived, held + QStringLiteral(" after 0 ms"),
+                                  setting(kLockWait)}
         << QStringLiteral("[WARN] - Test: another user's lock holds this back; the timers try again at their next "
                           "turns: [FreeTDS][SQL Server]") +
                kLockText
@@ -166,7 +171,7 @@ void TestSqlServerLocks::statementUnderTheLock()
     QFETCH(QStringList, sent);
     QFETCH(QString, logged);
     QFETCH(int, errors);
-    TdsListener server({kVersionRow, QStringLiteral("lockon:FROM Partner:60")});
+    TdsListener server({kDatabase, kVersionRow, kModesUnread, QStringLiteral("lockon:FROM Partner:60")});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     TestProfile profile;
     configureServer(profile, server);
@@ -207,7 +212,7 @@ void TestSqlServerLocks::reconnectWaitsAsTheConnectionDid()
 {
     QFETCH(bool, timer);
     QFETCH(int, wait);
-    TdsListener server({kVersionRow, QStringLiteral("dropon:FROM Partner")});
+    TdsListener server({kDatabase, kVersionRow, kModesUnread, QStringLiteral("dropon:FROM Partner")});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     TestProfile profile;
     configureServer(profile, server);
