@@ -622,7 +622,7 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne_data()
         << QStringList{"dropon:CREATE DATABASE", databaseThere} << kLost.arg(kCreatingDatabase) + kNothingMade << create
         << false << QStringList() << QStringList();
     QTest::newRow("lost at add login, no answer whether it was there: the login named")
-        << QStringList{"dropon:sp_addlogin"}
+        << QStringList{"dropon:sp_addlogin", "norow:COUNT(*) FROM sys.databases"}
         << kLost.arg(kCreatingLogin) + kLoginRemains + QLatin1Char('\n') + kElseRemoved << addLogin << true
         << QStringList{kDrop} << QStringList{kLoginRemains};
     // A refused or lost commit fails as every other step does.

@@ -306,7 +306,8 @@ void TestSqlServerOptions::valuesReachTheServerUnchanged()
     QFETCH(QString, database);
     QFETCH(QString, user);
     QFETCH(QString, password);
-    TdsListener server;
+    // The server has the database, as a server refuses a login to one it does not have.
+    TdsListener server({QStringLiteral("database:") + database});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     Profile profile;
     AppSettings::setUseSqlServer(true);

@@ -2,11 +2,15 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 TdsListener::TdsListener(const QStringList &modes)
 {
-    process.start(QStringLiteral(RYM_PYTHON),
-                  QStringList{QStringLiteral(RYM_FAKE_TDS), folder.filePath(QStringLiteral("server.log"))} + modes);
+    // The databases live in the listener's folder unless a mode names another, so that nothing outlives the test.
+    QStringList arguments{QStringLiteral(RYM_FAKE_TDS), folder.filePath(QStringLiteral("server.log"))};
+    if (modes.filter(QRegularExpression(QStringLiteral("^data:"))).isEmpty())
+        arguments << QStringLiteral("data:") + folder.filePath(QStringLiteral("data"));
+    process.start(QStringLiteral(RYM_PYTHON), arguments + modes);
     QByteArray output;
     while (!output.contains('\n') && process.waitForReadyRead(20000))
         output += process.readAllStandardOutput();

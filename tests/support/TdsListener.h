@@ -12,9 +12,10 @@
 class TdsListener
 {
 public:
-    // The modes of faketds.py: "failon:TEXT", "dropon:TEXT", "reseton:TEXT",
-    // "gone-after-drop", "row:TEXT=N,...". A transaction request counts as the statement "TM_BEGIN", "TM_COMMIT" or
-    // "TM_ROLLBACK".
+    // The modes of faketds.py: "data:DIR", "database:NAME", "failon:TEXT", "dropon:TEXT", "reseton:TEXT",
+    // "gone-after-drop", "row:TEXT=N,...", "norow:TEXT", "lockon:TEXT:SECONDS". A transaction request counts as the
+    // statement "TM_BEGIN", "TM_COMMIT" or "TM_ROLLBACK". The databases are kept in the listener's own folder unless
+    // "data:DIR" names another.
     explicit TdsListener(const QStringList &modes = {});
     ~TdsListener();
     TdsListener(const TdsListener &) = delete;
@@ -25,7 +26,8 @@ public:
     QString failure() const;
     // The host as the options dialog takes it: "127.0.0.1,PORT".
     QString host() const;
-    // What arrived so far, one object an event ("login", "statement", "transaction", "refused", "dropped", "close").
+    // What arrived so far, one object an event ("login", "statement", "transaction", "refused", "dropped",
+    // "unreadable", "error", "lockwait", "locktimeout", "unsupported", "close").
     QList<QJsonObject> events() const;
     // The logins that arrived, each as "user|password|database".
     QStringList logins() const;
