@@ -129,6 +129,30 @@ public:
                           : driver == QLatin1String("QSQLITE");
     }
 
+    // What went wrong, for a failed check: the boxes shown, the program's logged errors and the server's refusals.
+    QString diagnosis() const
+    {
+        QStringList lines;
+        for (const ScriptedSeams::ShownBox &box : ScriptedSeams::shownBoxes())
+            lines << QStringLiteral("box: ") + box.text;
+        lines << TestProfile::readFile(profile.logFile()).split(QLatin1Char('\n')).filter(QStringLiteral("[ERROR]"));
+        if (server) {
+            lines << QStringLiteral("events: %1").arg(server->events().size());
+            for (const QJsonObject &event : server->events()) {
+                const QString kind = event.value(QLatin1String("event")).toString();
+                if (qEnvironmentVariableIsSet("RYM_DEBUG_SERVER") || kind == QLatin1String("unreadable") ||
+                    kind == QLatin1String("error") || kind == QLatin1String("unsupported"))
+                    lines << QStringLiteral("server %1: %2 [%3] %4")
+                                 .arg(kind, event.value(QLatin1String("error")).toString(),
+                                      event.value(QLatin1String("text")).toString(),
+                                      QJsonDocument(event).toJson(QJsonDocument::Compact));
+            }
+        }
+        if (qEnvironmentVariableIsSet("RYM_DEBUG_SERVER"))
+            fprintf(stderr, "%s\n", qPrintable(lines.join(QLatin1Char('\n'))));
+        return lines.join(QLatin1Char('\n'));
+    }
+
     // The stand-in server's log of what the program sent that it could not read
     // as T-SQL.
     QStringList unreadStatements() const

@@ -371,12 +371,14 @@ QStringList favoriteTexts(RYManager &window)
 
 } // namespace
 
-// A step of the day that failed ends the day there.
+// A step of the day that failed ends the day there, with what the program and the server said.
 #define STEP(step)                                                                                                     \
     do {                                                                                                               \
         step;                                                                                                          \
-        if (QTest::currentTestFailed())                                                                                \
+        if (QTest::currentTestFailed()) {                                                                              \
+            qInfo("%s", qPrintable(backend.diagnosis()));                                                              \
             return;                                                                                                    \
+        }                                                                                                              \
     } while (false)
 
 // A user's day on each kind of database, through the window and the program's
@@ -414,9 +416,11 @@ void TestDayOfWork::runDay(const QString &kind, QStringList &day)
     ScriptedSeams::fixClock(QDateTime(QDate(2024, 3, 20), QTime(10, 15, 30)));
 
     std::unique_ptr<RYManager> window = backend.openWindow();
-    QVERIFY(backend.isOpenOnItsKind());
+    QVERIFY2(backend.isOpenOnItsKind(), qPrintable(backend.diagnosis()));
     QVERIFY(!DBObjectManager::isStartRefused());
-    QCOMPARE(boxTexts(), backend.onServer() ? QStringList{"Database successfully created!"} : QStringList());
+    // The set-up's own message, if any.
+    const QStringList setUpBoxes = backend.onServer() ? QStringList{"Database successfully created!"} : QStringList();
+    STEP(QCOMPARE(boxTexts(), setUpBoxes));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
@@ -456,11 +460,12 @@ void TestDayOfWork::runDay(const QString &kind, QStringList &day)
     pane->form().textEditNotes->setFocus();
     typeKeys(pane->form().textEditNotes, kNotes);
     QVERIFY(paneOn(*window, nodeNamed(*window, QStringLiteral("Bob (987654321)"))));
-    QVERIFY2(boxTexts().size() == (backend.onServer() ? 1 : 0), qPrintable(boxTexts().join(QLatin1Char('\n'))));
+    // No message since the last deletion's question.
+    STEP(QCOMPARE(boxTexts(), QStringList()));
     RYTreeWidgetItem *anna = nodeNamed(*window, QStringLiteral("Anna (123456789)"));
     QVERIFY(anna);
     const int annaId = recordId(anna);
-    QCOMPARE(TreeRecords::column("Partner", "Notes", annaId).toString(), kNotes);
+    STEP(QCOMPARE(TreeRecords::column("Partner", "Notes", annaId).toString(), kNotes));
 
     // A launch of the product for her.
     select(*window, anna);
@@ -519,7 +524,7 @@ void TestDayOfWork::runDay(const QString &kind, QStringList &day)
     window->close();
     window.reset();
     window = backend.openWindow();
-    QVERIFY(backend.isOpenOnItsKind());
+    QVERIFY2(backend.isOpenOnItsKind(), qPrintable(backend.diagnosis()));
     treeOf(*window)->expandAll();
     day << TreeDump::visibleTexts(treeOf(*window));
     day << QStringLiteral("favourites: ") + favoriteTexts(*window).join(QLatin1Char(','));
@@ -564,9 +569,10 @@ void TestDayOfWork::sameDayOnEachDatabase()
     QVERIFY(dayOnTheFile.contains(QStringLiteral("Currency: ID='5', Value='GBP'")));
     QVERIFY(dayOnTheFile.filter(QStringLiteral("'CHF'")).isEmpty());
     if (kind != kSQLite) {
-        QCOMPARE(day.size(), dayOnTheFile.size());
-        for (int i = 0; i < day.size(); ++i)
+        const qsizetype common = qMin(day.size(), dayOnTheFile.size());
+        for (qsizetype i = 0; i < common; ++i)
             QCOMPARE(day.at(i), dayOnTheFile.at(i));
+        QCOMPARE(day.mid(common).join(QLatin1Char('\n')), dayOnTheFile.mid(common).join(QLatin1Char('\n')));
     }
 }
 

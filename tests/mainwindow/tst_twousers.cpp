@@ -117,8 +117,10 @@ QStringList lockEvents(const Backend &backend)
     QStringList events;
     for (const QJsonObject &event : backend.server->events()) {
         const QString kind = event.value(QLatin1String("event")).toString();
-        if (kind.startsWith(QLatin1String("lock")))
-            events << kind + QLatin1Char(' ') + event.value(QLatin1String("text")).toString();
+        if (kind == QLatin1String("locktimeout"))
+            events << QStringLiteral("gave up after %1 ms").arg(event.value(QLatin1String("milliseconds")).toInt());
+        else if (kind == QLatin1String("lockwait"))
+            events << QStringLiteral("waited until the lock was gone");
     }
     return events;
 }
@@ -160,7 +162,7 @@ void TestTwoUsers::changePollShowsTheOtherUsersChange()
     if (!backend.missing().isEmpty())
         QSKIP(qPrintable(backend.missing()));
     std::unique_ptr<RYManager> window = backend.openWindow();
-    QVERIFY(backend.isOpenOnItsKind());
+    QVERIFY2(backend.isOpenOnItsKind(), qPrintable(backend.diagnosis()));
     // A marker written before both programs start: each one's first poll learns it.
     QVERIFY(addPartner(*window, QStringLiteral("Anna"), QStringLiteral("123456789")));
     window->refreshTimer_timeout();
@@ -185,7 +187,7 @@ void TestTwoUsers::actionMeetingALockWaitsOnceAndSaysSo()
     if (!backend.missing().isEmpty())
         QSKIP(qPrintable(backend.missing()));
     std::unique_ptr<RYManager> window = backend.openWindow();
-    QVERIFY(backend.isOpenOnItsKind());
+    QVERIFY2(backend.isOpenOnItsKind(), qPrintable(backend.diagnosis()));
     RYTreeWidgetItem *yves = addPartner(*window, QStringLiteral("Yves"), QStringLiteral("271828182"));
     QVERIFY(yves);
     window->form().tree->setCurrentItem(yves);
@@ -201,9 +203,8 @@ void TestTwoUsers::actionMeetingALockWaitsOnceAndSaysSo()
     const QStringList told = boxTexts().mid(boxesBefore);
     QCOMPARE(told.size(), 1);
     QVERIFY2(told.first().contains(kLockMessage), qPrintable(told.first()));
-    QCOMPARE(lockEvents(backend).size(), 1);
-    QVERIFY2(lockEvents(backend).first().startsWith(QLatin1String("lock-timeout")),
-             qPrintable(lockEvents(backend).join(QLatin1Char('\n'))));
+    // As long as SQLite's busy wait on a shared file.
+    QCOMPARE(lockEvents(backend), QStringList{"gave up after 10000 ms"});
     QCOMPARE(pane->form().textEditNotes->toPlainText(), QStringLiteral("kept"));
     QVERIFY(TreeRecords::column("Partner", "Notes", yves->getDBObject()->ID).toString().isEmpty());
 }
@@ -216,7 +217,7 @@ void TestTwoUsers::changePollMeetingALockGivesUpAtOnce()
     if (!backend.missing().isEmpty())
         QSKIP(qPrintable(backend.missing()));
     std::unique_ptr<RYManager> window = backend.openWindow();
-    QVERIFY(backend.isOpenOnItsKind());
+    QVERIFY2(backend.isOpenOnItsKind(), qPrintable(backend.diagnosis()));
     const qsizetype boxesBefore = ScriptedSeams::shownBoxes().size();
     const qsizetype locksBefore = lockEvents(backend).size();
 
@@ -224,9 +225,7 @@ void TestTwoUsers::changePollMeetingALockGivesUpAtOnce()
     window->refreshTimer_timeout();
 
     const QStringList locks = lockEvents(backend).mid(locksBefore);
-    QCOMPARE(locks.size(), 2);
-    for (const QString &lock : locks)
-        QVERIFY2(lock.startsWith(QLatin1String("lock-refused")), qPrintable(lock));
+    QCOMPARE(locks, QStringList({"gave up after 0 ms", "gave up after 0 ms"}));
     QCOMPARE(boxTexts().mid(boxesBefore), QStringList());
 }
 
