@@ -372,6 +372,9 @@ bool DBObjectManager::databaseCheck()
         reportCheckFailure(modes, modeStatement);
         return false;
     }
+    // Only that the table reads counts; its rows are left unread, and on SQL Server the connection takes no other
+    // statement while they are pending.
+    modes.finish();
 
     QString version;
     if (!readDatabaseVersion(version))
