@@ -183,7 +183,7 @@ void TestTwoUsers::changePollShowsTheOtherUsersChange()
 // user holds the data, and the edits stay.
 void TestTwoUsers::actionMeetingALockWaitsOnceAndSaysSo()
 {
-    Backend backend(kSqlServer, {}, {QStringLiteral("lockon:UPDATE Partner SET:60")});
+    Backend backend(kSqlServer, {}, {QStringLiteral("lockon:UPDATE Partner SET:15")});
     if (!backend.missing().isEmpty())
         QSKIP(qPrintable(backend.missing()));
     std::unique_ptr<RYManager> window = backend.openWindow();
@@ -213,7 +213,7 @@ void TestTwoUsers::actionMeetingALockWaitsOnceAndSaysSo()
 // turn waits on nothing, shows nothing, and the next turn reads again.
 void TestTwoUsers::changePollMeetingALockGivesUpAtOnce()
 {
-    Backend backend(kSqlServer, {}, {QStringLiteral("lockon:FROM ChangeLog:60")});
+    Backend backend(kSqlServer, {}, {QStringLiteral("lockon:FROM ChangeLog:15")});
     if (!backend.missing().isEmpty())
         QSKIP(qPrintable(backend.missing()));
     std::unique_ptr<RYManager> window = backend.openWindow();
