@@ -372,8 +372,8 @@ bool DBObjectManager::databaseCheck()
         reportCheckFailure(modes, modeStatement);
         return false;
     }
-    // Only that the table reads counts; its rows are left unread, and on SQL Server the connection takes no other
-    // statement while they are pending.
+    // Its rows are not needed. A server connection without multiple active result sets runs no further statement
+    // while they are pending ("Invalid cursor state").
     modes.finish();
 
     QString version;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "AppSettings.h"
 #include "DBObjectManager.h"
 #include "FakeSqlServerSession.h"
 #include "ManagerScope.h"
@@ -173,6 +174,8 @@ private slots:
     void loginReachesTheDriverManagerQuoted_data();
     void loginReachesTheDriverManagerQuoted();
     void valueTheDriverCannotCarryIsNeverSent();
+    void createdDatabaseOpensOnTheStandIn_data();
+    void createdDatabaseOpensOnTheStandIn();
 
 private:
     // The driver manager's settings of this test: the system's drivers, and a trace of every call.
@@ -840,4 +843,64 @@ void TestSqlServerCreation::valueTheDriverCannotCarryIsNeverSent()
 }
 
 QTEST_MAIN(TestSqlServerCreation)
+void TestSqlServerCreation::createdDatabaseOpensOnTheStandIn_data()
+{
+    QTest::addColumn<bool>("insertCurrentData");
+    QTest::newRow("empty database with the seed rows") << false;
+    QTest::newRow("copy of the current data") << true;
+}
+
+// The whole set-up on a server that keeps what it is given: the new database then opens as the program's
+// database, passes the start's version check, and holds what was copied into it.
+void TestSqlServerCreation::createdDatabaseOpensOnTheStandIn()
+{
+    QFETCH(bool, insertCurrentData);
+    if (!haveFreeTds)
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+    TdsListener server;
+    QVERIFY2(server.isListening(), qPrintable(server.failure()));
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope managerScope;
+    Seams::setMessageBoxRunner(recordBox);
+    const QString partner = QStringLiteral("Ä's \"Büro\"");
+    if (insertCurrentData) {
+        QSqlQuery insert = DBObjectManager::current()->getNewQuery();
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO Partner(UniqueID, Name, IsDeleted, IsFavorite) "
+                                              "VALUES ('{p}', :name, 0, 1)")));
+        insert.bindValue(QStringLiteral(":name"), partner);
+        QVERIFY(insert.exec());
+    }
+    sDBData data = creationData(insertCurrentData);
+    data.host = server.host();
+
+    const QPair<bool, QString> result = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
+    QVERIFY2(result.first, qPrintable(result.second));
+    DBObjectManager::dispose();
+    AppSettings::setUseSqlServer(true);
+    AppSettings::setSqlHost(server.host());
+    AppSettings::setSqlDatabase(data.database);
+    AppSettings::setSqlUser(data.user);
+    AppSettings::setSqlPwd(data.password);
+
+    QVERIFY(DBObjectManager::current()->isInitialized());
+    QCOMPARE(DBObjectManager::current()->getDbType(), 1);
+    QSqlQuery names = DBObjectManager::current()->getNewQuery();
+    QVERIFY(names.exec(QStringLiteral("SELECT Name FROM Partner")));
+    QStringList stored;
+    while (names.next())
+        stored << names.value(0).toString();
+    QCOMPARE(stored, insertCurrentData ? QStringList{partner} : QStringList());
+    QCOMPARE(server.logins().last(), data.user + QLatin1Char('|') + data.password + QLatin1Char('|') + data.database);
+    QStringList unread;
+    for (const QJsonObject &event : server.events()) {
+        if (event.value(QLatin1String("event")).toString() == QLatin1String("unreadable"))
+            unread << event.value(QLatin1String("text")).toString();
+    }
+    QCOMPARE(unread, QStringList());
+    QVERIFY(recordedBoxes.size() == 1);
+    const QString log = TestProfile::readFile(profile.logFile());
+    QVERIFY2(!log.contains(QStringLiteral("[ERROR]")), qPrintable(log));
+}
+
 #include "tst_sqlservercreation.moc"

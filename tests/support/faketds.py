@@ -1053,6 +1053,10 @@ def answer(session, toks, params, text):
             outcome = Outcome(error=e)
         except sqlite3.Error as e:
             outcome = Outcome(error=sqlite_error(e, text))
+        except (ValueError, ArithmeticError, TypeError) as e:
+            # A stored value the answer's type cannot carry: the stand-in's own fault or a value a server would
+            # have refused on write.
+            outcome = Outcome(error=ServerError(50000, 'The stand-in could not answer this statement: %r' % e, True))
     if outcome.error:
         e = outcome.error
         log('unreadable' if e.unreadable else 'error', text=text, number=e.number, error=e.text)
