@@ -18,6 +18,7 @@
 #include "OptionsTab.h"
 #include "SqlDateTime.h"
 #include "WindowFixture.h"
+#include "ZoneGuard.h"
 
 using namespace BackendFixture;
 
@@ -408,6 +409,8 @@ void TestDayOfWork::initTestCase()
 
 void TestDayOfWork::runDay(const QString &kind, QStringList &day)
 {
+    // Away from UTC, so that a time converted where it must not be, or not where it must, shows as a shifted hour.
+    const ZoneGuard zone("Europe/Berlin");
     Backend backend(kind, {{QStringLiteral("standardRate"), QStringLiteral("37.5")}});
     if (!backend.missing().isEmpty())
         QSKIP(qPrintable(backend.missing()));
