@@ -92,6 +92,8 @@ private slots:
     void rollbackUndoesAndCommitKeeps();
     void formsAServerRefusesAreRefused_data();
     void formsAServerRefusesAreRefused();
+    void textComparesAsUnderTheServersCollation_data();
+    void textComparesAsUnderTheServersCollation();
     void heldLockHonoursTheLockTimeout_data();
     void heldLockHonoursTheLockTimeout();
     void writerWaitsForAnotherConnectionsTransaction();
@@ -122,42 +124,30 @@ void TestFakeTds::boundValuesReadBackAsFromAServer_data()
 
     // The driver sends a bound text in the server's code page (Latin-1 here, as on most servers).
     const QString quoted = QStringLiteral("Müller's \"Büro\" – Straße ½ €");
-    QTest::newRow("nvarchar with umlauts and quotes") << "Partner"
-                                                      << "Name" << QVariant(quoted) << QVariant(quoted);
+    QTest::newRow("nvarchar with umlauts and quotes") << "Partner" << "Name" << QVariant(quoted) << QVariant(quoted);
     const QString longNotes = QStringLiteral("Zeile mit Ä'\n").repeated(700);
-    QTest::newRow("ntext longer than a packet") << "Partner"
-                                                << "Notes" << QVariant(longNotes) << QVariant(longNotes);
-    QTest::newRow("empty ntext stays empty, not null") << "Partner"
-                                                       << "Notes" << QVariant(QString("")) << QVariant(QString(""));
+    QTest::newRow("ntext longer than a packet") << "Partner" << "Notes" << QVariant(longNotes) << QVariant(longNotes);
+    QTest::newRow("empty ntext stays empty, not null") << "Partner" << "Notes" << QVariant(QString(""))
+        << QVariant(QString(""));
     const QDateTime moment(QDate(2026, 12, 18), QTime(7, 45, 12, 500));
-    QTest::newRow("datetime with milliseconds a datetime holds")
-        << "Partner"
-        << "DateModified" << QVariant(moment) << QVariant(moment);
-    QTest::newRow("datetime null") << "Partner"
-                                   << "DateModified" << QVariant(QMetaType(QMetaType::QDateTime))
-                                   << QVariant(QMetaType(QMetaType::QDateTime));
+    QTest::newRow("datetime with milliseconds a datetime holds") << "Partner" << "DateModified" << QVariant(moment)
+        << QVariant(moment);
+    QTest::newRow("datetime null") << "Partner" << "DateModified" << QVariant(QMetaType(QMetaType::QDateTime))
+        << QVariant(QMetaType(QMetaType::QDateTime));
     // The driver describes bit and tinyint as unsigned, and QODBC hands them over as such.
-    QTest::newRow("bit true") << "Partner"
-                              << "IsFavorite" << QVariant(true) << QVariant(1u);
-    QTest::newRow("bit false") << "Partner"
-                               << "IsFavorite" << QVariant(false) << QVariant(0u);
-    QTest::newRow("bit null") << "Partner"
-                              << "IsFavorite" << QVariant(QMetaType(QMetaType::Bool))
-                              << QVariant(QMetaType(QMetaType::Bool));
-    QTest::newRow("int null") << "Partner"
-                              << "PartnerGroup_ID" << QVariant(QMetaType(QMetaType::Int))
-                              << QVariant(QMetaType(QMetaType::Int));
-    QTest::newRow("int") << "CustomFieldDesc"
-                         << "Type" << QVariant(-2147483647) << QVariant(-2147483647);
-    QTest::newRow("tinyint") << "RemoteDesktop"
-                             << "dispRes" << QVariant(200) << QVariant(200u);
-    QTest::newRow("decimal rounded to its scale") << "RelaymoConnection"
-                                                  << "Price" << QVariant(12.34567) << QVariant(12.3457);
-    QTest::newRow("decimal negative") << "RelaymoConnection"
-                                      << "Price" << QVariant(-0.5) << QVariant(-0.5);
-    QTest::newRow("varchar in its code page")
-        << "Currency"
-        << "Value" << QVariant(QStringLiteral("€ Ä")) << QVariant(QStringLiteral("€ Ä"));
+    QTest::newRow("bit true") << "Partner" << "IsFavorite" << QVariant(true) << QVariant(1u);
+    QTest::newRow("bit false") << "Partner" << "IsFavorite" << QVariant(false) << QVariant(0u);
+    QTest::newRow("bit null") << "Partner" << "IsFavorite" << QVariant(QMetaType(QMetaType::Bool))
+        << QVariant(QMetaType(QMetaType::Bool));
+    QTest::newRow("int null") << "Partner" << "PartnerGroup_ID" << QVariant(QMetaType(QMetaType::Int))
+        << QVariant(QMetaType(QMetaType::Int));
+    QTest::newRow("int") << "CustomFieldDesc" << "Type" << QVariant(-2147483647) << QVariant(-2147483647);
+    QTest::newRow("tinyint") << "RemoteDesktop" << "dispRes" << QVariant(200) << QVariant(200u);
+    QTest::newRow("decimal rounded to its scale") << "RelaymoConnection" << "Price" << QVariant(12.34567)
+        << QVariant(12.3457);
+    QTest::newRow("decimal negative") << "RelaymoConnection" << "Price" << QVariant(-0.5) << QVariant(-0.5);
+    QTest::newRow("varchar in its code page") << "Currency" << "Value" << QVariant(QStringLiteral("€ Ä"))
+        << QVariant(QStringLiteral("€ Ä"));
 }
 
 // Every row is stored with a bound value through a prepared statement and read back by a second connection.
@@ -168,8 +158,7 @@ void TestFakeTds::boundValuesReadBackAsFromAServer()
     QFETCH(QVariant, bound);
     QFETCH(QVariant, read);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC "
-              "(/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase writer = connectTo(server, QStringLiteral("writer"));
@@ -230,8 +219,7 @@ void TestFakeTds::boundValuesReadBackAsFromAServer()
 void TestFakeTds::identityValues()
 {
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC "
-              "(/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("identity"));
@@ -266,16 +254,16 @@ void TestFakeTds::explicitIdentityNeedsIdentityInsert_data()
     QTest::addColumn<QString>("refusal"); // the native error of the last statement, empty if it ran
 
     const QString explicitId = QStringLiteral("INSERT INTO Currency (ID, UniqueID, Value) VALUES (40, 'x', 'x')");
-    QTest::newRow("explicit ID with IDENTITY_INSERT ON")
-        << QStringList{"SET IDENTITY_INSERT Currency ON", explicitId} << "";
+    QTest::newRow("explicit ID with IDENTITY_INSERT ON") << QStringList{"SET IDENTITY_INSERT Currency ON", explicitId}
+        << "";
     QTest::newRow("explicit ID without IDENTITY_INSERT") << QStringList{explicitId} << "544";
     QTest::newRow("explicit ID after IDENTITY_INSERT OFF")
         << QStringList{"SET IDENTITY_INSERT Currency ON", "SET IDENTITY_INSERT Currency OFF", explicitId} << "544";
     QTest::newRow("no ID while IDENTITY_INSERT ON")
         << QStringList{"SET IDENTITY_INSERT Currency ON", "INSERT INTO Currency (UniqueID, Value) VALUES ('x', 'x')"}
         << "545";
-    QTest::newRow("IDENTITY_INSERT on a table without an identity")
-        << QStringList{"SET IDENTITY_INSERT RelaymoMode ON"} << "8106";
+    QTest::newRow("IDENTITY_INSERT on a table without an identity") << QStringList{"SET IDENTITY_INSERT RelaymoMode ON"}
+        << "8106";
 }
 
 void TestFakeTds::explicitIdentityNeedsIdentityInsert()
@@ -283,8 +271,7 @@ void TestFakeTds::explicitIdentityNeedsIdentityInsert()
     QFETCH(QStringList, statements);
     QFETCH(QString, refusal);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC "
-              "(/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("identity"));
@@ -310,8 +297,7 @@ void TestFakeTds::rollbackUndoesAndCommitKeeps()
 {
     QFETCH(bool, commit);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC "
-              "(/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("writer"));
@@ -326,7 +312,7 @@ void TestFakeTds::rollbackUndoesAndCommitKeeps()
     QCOMPARE(count(other, QStringLiteral("PartnerGroup")), 0);
     QVERIFY(commit ? db.commit() : db.rollback());
     QCOMPARE(count(other, QStringLiteral("PartnerGroup")), commit ? 1 : 0);
-    QCOMPARE(count(other, QStringLiteral("UserSetting WHERE Value = N'x'")) > 0, commit);
+    QCOMPARE(count(other, QStringLiteral("UserSetting WHERE Value LIKE N'x'")) > 0, commit);
     // The driver ends the transaction it chained to the commit or rollback when it leaves manual-commit mode.
     QCOMPARE(eventTexts(server, QStringLiteral("transaction")),
              (QStringList{"TM_BEGIN", commit ? "TM_COMMIT" : "TM_ROLLBACK", "TM_ROLLBACK"}));
@@ -337,32 +323,20 @@ void TestFakeTds::formsAServerRefusesAreRefused_data()
     QTest::addColumn<QString>("statement");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("LIMIT") << "SELECT * FROM Partner LIMIT 1"
-                           << "102";
+    QTest::newRow("LIMIT") << "SELECT * FROM Partner LIMIT 1" << "102";
     QTest::newRow("INSERT OR REPLACE") << "INSERT OR REPLACE INTO Currency (UniqueID, Value) VALUES ('a', 'b')"
-                                       << "156";
-    QTest::newRow("AUTOINCREMENT") << "CREATE TABLE T (ID INTEGER PRIMARY KEY AUTOINCREMENT)"
-                                   << "102";
-    QTest::newRow("CREATE INDEX IF NOT EXISTS") << "CREATE INDEX IF NOT EXISTS IX ON Partner (Name)"
-                                                << "156";
-    QTest::newRow("named placeholder reaching the server") << "SELECT * FROM Partner WHERE ID = :id"
-                                                           << "102";
-    QTest::newRow("SQLite function") << "SELECT IFNULL(Name, '') FROM Partner"
-                                     << "195";
-    QTest::newRow("SQLite catalog") << "SELECT name FROM sqlite_master"
-                                    << "208";
-    QTest::newRow("TRUE literal") << "UPDATE Partner SET IsDeleted = TRUE"
-                                  << "207";
-    QTest::newRow("string concatenation with ||") << "SELECT Name || 'x' FROM Partner"
-                                                  << "102";
-    QTest::newRow("BEGIN IMMEDIATE") << "BEGIN IMMEDIATE"
-                                     << "102";
-    QTest::newRow("unknown statement") << "UPSERT Partner SET Name = 'x'"
-                                       << "102";
-    QTest::newRow("unknown column type") << "CREATE TABLE T (ID INTEGER, Flag BOOLEAN)"
-                                         << "2715";
-    QTest::newRow("unclosed quote") << "SELECT 'abc FROM Partner"
-                                    << "105";
+        << "156";
+    QTest::newRow("AUTOINCREMENT") << "CREATE TABLE T (ID INTEGER PRIMARY KEY AUTOINCREMENT)" << "102";
+    QTest::newRow("CREATE INDEX IF NOT EXISTS") << "CREATE INDEX IF NOT EXISTS IX ON Partner (Name)" << "156";
+    QTest::newRow("named placeholder reaching the server") << "SELECT * FROM Partner WHERE ID = :id" << "102";
+    QTest::newRow("SQLite function") << "SELECT IFNULL(Name, '') FROM Partner" << "195";
+    QTest::newRow("SQLite catalog") << "SELECT name FROM sqlite_master" << "208";
+    QTest::newRow("TRUE literal") << "UPDATE Partner SET IsDeleted = TRUE" << "207";
+    QTest::newRow("string concatenation with ||") << "SELECT Name || 'x' FROM Partner" << "102";
+    QTest::newRow("BEGIN IMMEDIATE") << "BEGIN IMMEDIATE" << "102";
+    QTest::newRow("unknown statement") << "UPSERT Partner SET Name = 'x'" << "102";
+    QTest::newRow("unknown column type") << "CREATE TABLE T (ID INTEGER, Flag BOOLEAN)" << "2715";
+    QTest::newRow("unclosed quote") << "SELECT 'abc FROM Partner" << "105";
 }
 
 // A form the stand-in does not read as T-SQL fails as a server fails it, and is logged as unreadable.
@@ -371,8 +345,7 @@ void TestFakeTds::formsAServerRefusesAreRefused()
     QFETCH(QString, statement);
     QFETCH(QString, code);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC "
-              "(/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("refused"));
@@ -385,45 +358,73 @@ void TestFakeTds::formsAServerRefusesAreRefused()
     QCOMPARE(count(db, QStringLiteral("Partner")), 0);
 }
 
+void TestFakeTds::textComparesAsUnderTheServersCollation_data()
+{
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<int>("matches");
+
+    // The schema script's currencies include "EUR"; Partner holds one row named "Äpfel".
+    QTest::newRow("case does not count") << "Currency WHERE Value = 'eur'" << 1;
+    QTest::newRow("case of an umlaut does not count") << "Partner WHERE Name = N'äPFEL'" << 1;
+    QTest::newRow("accents count") << "Partner WHERE Name = N'Apfel'" << 0;
+    QTest::newRow("trailing blanks do not count") << "Currency WHERE Value = 'EUR   '" << 1;
+    QTest::newRow("leading blanks count") << "Currency WHERE Value = ' EUR'" << 0;
+    QTest::newRow("ntext searched with LIKE") << "Partner WHERE Notes LIKE N'%note%'" << 1;
+    // The row's DateModified was written as the text "2026-12-18T07:45:12", which the server takes as that moment.
+    QTest::newRow("datetime written as text compares as the moment")
+        << "Partner WHERE DateModified < '2026-12-18 07:45:12.001' AND DateModified > '2026-12-18 07:45:11.999'" << 1;
+}
+
+void TestFakeTds::textComparesAsUnderTheServersCollation()
+{
+    QFETCH(QString, condition);
+    QFETCH(int, matches);
+    if (!haveFreeTds)
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+    TdsListener server({QStringLiteral("database:") + kDatabase});
+    QVERIFY2(server.isListening(), qPrintable(server.failure()));
+    QSqlDatabase db = connectTo(server, QStringLiteral("collation"));
+    QVERIFY(createSchema(db));
+    QSqlQuery insert = forwardQuery(db);
+    QVERIFY(
+        insert.exec(QStringLiteral("INSERT INTO Partner (UniqueID, Name, Notes, DateModified) VALUES ('p', N'Äpfel', "
+                                   "N'A note', '2026-12-18T07:45:12')")));
+    QCOMPARE(count(db, condition), matches);
+    QCOMPARE(eventTexts(server, QStringLiteral("unreadable")), QStringList());
+}
+
 void TestFakeTds::heldLockHonoursTheLockTimeout_data()
 {
     QTest::addColumn<QString>("timeout"); // the connection's SET LOCK_TIMEOUT, empty for none
+    QTest::addColumn<bool>("sameBatch");  // sent with the held statement, without a semicolon
     QTest::addColumn<QString>("code");    // the native error of the held statement, empty if it ran
     QTest::addColumn<QString>("event");
 
-    QTest::newRow("shorter timeout: error 1222") << "SET LOCK_TIMEOUT 50"
-                                                 << "1222"
-                                                 << "locktimeout";
-    QTest::newRow("no wait: error 1222") << "SET LOCK_TIMEOUT 0"
-                                         << "1222"
-                                         << "locktimeout";
-    QTest::newRow("default: waits the lock out") << ""
-                                                 << ""
-                                                 << "lockwait";
-    QTest::newRow("wait for ever: waits the lock out") << "SET LOCK_TIMEOUT -1"
-                                                       << ""
-                                                       << "lockwait";
-    QTest::newRow("longer timeout: waits the lock out") << "SET LOCK_TIMEOUT 60000"
-                                                        << ""
-                                                        << "lockwait";
+    QTest::newRow("shorter timeout: error 1222") << "SET LOCK_TIMEOUT 50" << false << "1222" << "locktimeout";
+    QTest::newRow("no wait: error 1222") << "SET LOCK_TIMEOUT 0" << false << "1222" << "locktimeout";
+    QTest::newRow("no wait in the same batch: error 1222") << "SET LOCK_TIMEOUT 0" << true << "1222" << "locktimeout";
+    QTest::newRow("default: waits the lock out") << "" << false << "" << "lockwait";
+    QTest::newRow("wait for ever: waits the lock out") << "SET LOCK_TIMEOUT -1" << false << "" << "lockwait";
+    QTest::newRow("longer timeout: waits the lock out") << "SET LOCK_TIMEOUT 60000" << false << "" << "lockwait";
 }
 
 void TestFakeTds::heldLockHonoursTheLockTimeout()
 {
     QFETCH(QString, timeout);
+    QFETCH(bool, sameBatch);
     QFETCH(QString, code);
     QFETCH(QString, event);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC "
-              "(/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase, QStringLiteral("lockon:FROM UserSetting:1")});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("locked"));
     QVERIFY(createSchema(db));
     QSqlQuery query = forwardQuery(db);
-    if (!timeout.isEmpty())
+    const QString held = QStringLiteral("SELECT Value FROM UserSetting");
+    if (!timeout.isEmpty() && !sameBatch)
         QVERIFY(query.exec(timeout));
-    QCOMPARE(query.exec(QStringLiteral("SELECT Value FROM UserSetting")), code.isEmpty());
+    QCOMPARE(query.exec(sameBatch ? timeout + QLatin1Char('\n') + held : held), code.isEmpty());
     QCOMPARE(query.lastError().nativeErrorCode(), code);
     if (!code.isEmpty())
         QVERIFY2(query.lastError().databaseText().contains(QLatin1String("Lock request time out period exceeded.")),
@@ -431,7 +432,7 @@ void TestFakeTds::heldLockHonoursTheLockTimeout()
     else
         QVERIFY(query.next());
     query.finish();
-    QCOMPARE(eventTexts(server, event), QStringList{"SELECT Value FROM UserSetting"});
+    QCOMPARE(eventTexts(server, event), QStringList{held});
     // Statements that do not name it run at once.
     QCOMPARE(count(db, QStringLiteral("Partner")), 0);
 }
@@ -441,8 +442,7 @@ void TestFakeTds::heldLockHonoursTheLockTimeout()
 void TestFakeTds::writerWaitsForAnotherConnectionsTransaction()
 {
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC "
-              "(/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase first = connectTo(server, QStringLiteral("first"));
@@ -460,8 +460,7 @@ void TestFakeTds::writerWaitsForAnotherConnectionsTransaction()
 void TestFakeTds::loginToAnUnknownDatabaseFails()
 {
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC "
-              "(/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server;
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("unknown"));

@@ -5,12 +5,14 @@
 # into SQLite: bracketed names, N'' literals, TOP n, IDENTITY columns with SET IDENTITY_INSERT and @@IDENTITY /
 # SCOPE_IDENTITY(), the column types. A statement it cannot read as T-SQL is refused as a server refuses bad syntax,
 # and logged as "unreadable"; so are SQLite forms a server refuses (LIMIT, AUTOINCREMENT, INSERT OR REPLACE, a "?"
-# or ":name" placeholder). Result sets go back with the types a server sends for the declared column types.
+# or ":name" placeholder, IFNULL, ||), and an ntext column compared or sorted. Result sets go back with the types a
+# server sends for the declared column types; text compares as under the server's default collation (Latin1_General,
+# case-insensitive), and a bound text travels in its code page, as the driver sends it to such a server.
 #
 # It is a stand-in, not a server: no optimizer, no row or page locks (a transaction takes the whole database's write
 # lock at its beginning, and readers see the last committed state), no security (any login and password is taken),
-# no conversion errors on write (SQLite stores what it gets), and only the statement forms this program uses.
-# Where it has to guess what a server does, a comment says so.
+# no conversion errors on write (SQLite stores what it gets), no server cursors, one active result set a connection,
+# and only the statement forms this program uses. Where it has to guess what a server does, a comment says so.
 #
 #   faketds.py LOGFILE [MODE...]       listens on a free port of 127.0.0.1 and prints "LISTEN <port>"
 #     data:DIR         keep the databases in DIR (default: a fresh temporary folder, removed at the end)
@@ -28,10 +30,11 @@
 # commit, dropon:TM_COMMIT drops the connection at it).
 # Log lines, one JSON object each: {"event": "login", "user", "password", "database"}, {"event": "statement", "text",
 # "params"}, {"event": "transaction", "text"}, {"event": "dropped", "text"}, {"event": "refused", "text"},
-# {"event": "unreadable", "text", "error"}, {"event": "error", "text", "number", "error"}, {"event": "lockwait"},
-# {"event": "locktimeout"}, {"event": "unsupported", "text"} (a server cursor), {"event": "close"}.
-import atexit, datetime, decimal, json, os, re, shutil, socket, sqlite3, struct, sys, tempfile, threading, time
-from urllib.parse import quote
+# {"event": "unreadable", "text", "number", "error"}, {"event": "error", "text", "number", "error"},
+# {"event": "lockwait"}, {"event": "locktimeout"}, {"event": "unsupported", "text"} (a server cursor),
+# {"event": "close"}.
+import atexit, datetime, decimal, json, os, re, shutil, signal, socket, sqlite3, struct, sys, tempfile, threading, time
+from urllib.parse import quote, unquote
 
 logfile = open(sys.argv[1], 'a', buffering=1)
 modes = sys.argv[2:]
@@ -249,7 +252,8 @@ def result_set(columns, rows):
 # ---- RPC parameters ------------------------------------------------------------------------------------------------
 
 FIXED = {0x30: 1, 0x34: 2, 0x38: 4, 0x7F: 8, 0x32: 1, 0x3B: 4, 0x3E: 8, 0x3D: 8, 0x1F: 0}
-PROCEDURES = {2: 'sp_cursoropen', 7: 'sp_cursorfetch', 9: 'sp_cursorclose', 10: 'sp_executesql', 11: 'sp_prepare', 12: 'sp_execute', 13: 'sp_prepexec', 15: 'sp_unprepare'}
+PROCEDURES = {2: 'sp_cursoropen', 7: 'sp_cursorfetch', 9: 'sp_cursorclose', 10: 'sp_executesql', 11: 'sp_prepare',
+              12: 'sp_execute', 13: 'sp_prepexec', 15: 'sp_unprepare'}
 
 
 class Reader:
@@ -398,8 +402,8 @@ KEYWORDS = {'select', 'from', 'where', 'insert', 'into', 'values', 'update', 'se
 
 
 class Token:
-    def __init__(self, kind, text):
-        self.kind, self.text = kind, text
+    def __init__(self, kind, text, start=0, end=0):
+        self.kind, self.text, self.start, self.end = kind, text, start, end
         self.low = text.lower()
 
     def __repr__(self):
@@ -416,7 +420,7 @@ def tokens(text):
                                   True)
             raise syntax(text[pos])
         if m.lastgroup != 'space':
-            result.append(Token(m.lastgroup, m.group()))
+            result.append(Token(m.lastgroup, m.group(), m.start(), m.end()))
         pos = m.end()
     return result
 
@@ -487,21 +491,34 @@ def sqlite_text(toks, substitute=None):
     return ' '.join(out)
 
 
+def set_length(toks):
+    """How many tokens a SET statement takes: T-SQL needs no semicolon before the next statement."""
+    words = [t.low for t in toks]
+    if len(words) > 4 and words[1] == 'transaction':
+        return min(len(words), 6 if words[4] in ('read', 'repeatable') else 5)
+    if 'on' in words or 'off' in words:
+        return min(i for i, w in enumerate(words) if w in ('on', 'off')) + 1
+    return min(len(words), 4 if len(words) > 2 and words[2] == '-' else 3)
+
+
 def statements(toks):
-    """A batch split at its semicolons."""
+    """A batch split at its semicolons, and after a SET statement."""
     parts, current = [], []
-    for t in toks:
+    for t in toks + [Token('op', ';')]:
         if t.text == ';':
+            while current and current[0].low == 'set' and set_length(current) < len(current):
+                parts.append(current[:set_length(current)])
+                current = current[set_length(current):]
             if current:
                 parts.append(current)
             current = []
         else:
             current.append(t)
-    return parts + ([current] if current else [])
+    return parts
 
 
-def source_text(toks):
-    return ' '.join(t.text for t in toks)
+def source_text(toks, text):
+    return text[toks[0].start:toks[-1].end]
 
 
 # ---- Storage -------------------------------------------------------------------------------------------------------
@@ -525,11 +542,7 @@ class Store:
         return os.path.exists(self.path(name))
 
     def names(self):
-        return [self.display(n) for n in os.listdir(self.folder) if n.endswith('.sqlite')]
-
-    def display(self, file_name):
-        from urllib.parse import unquote
-        return unquote(file_name[:-len('.sqlite')])
+        return [unquote(n[:-len('.sqlite')]) for n in os.listdir(self.folder) if n.endswith('.sqlite')]
 
     def create(self, name, exist_ok=False):
         if self.exists(name):
@@ -556,8 +569,9 @@ class Store:
 
 
 def collate_nocase(a, b):
-    # Text compares case-insensitively, as under the server's default collation (accents count).
-    a, b = a.casefold(), b.casefold()
+    # Text compares case-insensitively, as under the server's default collation (accents count), and trailing
+    # blanks do not count, as the server pads the shorter text for a comparison.
+    a, b = a.rstrip(' ').casefold(), b.rstrip(' ').casefold()
     return (a > b) - (a < b)
 
 
@@ -580,7 +594,7 @@ class Session:
         self.sql.create_collation('NOCASE_ALL', collate_nocase)
         self.sql.execute('PRAGMA foreign_keys=ON')
         self.set_lock_timeout(self.lock_timeout)
-        self.database, self.types = database, {}
+        self.database, self.types, self.identity_insert = database, {}, None
         self.sql.execute('CREATE TEMP TABLE sys_databases (name nvarchar(128) COLLATE NOCASE_ALL, database_id int)')
         self.sql.execute('CREATE TEMP TABLE sys_server_principals (name nvarchar(128) COLLATE NOCASE_ALL, '
                          'type char(1))')
@@ -599,11 +613,14 @@ class Session:
         self.sql.execute('PRAGMA busy_timeout=%d' % (milliseconds if milliseconds >= 0 else 2 ** 31 - 1))
 
     def identity_column(self, table):
+        """The table's identity column (its AUTOINCREMENT key), or None."""
         row = self.sql.execute("SELECT sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE",
                                (table,)).fetchone()
         if not row:
             raise ServerError(208, "Invalid object name '%s'." % table)
-        return 'ID' if 'AUTOINCREMENT' in row[0] else None
+        if 'AUTOINCREMENT' not in row[0]:
+            return None
+        return next(c[1] for c in self.sql.execute('PRAGMA table_info("%s")' % table.replace('"', '')) if c[5])
 
     def refresh_catalog(self):
         with self.store.lock:
@@ -622,7 +639,7 @@ class Session:
         try:
             self.sql.execute('CREATE TEMP VIEW standin_types AS ' + select_sql)
             try:
-                found = [(row[2], None) for row in self.sql.execute('PRAGMA temp.table_info(standin_types)')]
+                found = [row[2] for row in self.sql.execute('PRAGMA temp.table_info(standin_types)')]
             finally:
                 self.sql.execute('DROP VIEW temp.standin_types')
         except sqlite3.Error:
@@ -692,7 +709,7 @@ def create_table(session, toks):
         else:
             current.append(t)
     parts.append(current)
-    definitions = []
+    definitions, dates = [], []
     for n, part in enumerate(parts, 1):
         if not part:
             raise syntax(')')
@@ -724,8 +741,16 @@ def create_table(session, toks):
         if kind[0] == 'datetime':
             extra = ' CONSTRAINT "date_%s" CHECK ("%s" IS NULL OR datetime("%s") IS NOT NULL)' % (column, column,
                                                                                                column)
+            dates.append(column)
         definitions.append('"%s" %s %s%s' % (column, type_text, sqlite_text(declared[size_end:]), extra))
     session.sql.execute('CREATE TABLE "%s" (%s)' % (table, ', '.join(definitions)))
+    # A datetime given as text in another form ("2026-12-18T07:45:12") is kept in the one form the stand-in
+    # compares and sorts, as the server keeps every datetime as a value.
+    for column, event in ((c, e) for c in dates for e in ('INSERT', 'UPDATE OF "%s"' % c)):
+        session.sql.execute(
+            'CREATE TRIGGER "datetime_{t}_{c}_{n}" AFTER {e} ON "{t}" WHEN NEW."{c}" <> strftime({f}, NEW."{c}") '
+            'BEGIN UPDATE "{t}" SET "{c}" = strftime({f}, NEW."{c}") WHERE rowid = NEW.rowid; END'
+            .format(t=table, c=column, e=event, n=event.split()[0], f="'%Y-%m-%d %H:%M:%f'"))
     session.types = {}
 
 
@@ -777,7 +802,7 @@ def select(session, toks, params):
             (len(words) == 4 and words[1] == '@@identity' and words[2] == 'as'):
         name = toks[3].text if len(words) == 4 else ''
         return Outcome(result_set([(name, ('numeric', 38, 0), None)],
-                                  [[system_value(session, words[1])]]) + b'', 1)
+                                  [[system_value(session, words[1])]]), 1)
     values = dict(params)
 
     def substitute(t):
@@ -798,7 +823,7 @@ def select(session, toks, params):
     declared = session.column_types(re.sub(r'@\w+', 'NULL', text))
     columns = []
     for i, d in enumerate(cursor.description):
-        kind = type_of(declared[i][0]) if declared and i < len(declared) and declared[i][0] else None
+        kind = type_of(declared[i]) if declared and i < len(declared) and declared[i] else None
         if kind is None or kind[0] not in KNOWN_TYPES:
             kind = guessed_type(row[i] for row in rows)
         # A column without a name of its own (an expression) comes without one, as from the server.
@@ -970,9 +995,43 @@ def exists_then(session, toks, params):
     return run(session, toks[end + 1:], params) if found.count else Outcome()
 
 
+COMPARISONS = {'=', '<>', '!=', '<', '>', '<=', '>=', '!<', '!>', 'in'}
+
+
+def refuse_text_comparison(session, toks):
+    """A text or ntext column of the statement's tables compared, sorted or grouped: the server refuses it."""
+    tables = {identifier(toks[i + 1]) for i, t in enumerate(toks[:-1]) if t.low in ('from', 'join', 'update', 'into')
+              or (t.text == ',' and i and toks[i - 1].kind in ('word', 'bracket') and
+                  any(x.low == 'from' for x in toks[:i]) and not any(x.low == 'where' for x in toks[:i]))}
+    texts = set()
+    for table in tables:
+        texts |= {row[1].lower() for row in session.sql.execute('PRAGMA table_info("%s")' % table.replace('"', ''))
+                  if (type_of(row[2]) or ('',))[0] in ('ntext', 'text')}
+    sorting = assigning = False
+    for i, t in enumerate(toks):
+        if t.low == 'by' and i and toks[i - 1].low in ('order', 'group'):
+            sorting = True
+        elif t.low in ('where', 'having', 'from', ')'):
+            sorting = assigning = False
+        elif t.low == 'set' and toks[0].low == 'update':
+            assigning = True
+        if t.kind not in ('word', 'bracket') or identifier(t).lower() not in texts or assigning:
+            continue
+        if sorting:
+            raise ServerError(306, 'The text, ntext, and image data types cannot be compared or sorted, except when '
+                              'using IS NULL or LIKE operator.', True)
+        if (toks[i - 1].low if i else '') in COMPARISONS or (toks[i + 1].low if i + 1 < len(toks) else '') in \
+                COMPARISONS:
+            # The server names the other operand's type and the operator; the stand-in names the usual case.
+            raise ServerError(402, 'The data types ntext and nvarchar are incompatible in the equal to operator.',
+                              True)
+
+
 def run(session, toks, params):
     """One statement; raises ServerError for what the server refuses."""
     refuse_sqlite_forms(toks)
+    if toks[0].low in ('select', 'update', 'delete'):
+        refuse_text_comparison(session, toks)
     first = toks[0].low
     second = toks[1].low if len(toks) > 1 else ''
     if first == 'select':
@@ -1053,6 +1112,9 @@ def answer(session, toks, params, text):
             outcome = Outcome(error=e)
         except sqlite3.Error as e:
             outcome = Outcome(error=sqlite_error(e, text))
+        except (IndexError, StopIteration):
+            # The statement ended where the form needs more.
+            outcome = Outcome(error=syntax(toks[-1].text))
         except (ValueError, ArithmeticError, TypeError) as e:
             # A stored value the answer's type cannot carry: the stand-in's own fault or a value a server would
             # have refused on write.
@@ -1131,7 +1193,7 @@ class Connection:
             if not part:
                 reply += done(more)
                 continue
-            outcome = answer(self.session, part, {}, source_text(part) if len(parts) > 1 else text)
+            outcome = answer(self.session, part, {}, source_text(part, text) if len(parts) > 1 else text)
             reply += self.outcome_tokens(outcome, more, 0xFD)
         self.send(reply)
 
@@ -1235,7 +1297,8 @@ class Connection:
 
     @staticmethod
     def return_values(parameters, handle):
-        """The return status and the output parameters: a prepared handle, or for a cursor none (0) and no rows."""
+        """The return status and the output parameters: a prepared handle, or for a cursor on a statement without
+        rows no cursor (0) and an unknown row count (-1), the stand-in's guess of what a server answers then."""
         reply = b'\x79' + struct.pack('<i', 0)
         for ordinal, (name, output, value) in enumerate(parameters):
             if output:
@@ -1274,6 +1337,9 @@ class Connection:
                     self.send(done(DONE_ATTN if kind == 0x06 else 0))
         except (OSError, Dropped):
             pass
+        except Exception as e:
+            # A request the stand-in could not take apart: the connection ends, as a server ends it on a broken stream.
+            log('unreadable', text='request', number=4014, error=repr(e))
         finally:
             if self.session:
                 self.session.close()
@@ -1286,6 +1352,7 @@ def main():
     if folder is None:
         folder = tempfile.mkdtemp(prefix='faketds-')
         atexit.register(shutil.rmtree, folder, True)
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     store = Store(folder)
     for m in modes:
         if m.startswith('database:'):
