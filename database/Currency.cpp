@@ -32,7 +32,7 @@ bool Currency::Store(bool)
     query.bindValue(QStringLiteral(":value"), Value.isNull() ? QString(QLatin1String("")) : Value);
     if (!DBObjectManager::ExecQueryAndRetry(query, kTag))
         return false;
-    ID = query.lastInsertId().toInt();
+    ID = DBObjectManager::lastInsertID(query);
     return true;
 }
 

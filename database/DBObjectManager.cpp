@@ -725,10 +725,17 @@ bool DBObjectManager::RetryDBOpen(QSqlQuery &query)
 
 int DBObjectManager::lastInsertID(QSqlQuery &query)
 {
-    if (query.driver() && query.driver()->hasFeature(QSqlDriver::LastInsertId))
+    const QSqlDriver *driver = query.driver();
+    if (!driver)
+        return 0;
+    // The ODBC plug-in's own answer for SQL Server reads the value through a server cursor (three round trips), and
+    // other servers behind ODBC give none: a plain forward read on the insert's connection does with one.
+    if (driver->dbmsType() != QSqlDriver::MSSqlServer && driver->hasFeature(QSqlDriver::LastInsertId))
         return query.lastInsertId().toInt();
-    if (query.exec(QStringLiteral("SELECT @@IDENTITY")) && query.next())
-        return query.value(0).toInt();
+    QSqlQuery identity(driver->createResult());
+    identity.setForwardOnly(true);
+    if (identity.exec(QStringLiteral("SELECT @@IDENTITY")) && identity.next())
+        return identity.value(0).toInt();
     return 0;
 }
 

@@ -8,6 +8,8 @@
 QSqlQuery MainConnection::run(const QString &statement, const QVariantMap &values)
 {
     QSqlQuery query(DBObjectManager::current()->getDB());
+    // Read forward once, as the program reads: on SQL Server a scrollable query would open a server cursor.
+    query.setForwardOnly(true);
     query.prepare(statement);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         query.bindValue(it.key(), it.value());
