@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include "DBAction.h"
 #include "NativeAPI.h"
 
 namespace
@@ -49,6 +50,7 @@ Seams::Clock clockSource = systemClock;
 // The boxes, dialogs and choosers open at this moment, whoever answers them.
 int openQuestions = 0;
 
+// Each runs a loop of its own, in which what the user does is an action of its own.
 struct OpenQuestion
 {
     OpenQuestion()
@@ -61,6 +63,7 @@ struct OpenQuestion
     }
     OpenQuestion(const OpenQuestion &) = delete;
     OpenQuestion &operator=(const OpenQuestion &) = delete;
+    const DBActionPause pause;
 };
 } // namespace
 

@@ -1,30 +1,32 @@
 #include "DBAction.h"
 
-#include "DBObjectManager.h"
-
 DBAction::DBAction(LockWait wait)
 {
-    // An action of a window whose database never opened runs no statement worth guarding.
-    if (!DBObjectManager::isInitialized())
-        return;
-    DBObjectManager::current()->beginAction(wait == WaitOnce);
-    begun = true;
+    DBObjectManager::beginAction(wait == WaitOnce);
 }
 
 DBAction::~DBAction()
 {
-    if (begun && DBObjectManager::isInitialized())
-        DBObjectManager::current()->endAction();
+    DBObjectManager::endAction();
 }
 
 bool DBAction::metLock()
 {
-    return DBObjectManager::isInitialized() && DBObjectManager::current()->actionMetLock();
+    return DBObjectManager::actionMetLock();
 }
 
 bool DBAction::waitsOnLocks()
 {
-    return !DBObjectManager::isInitialized() || !DBObjectManager::current()->actionGivesUpOnLocks();
+    return !DBObjectManager::actionGivesUpOnLocks();
+}
+
+DBActionPause::DBActionPause() : outer(DBObjectManager::suspendAction())
+{
+}
+
+DBActionPause::~DBActionPause()
+{
+    DBObjectManager::resumeAction(outer);
 }
 
 DBReads::DBReads()

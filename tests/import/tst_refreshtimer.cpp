@@ -10,6 +10,7 @@
 #include "RefreshTimer.h"
 #include "Seams.h"
 #include "SqliteFile.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -294,5 +295,5 @@ void TestRefreshTimer::tickUnderAnotherUsersLockGivesUpAtOnce()
     QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 3);
 }
 
-QTEST_MAIN(TestRefreshTimer)
+RYM_WINDOW_TEST_MAIN(TestRefreshTimer)
 #include "tst_refreshtimer.moc"

@@ -12,6 +12,7 @@
 #include "ScriptedSeams.h"
 #include "TreeFixture.h"
 #include "WindowFixture.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -316,5 +317,5 @@ void TestRYManagerLock::deletionRefusedPartWay_deletesNothing()
     QCOMPARE(window.form().optionsWidget->shownItem(), customers);
 }
 
-QTEST_MAIN(TestRYManagerLock)
+RYM_WINDOW_TEST_MAIN(TestRYManagerLock)
 #include "tst_rymanagerlock.moc"

@@ -14,6 +14,7 @@
 #include "Seams.h"
 #include "TreeFixture.h"
 #include "WindowFixture.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -336,5 +337,5 @@ void TestRYManagerSelection::timersWaitWhileTheUserIsAsked()
     QTRY_COMPARE(pane->shownItem(), bob);
 }
 
-QTEST_MAIN(TestRYManagerSelection)
+RYM_WINDOW_TEST_MAIN(TestRYManagerSelection)
 #include "tst_rymanagerselection.moc"

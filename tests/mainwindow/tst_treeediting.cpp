@@ -18,6 +18,7 @@
 #include "Relaymo.h"
 #include "ScriptedSeams.h"
 #include "WindowFixture.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -1178,5 +1179,5 @@ void TestTreeEditing::readOnlyRefusesEveryEdit()
     QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
 }
 
-QTEST_MAIN(TestTreeEditing)
+RYM_WINDOW_TEST_MAIN(TestTreeEditing)
 #include "tst_treeediting.moc"

@@ -9,6 +9,7 @@
 #include "LoginForm.h"
 #include "OptionsFixture.h"
 #include "SetAdminPwdForm.h"
+#include "WindowTestMain.h"
 
 using namespace OptionsFixture;
 
@@ -191,5 +192,5 @@ void TestSetAdminPwdForm::cancelWritesNothing()
     QVERIFY(!userSetting(QStringLiteral("Manager.AdminPwd")).isValid());
 }
 
-QTEST_MAIN(TestSetAdminPwdForm)
+RYM_WINDOW_TEST_MAIN(TestSetAdminPwdForm)
 #include "tst_setadminpwdform.moc"
