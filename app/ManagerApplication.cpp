@@ -54,6 +54,11 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
+const QObject *windowOf(const QObject *receiver)
+{
+    return receiver->isWidgetType() ? static_cast<const QWidget *>(receiver)->window() : receiver;
+}
+
 struct Handling
 {
     explicit Handling(int &depth) : depth(depth)
@@ -85,10 +90,16 @@ bool ManagerApplication::notify(QObject *receiver, QEvent *event)
     if (keptFromBox(receiver, event))
         return true;
     followBox(receiver, event);
+    bool handled = false;
+    const auto deliver = [&] { handled = QApplication::notify(receiver, event); };
+    // A dialog or box is shown by the action that opened it, with what it reads to show, its parts included.
+    if (event->type() == QEvent::Show && DBActionPause::runInOpeningAction(windowOf(receiver), deliver))
+        return handled;
     if (!isUserInput(event->type()))
         return QApplication::notify(receiver, event);
     const DBAction action;
-    return QApplication::notify(receiver, event);
+    deliver();
+    return handled;
 }
 
 bool ManagerApplication::handlesEvent()

@@ -53,7 +53,7 @@ int openQuestions = 0;
 // Each runs a loop of its own, in which what the user does is an action of its own.
 struct OpenQuestion
 {
-    OpenQuestion()
+    explicit OpenQuestion(const QObject *window = nullptr) : pause(window)
     {
         ++openQuestions;
     }
@@ -69,13 +69,13 @@ struct OpenQuestion
 
 int Seams::execMessageBox(QMessageBox &box)
 {
-    const OpenQuestion open;
+    const OpenQuestion open(&box);
     return messageBoxRunner(box);
 }
 
 int Seams::execDialog(QDialog &dialog)
 {
-    const OpenQuestion open;
+    const OpenQuestion open(&dialog);
     return dialogRunner(dialog);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <QtGlobal>
+
+class QObject;
 
 #include "DBObjectManager.h"
 
@@ -33,17 +37,25 @@ public:
 
 // Held while a loop of the user's own runs inside an action (a modal dialog, a message box, a chooser, a drag): what
 // the user does there is an action of its own, and the action that opened the loop waits outside it. A lock met
-// while a dialog opened thus does not make its OK fail minutes later.
+// while a dialog opened thus does not make its OK fail minutes later. The loop's window being shown (which reads what
+// it shows) still belongs to the action that opened it, so that a dialog opened under a lock waits once.
 class DBActionPause
 {
 public:
-    DBActionPause();
+    explicit DBActionPause(const QObject *loopWindow = nullptr);
     ~DBActionPause();
     DBActionPause(const DBActionPause &) = delete;
     DBActionPause &operator=(const DBActionPause &) = delete;
 
+    // Runs the delivery of an event to (a part of) the window of the innermost loop in the action that opened the loop;
+    // false, and nothing run, for any other window.
+    static bool runInOpeningAction(const QObject *window, const std::function<void()> &delivery);
+
 private:
     DBObjectManager::SuspendedAction outer;
+    const QObject *window;
+    DBActionPause *enclosing;
+    static DBActionPause *innermost;
 };
 
 // Whether every statement run on the main connection during its life succeeded: work that reads asks before it takes

@@ -7,8 +7,8 @@
 namespace ActionTripwire
 {
 // Fails the running test when a statement runs on the main connection outside any action while the application
-// handles an event: a road from the user's input or a timer that no action covers. A test that calls a handler
-// directly, rather than sending the input, opens the action itself (UserInput.h), as the input would.
+// handles an event: a road from the user's input or a timer that no action covers. What a test runs directly (its
+// set-up, a handler it calls instead of sending the input) is no road from the loop and is not watched.
 void arm();
 } // namespace ActionTripwire
 
