@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include "DBAction.h"
 #include "NativeAPI.h"
 
 namespace
@@ -49,9 +50,10 @@ Seams::Clock clockSource = systemClock;
 // The boxes, dialogs and choosers open at this moment, whoever answers them.
 int openQuestions = 0;
 
+// Each runs a loop of its own, in which what the user does is an action of its own.
 struct OpenQuestion
 {
-    OpenQuestion()
+    explicit OpenQuestion(const QObject *window = nullptr) : pause(window)
     {
         ++openQuestions;
     }
@@ -61,18 +63,19 @@ struct OpenQuestion
     }
     OpenQuestion(const OpenQuestion &) = delete;
     OpenQuestion &operator=(const OpenQuestion &) = delete;
+    const DBActionPause pause;
 };
 } // namespace
 
 int Seams::execMessageBox(QMessageBox &box)
 {
-    const OpenQuestion open;
+    const OpenQuestion open(&box);
     return messageBoxRunner(box);
 }
 
 int Seams::execDialog(QDialog &dialog)
 {
-    const OpenQuestion open;
+    const OpenQuestion open(&dialog);
     return dialogRunner(dialog);
 }
 

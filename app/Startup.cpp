@@ -1,5 +1,7 @@
 #include "Startup.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,9 +15,11 @@
 
 #include "AppSettings.h"
 #include "Constants.h"
+#include "DBAction.h"
 #include "DBObjectManager.h"
 #include "Logging.h"
 #include "LoginForm.h"
+#include "ManagerApplication.h"
 #include "NativeAPI.h"
 #include "RYManager.h"
 #include "Seams.h"
@@ -124,7 +128,7 @@ int Startup::run(int &argc, char **argv)
     Logging::LogInfo(QStringLiteral("RYManager version: ") + AppSettings::getAppVersion());
     Logging::LogInfo(QStringLiteral("Using Relaymo4"));
 
-    QApplication app(argc, argv);
+    ManagerApplication app(argc, argv);
     setDesktopIdentity(app);
     loadStyleSheet(app);
     QTranslator programTranslator;
@@ -140,18 +144,52 @@ int Startup::run(int &argc, char **argv)
 
 int Startup::runMainWindow(QApplication &app)
 {
-    RYManager window;
-    // The database must be mended first; the user was told how.
-    if (DBObjectManager::isStartRefused())
-        return 1;
-    // Said once the database is open: whether the copy is read-only is kept there.
-    reportUnusableLog();
-    if (AppSettings::getUseLogin()) {
-        LoginForm login;
-        if (Seams::execDialog(login) != QDialog::Accepted)
-            return -1;
+    std::unique_ptr<RYManager> window;
+    int status = 0;
+    while (!attemptStart(window, status)) {
     }
-    window.show();
+    if (!window)
+        return status;
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QCoreApplication::quit);
     return app.exec();
+}
+
+bool Startup::attemptStart(std::unique_ptr<RYManager> &window, int &status)
+{
+    const DBAction start;
+    window = std::make_unique<RYManager>();
+    status = 0;
+    const bool refused = DBObjectManager::isStartRefused();
+    if (!refused && !DBAction::metLock() && loginAndShow(*window))
+        return true;
+    bool tryAgain = false;
+    // A refused database must be mended first; the user was told how.
+    if (refused)
+        status = 1;
+    else if (!DBAction::metLock())
+        status = -1;
+    else if (DBObjectManager::current()->startTriesAgain())
+        tryAgain = true;
+    else
+        status = 1;
+    // What was read under the lock goes with the window; the next attempt opens the database afresh.
+    window->hide();
+    window.reset();
+    return !tryAgain;
+}
+
+bool Startup::loginAndShow(RYManager &window)
+{
+    // Said once the database is open: whether the copy is read-only is kept there.
+    reportUnusableLog();
+    const bool useLogin = AppSettings::getUseLogin();
+    if (DBAction::metLock())
+        return false;
+    if (useLogin) {
+        LoginForm login;
+        if (Seams::execDialog(login) != QDialog::Accepted)
+            return false;
+    }
+    window.show();
+    return !DBAction::metLock();
 }

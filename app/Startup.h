@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 
 class QCoreApplication;
 class QApplication;
 class QTranslator;
+class RYManager;
 
 // The start of the program, step by step, so that each step can be run on its own.
 class Startup
@@ -28,6 +31,15 @@ public:
     static void keepQtStateInPortableCopy();
     // The last steps of the start: the main window, the login when the database asks for one, the window
     // shown and the event loop. A login that is not accepted ends the start with -1, and the window is
-    // destroyed without ever having been shown.
+    // destroyed without ever having been shown. Another user's lock met at any of these steps asks whether to
+    // try again, from the beginning, or to quit, which ends the start with 1.
     static int runMainWindow(QApplication &app);
+
+private:
+    // One attempt at the start's last steps, as one action: false when it met another user's lock and the user
+    // chose to try again. Otherwise status is how the start ends, and window holds the shown window if it goes on.
+    static bool attemptStart(std::unique_ptr<RYManager> &window, int &status);
+    // The login and the window shown, in the start's action; false when the login was not accepted or a step met
+    // another user's lock.
+    static bool loginAndShow(RYManager &window);
 };

@@ -5,6 +5,7 @@ list(APPEND RYM_SOURCES
     app/Constants.h
     app/DesktopHandOff.cpp app/DesktopHandOff.h
     app/HourlyRate.cpp app/HourlyRate.h
+    app/ManagerApplication.cpp app/ManagerApplication.h
     app/Logging.cpp app/Logging.h
     app/NativeAPI.cpp app/NativeAPI.h
     app/ProductFiles.h

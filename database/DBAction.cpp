@@ -1,30 +1,50 @@
 #include "DBAction.h"
 
-#include "DBObjectManager.h"
-
 DBAction::DBAction(LockWait wait)
 {
-    // An action of a window whose database never opened runs no statement worth guarding.
-    if (!DBObjectManager::isInitialized())
-        return;
-    DBObjectManager::current()->beginAction(wait == WaitOnce);
-    begun = true;
+    DBObjectManager::beginAction(wait == WaitOnce);
 }
 
 DBAction::~DBAction()
 {
-    if (begun && DBObjectManager::isInitialized())
-        DBObjectManager::current()->endAction();
+    DBObjectManager::endAction();
 }
 
 bool DBAction::metLock()
 {
-    return DBObjectManager::isInitialized() && DBObjectManager::current()->actionMetLock();
+    return DBObjectManager::actionMetLock();
 }
 
 bool DBAction::waitsOnLocks()
 {
-    return !DBObjectManager::isInitialized() || !DBObjectManager::current()->actionGivesUpOnLocks();
+    return !DBObjectManager::actionGivesUpOnLocks();
+}
+
+DBActionPause *DBActionPause::innermost = nullptr;
+
+DBActionPause::DBActionPause(const QObject *loopWindow)
+    : outer(DBObjectManager::suspendAction()), window(loopWindow), enclosing(innermost)
+{
+    innermost = this;
+}
+
+DBActionPause::~DBActionPause()
+{
+    innermost = enclosing;
+    DBObjectManager::resumeAction(outer);
+}
+
+bool DBActionPause::runInOpeningAction(const QObject *window, const std::function<void()> &delivery)
+{
+    DBActionPause *pause = innermost;
+    if (!pause || !pause->window || window != pause->window)
+        return false;
+    const DBObjectManager::SuspendedAction loop = DBObjectManager::suspendAction();
+    DBObjectManager::resumeAction(pause->outer);
+    delivery();
+    pause->outer = DBObjectManager::suspendAction();
+    DBObjectManager::resumeAction(loop);
+    return true;
 }
 
 DBReads::DBReads()

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <functional>
+
 #include <QtGlobal>
 
-// One user action, or one turn of a timer, for the statements it runs on the main connection: the first statement
-// that another user's lock refuses ends the action, and the statements the action still runs fail at once with that
-// refusal instead of waiting on the lock again. Guards nest; an inner guard joins the outermost one's action.
+class QObject;
+
+#include "DBObjectManager.h"
+
+// One user action, the start, or one turn of a timer, for the statements it runs on the main connection: the first
+// statement that another user's lock refuses ends the action, and the statements the action still runs fail at once
+// with that refusal instead of waiting on the lock again. Guards nest; an inner guard joins the outermost one's action.
+// The application opens one around each input it dispatches, so a road from the user's input is one action whatever
+// handler it takes.
 class DBAction
 {
 public:
@@ -25,9 +33,29 @@ public:
     static bool metLock();
     // False during a timer's turn: what it could not do, it does at its next turn without a word to the user.
     static bool waitsOnLocks();
+};
+
+// Held while a loop of the user's own runs inside an action (a modal dialog, a message box, a chooser, a drag): what
+// the user does there is an action of its own, and the action that opened the loop waits outside it. A lock met
+// while a dialog opened thus does not make its OK fail minutes later. The loop's window being shown (which reads what
+// it shows) still belongs to the action that opened it, so that a dialog opened under a lock waits once.
+class DBActionPause
+{
+public:
+    explicit DBActionPause(const QObject *loopWindow = nullptr);
+    ~DBActionPause();
+    DBActionPause(const DBActionPause &) = delete;
+    DBActionPause &operator=(const DBActionPause &) = delete;
+
+    // Runs the delivery of an event to (a part of) the window of the innermost loop in the action that opened the loop;
+    // false, and nothing run, for any other window.
+    static bool runInOpeningAction(const QObject *window, const std::function<void()> &delivery);
 
 private:
-    bool begun = false;
+    DBObjectManager::SuspendedAction outer;
+    const QObject *window;
+    DBActionPause *enclosing;
+    static DBActionPause *innermost;
 };
 
 // Whether every statement run on the main connection during its life succeeded: work that reads asks before it takes

@@ -22,6 +22,10 @@
 DBObjectManager *DBObjectManager::inst = nullptr;
 bool DBObjectManager::initialized = false;
 bool DBObjectManager::startRefused = false;
+int DBObjectManager::actionLevels = 0;
+QSqlError DBObjectManager::actionLock;
+bool DBObjectManager::actionWaits = true;
+DBObjectManager::UnguardedStatementWatch DBObjectManager::unguardedWatch = nullptr;
 
 namespace
 {
@@ -655,6 +659,7 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
     }
     if (manager->refusedByActionLock(tag + QStringLiteral(": statement [") + query.lastQuery() + QLatin1Char(']')))
         return false;
+    noteStatement(query.lastQuery());
     // A query made while the connection was closed holds no statement: running it would run nothing.
     if (query.lastQuery().isEmpty()) {
         Logging::LogError(tag + QStringLiteral(": no statement to run: the database connection is not open."));
@@ -749,6 +754,7 @@ void DBObjectManager::beginTransaction()
         transactionAborted = true;
         return;
     }
+    noteStatement(QStringLiteral("Begin Transaction"));
     if (!db.isOpen() && isInitialized())
         reopen();
     if (!db.isOpen()) {
@@ -930,27 +936,73 @@ void DBObjectManager::beginAction(bool waitOnLocks)
     actionLock = QSqlError();
     actionWaits = waitOnLocks;
     if (!waitOnLocks)
-        setLockWait(0);
+        applyActionLockWait();
 }
 
 void DBObjectManager::endAction()
 {
     if (actionLevels == 0 || --actionLevels > 0)
         return;
-    if (!actionWaits)
-        setLockWait(kLockWaitMs);
+    const bool gaveUp = !actionWaits;
     actionWaits = true;
     actionLock = QSqlError();
+    if (gaveUp)
+        applyActionLockWait();
 }
 
-bool DBObjectManager::actionMetLock() const
+bool DBObjectManager::actionMetLock()
 {
     return actionLock.isValid();
 }
 
-bool DBObjectManager::actionGivesUpOnLocks() const
+bool DBObjectManager::actionGivesUpOnLocks()
 {
     return actionLevels > 0 && !actionWaits;
+}
+
+DBObjectManager::SuspendedAction DBObjectManager::suspendAction()
+{
+    const SuspendedAction outer{actionLevels, actionLock, actionWaits};
+    actionLevels = 0;
+    actionLock = QSqlError();
+    actionWaits = true;
+    if (!outer.waits)
+        applyActionLockWait();
+    return outer;
+}
+
+void DBObjectManager::resumeAction(const SuspendedAction &action)
+{
+    actionLevels = action.levels;
+    actionLock = action.lock;
+    actionWaits = action.waits;
+    if (!actionWaits)
+        applyActionLockWait();
+}
+
+void DBObjectManager::applyActionLockWait()
+{
+    if (inst)
+        inst->setLockWait(actionGivesUpOnLocks() ? 0 : kLockWaitMs);
+}
+
+void DBObjectManager::watchUnguardedStatements(UnguardedStatementWatch watch)
+{
+    unguardedWatch = watch;
+}
+
+void DBObjectManager::noteStatement(const QString &statement)
+{
+    if (actionLevels == 0 && unguardedWatch)
+        unguardedWatch(statement);
+}
+
+bool DBObjectManager::startTriesAgain()
+{
+    startLock = actionLock;
+    const QString label = dbType == 1 ? AppSettings::getSqlHost() + QLatin1Char('.') + AppSettings::getSqlDatabase()
+                                      : db.databaseName();
+    return userTriesAgain(label);
 }
 
 quint64 DBObjectManager::failureCount() const

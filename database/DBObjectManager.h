@@ -119,16 +119,34 @@ public:
     // back, or no transaction could be begun at all.
     bool transactionFailed() const;
 
-    // One user action (a click, a key, a close) or one turn of a timer; DBAction is its guard. The first statement
-    // that another user's lock refuses ends the action: a statement of the action after it fails at once, with that
-    // failure, instead of waiting on the lock again. A timer's turn (waitOnLocks false) waits on no lock at all: it
-    // gives up at once and tries at its next turn. Actions nest; the outermost one decides.
-    void beginAction(bool waitOnLocks);
-    void endAction();
+    // One user action (a click, a key, a close), the start, or one turn of a timer; DBAction is its guard. The first
+    // statement that another user's lock refuses ends the action: a statement of the action after it fails at once,
+    // with that failure, instead of waiting on the lock again. A timer's turn (waitOnLocks false) waits on no lock at
+    // all: it gives up at once and tries at its next turn. Actions nest; the outermost one decides. An action outlives
+    // the manager it began on: the start opens the database inside its action, and the options may open another one.
+    static void beginAction(bool waitOnLocks);
+    static void endAction();
     // Whether a statement of the action under way was refused for another user's lock.
-    bool actionMetLock() const;
+    static bool actionMetLock();
     // Whether the action under way is a timer's turn, which waits on no lock.
-    bool actionGivesUpOnLocks() const;
+    static bool actionGivesUpOnLocks();
+    // A loop of the user's own (a modal dialog, a box, a drag) runs actions of its own: the action that opened it is
+    // set aside while it runs, and taken up again, with what it met, once the loop has ended.
+    struct SuspendedAction
+    {
+        int levels = 0;
+        QSqlError lock;
+        bool waits = true;
+    };
+    static SuspendedAction suspendAction();
+    static void resumeAction(const SuspendedAction &action);
+    // Told of every statement that the main connection runs outside any action; the tests' build fails the window
+    // test whose road ran one. None by default.
+    using UnguardedStatementWatch = void (*)(const QString &statement);
+    static void watchUnguardedStatements(UnguardedStatementWatch watch);
+    // After the start met another user's lock once the database was open: asks whether to try again, as the opening
+    // does; true to try again.
+    bool startTriesAgain();
     // How many statements have failed so far: work that reads compares the count before and after, to know whether
     // it read all it asked for. A failed read is never "nothing stored".
     quint64 failureCount() const;
@@ -335,14 +353,19 @@ private:
     // The statements that a timer's turn found held back by another user's lock, until they pass again.
     QSet<QString> timerLocks;
     quint64 failures = 0;
-    int actionLevels = 0;
+    static int actionLevels;
     // The failure of the statement that another user's lock refused in the action under way; invalid while none was.
-    QSqlError actionLock;
-    bool actionWaits = true;
+    static QSqlError actionLock;
+    static bool actionWaits;
+    static UnguardedStatementWatch unguardedWatch;
     // Fails a statement of an action that another user's lock has already refused, without running it.
     bool refusedByActionLock(const QString &what);
+    // Tells the watch of a statement run outside any action.
+    static void noteStatement(const QString &statement);
     // The wait for another user's lock of the main connection, in milliseconds (0: none).
     void setLockWait(int milliseconds);
+    // The wait of the open database, if any, for the action under way.
+    static void applyActionLockWait();
     bool transactionOpen = false;
     bool transactionAborted = false;
 

@@ -119,6 +119,9 @@ bool isEditingKey(const QKeyEvent &key)
 RYManager::RYManager(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
 {
+    // The start is one action: another user's lock met at any step ends it there, without a wait for each read that
+    // would follow, and the start asks whether to try again.
+    const DBAction start;
     instance = this;
     if (DBObjectManager::isInitialized())
         quitDatabaseOpenedEarly();
@@ -140,7 +143,11 @@ RYManager::RYManager(QWidget *parent, Qt::WindowFlags flags)
     folderClosedIcon = QIcon(QStringLiteral(":/RYManager/Resources/tree-folder-closed.png"));
     partnerIcon = QIcon(QStringLiteral(":/RYManager/Resources/tree-user.png"));
     wasShown = false;
-    readOnly = AppSettings::getIsReadOnlyMode();
+    const bool readOnlySetting = AppSettings::getIsReadOnlyMode();
+    // A read that another user's lock refused tells nothing of the setting: it makes no session read-only.
+    if (DBAction::metLock())
+        return;
+    readOnly = readOnlySetting;
     initialize();
 }
 
@@ -185,13 +192,22 @@ void RYManager::initialize()
 
     showSplashMessage(splash, tr("Connections import..."));
     initializeImporter();
+    // Another user's lock met on the way ends the start where it was met, and the start asks whether to try again.
+    if (DBAction::metLock())
+        return;
     showSplashMessage(splash, tr("Loading..."));
     checkRelaymoInstalled();
     initializeComponents();
     wireupSignals();
-    if (!fillTreeWidget())
+    if (!fillTreeWidget()) {
+        // The start asks about the lock instead.
+        if (DBAction::metLock())
+            return;
         treeNotRead();
+    }
     fillFavoriteMenu();
+    if (DBAction::metLock())
+        return;
     updateUI();
     // Presses reach the widgets of this window through the application, whichever widget they land on.
     qApp->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include "DBAction.h"
 #include "RYManager.h"
 
 namespace
@@ -55,6 +56,8 @@ void RYTreeWidget::startDrag(Qt::DropActions supportedActions)
     RYManager *window = RYManager::current();
     if (window && !window->settleSelection())
         return;
+    // The drag runs a loop of its own until the drop, which is an action of its own.
+    const DBActionPause pause;
     QTreeWidget::startDrag(supportedActions);
 }
 

@@ -16,6 +16,7 @@
 
 #include "AppSettings.h"
 #include "DBObjectManager.h"
+#include "LockOnStatement.h"
 #include "Logging.h"
 #include "RYManager.h"
 #include "ScriptedSeams.h"
@@ -99,17 +100,40 @@ class MainWindowWatch : public QObject
 {
 public:
     int shown = 0;
+    // What the window last shown said of itself.
+    bool readOnly = false;
+    QString title;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show && qobject_cast<RYManager *>(watched)) {
             ++shown;
+            readOnly = static_cast<RYManager *>(watched)->isReadOnly();
+            title = static_cast<RYManager *>(watched)->windowTitle();
             QTimer::singleShot(0, static_cast<QWidget *>(watched), &QWidget::close);
         }
         return false;
     }
 };
+
+// A connection log line as Relaymo writes it, for the import that the start runs.
+void writeConnectionLog(const QString &home)
+{
+    const QString folder = home + QStringLiteral("/Library/Logs/Relaymo");
+    QDir().mkpath(folder);
+    QFile log(folder + QStringLiteral("/connections.txt"));
+    QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Text));
+    log.write("123456789\t01-03-2024 10:00:00\t01-03-2024 11:00:00\tjohn\tRemoteControl\t"
+              "{c5b0e3a2-1111-4c2b-9d7e-0123456789ab}\n");
+}
+
+// The statements that waited on another user's lock, apart from the question that names it.
+int lockWaitsIn(const QString &log)
+{
+    return int(log.count(QStringLiteral("database is locked")) -
+               log.count(QStringLiteral("is in use by another user: ")));
+}
 
 QString portableMessage(const QString &path)
 {
@@ -188,6 +212,8 @@ private slots:
     void emptyDatabaseBesideBackupsEndsTheStart();
     void lockedDatabaseEndsTheStartOrIsTriedAgain_data();
     void lockedDatabaseEndsTheStartOrIsTriedAgain();
+    void lockAfterTheOpeningIsAskedAboutWhereItIsMet_data();
+    void lockAfterTheOpeningIsAskedAboutWhereItIsMet();
     void installedCommandWindowMatchesDesktopEntry();
     void desktopEntryPassesValidator();
 };
@@ -618,6 +644,76 @@ void TestStartup::lockedDatabaseEndsTheStartOrIsTriedAgain()
     const QString log = TestProfile::readFile(profile.logFile());
     QCOMPARE(log.count(QStringLiteral("database is locked")), 1);
     QVERIFY2(!log.contains(QStringLiteral("not open")), qPrintable(log));
+}
+
+// Another program takes the database, reads included, after the opening has read it: the step of the start that meets
+// the lock ends the start with one wait and asks, as the opening does, whether to try again. Trying again once the lock
+// ended starts from the beginning; what the lock kept from being read makes the session neither read-only nor one
+// without its import. Quitting ends the start with 1.
+void TestStartup::lockAfterTheOpeningIsAskedAboutWhereItIsMet_data()
+{
+    QTest::addColumn<QString>("words"); // of the statement that meets the lock
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<int>("exitCode");
+    const QList<QPair<const char *, QString>> steps = {
+        {"the read-only flag", QStringLiteral("'Manager.IsReadOnly'")},
+        {"the partner tree", QStringLiteral("PartnerGroup_ID IS NULL")},
+        {"the favourites", QStringLiteral("IsFavorite=1")},
+        {"the login flag", QStringLiteral("'Manager.UseLogin'")},
+        {"the window's place, at its show", QStringLiteral("'RYManager.Maximized'")},
+    };
+    for (const auto &[step, words] : steps) {
+        QTest::addRow("%s, quit: 1", step) << words << QMessageBox::Cancel << 1;
+        QTest::addRow("%s, try again after the lock ended: shown", step) << words << QMessageBox::Retry << 0;
+    }
+}
+
+void TestStartup::lockAfterTheOpeningIsAskedAboutWhereItIsMet()
+{
+    QFETCH(QString, words);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(int, exitCode);
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const QString path = DBObjectManager::current()->getDB().databaseName();
+    DBObjectManager::dispose();
+    writeConnectionLog(profile.home());
+    LockOnStatement otherProgram(path, words);
+    ScriptedSeams::answerMessageBoxes({answer});
+    ScriptedSeams::whileBoxOpen([&] { otherProgram.release(); });
+    MainWindowWatch watch;
+    qApp->installEventFilter(&watch);
+    // Should the window stay open against expectation, the loop still ends.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    guard.start(60000);
+
+    const int result = Startup::runMainWindow(*qApp);
+    qApp->removeEventFilter(&watch);
+
+    QVERIFY(otherProgram.taken());
+    QCOMPARE(result, exitCode);
+    QVERIFY(guard.isActive());
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).text, QStringLiteral("The database '%1' is in use by another user and cannot be read now.\n\n"
+                                              "Try again when the other user is done, or quit Relaymo Manager and "
+                                              "start it later.")
+                                   .arg(path));
+    const QString log = TestProfile::readFile(profile.logFile());
+    QCOMPARE(lockWaitsIn(log), 1);
+    QVERIFY2(!log.contains(QStringLiteral("not open")), qPrintable(log));
+    if (answer == QMessageBox::Cancel) {
+        QVERIFY(log.contains(QStringLiteral("[INFO] - Start ended: the database is in use by another user.\n")));
+        return;
+    }
+    QVERIFY(watch.shown > 0);
+    QVERIFY(!watch.readOnly);
+    QCOMPARE(watch.title, QStringLiteral("Relaymo Manager"));
+    SqliteFile file(path);
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM RelaymoConnection")).toInt(), 1);
 }
 
 // Started as installed, through the link "rymanager", the window carries the class that the desktop entry names

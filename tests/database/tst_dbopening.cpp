@@ -11,7 +11,9 @@
 #include <QUuid>
 
 #include "AppSettings.h"
+#include "DBAction.h"
 #include "DBObjectManager.h"
+#include "FormHelper.h"
 #include "ManagerScope.h"
 #include "RelaymoConnection.h"
 #include "ScriptedSeams.h"
@@ -141,6 +143,9 @@ private slots:
     void lockedDatabaseAsksToTryAgain_data();
     void lockedDatabaseAsksToTryAgain();
     void lockTakenDuringTheStartAsksWhereItIsMet();
+    void lockMetOnceOpenAsksWithTheDatabasesName_data();
+    void lockMetOnceOpenAsksWithTheDatabasesName();
+    void loopInsideAnActionIsAnActionOfItsOwn();
 };
 
 void TestDBOpening::firstStartCreatesSeededDatabase()
@@ -814,6 +819,90 @@ void TestDBOpening::lockTakenDuringTheStartAsksWhereItIsMet()
     const QString log = TestProfile::readFile(profile.logFile());
     QCOMPARE(log.count(QStringLiteral("database is locked")), 1);
     QVERIFY(log.contains(QStringLiteral("[INFO] - Start ended: the database is in use by another user.\n")));
+}
+
+// The start meets another user's lock after the opening read the file: within the start's action the statement that
+// waited is the only one that waits, and the start asks as the opening does, naming the database, whatever the user
+// answers. The question, a loop of its own, leaves the action as it found it.
+void TestDBOpening::lockMetOnceOpenAsksWithTheDatabasesName_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("try again") << QMessageBox::Retry;
+    QTest::newRow("quit") << QMessageBox::Cancel;
+}
+
+void TestDBOpening::lockMetOnceOpenAsksWithTheDatabasesName()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    const QString path = profile.profileDir() + QStringLiteral("/rymanager.db");
+    QVERIFY(makeGoodDatabase(path, QStringLiteral("first")));
+    DBObjectManager *manager = DBObjectManager::current();
+    QVERIFY(DBObjectManager::isInitialized());
+    SqliteFile otherProgram(path);
+    QVERIFY(otherProgram.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    ScriptedSeams::answerMessageBoxes({answer});
+
+    bool triesAgain = false;
+    {
+        const DBAction start;
+        for (int read = 0; read < 3; ++read)
+            AppSettings::getUseLogin();
+        QVERIFY(DBAction::metLock());
+        triesAgain = manager->startTriesAgain();
+        QVERIFY(DBAction::metLock());
+    }
+    QVERIFY(!DBAction::metLock());
+    QCOMPARE(triesAgain, answer == QMessageBox::Retry);
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).text, kInUseText.arg(path));
+    QCOMPARE(boxes.at(0).buttons, kInUseButtons);
+    const QString log = TestProfile::readFile(profile.logFile());
+    QCOMPARE(log.count(QStringLiteral("database is locked")), 2);
+    QCOMPARE(log.count(QStringLiteral("[WARN] - The database '%1' is in use by another user: database is locked\n")
+                           .arg(path)),
+             1);
+    QCOMPARE(log.contains(QStringLiteral("[INFO] - Start ended: the database is in use by another user.\n")),
+             !triesAgain);
+}
+
+// A loop of the user's own inside an action (a dialog, a box): what runs in it is an action of its own, which the lock
+// met before it does not end; once it is over, the action it interrupted still stops at the lock it met.
+void TestDBOpening::loopInsideAnActionIsAnActionOfItsOwn()
+{
+    TestProfile profile;
+    profile.initSettings();
+    ManagerScope scope;
+    const QString path = profile.profileDir() + QStringLiteral("/rymanager.db");
+    QVERIFY(makeGoodDatabase(path, QStringLiteral("first")));
+    QVERIFY(AppSettings::setUseLogin(true));
+    auto otherProgram = std::make_unique<SqliteFile>(path);
+    QVERIFY(otherProgram->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    const auto waits = [&] {
+        return int(TestProfile::readFile(profile.logFile()).count(QStringLiteral("database is locked")));
+    };
+
+    const DBAction action;
+    AppSettings::getUseLogin();
+    QVERIFY(DBAction::metLock());
+    otherProgram.reset();
+    {
+        const DBActionPause loop;
+        QVERIFY(!DBAction::metLock());
+        bool read = false;
+        const QVariant value =
+            FormHelper::readUserSetting(QStringLiteral("Manager.UseLogin"), QStringLiteral("All"), &read);
+        QCOMPARE(value.toString(), QStringLiteral("true"));
+        QVERIFY(read);
+    }
+    QVERIFY(DBAction::metLock());
+    bool read = true;
+    FormHelper::readUserSetting(QStringLiteral("Manager.UseLogin"), QStringLiteral("All"), &read);
+    QVERIFY(!read);
+    QCOMPARE(waits(), 1);
 }
 
 QTEST_MAIN(TestDBOpening)

@@ -8,6 +8,7 @@
 #include "PaneFixture.h"
 #include "RYManager.h"
 #include "WindowFixture.h"
+#include "WindowTestMain.h"
 
 // A screen reader reads the program through Qt's accessibility interface: every control that shows only a picture
 // needs a name there, and the partner tree and the connections table must give their texts.
@@ -106,5 +107,5 @@ void TestAccessibility::connectionsTabControlsAndTableAreNamed()
     QVERIFY2(table.contains(QStringLiteral("alice")), qPrintable(table.join(QLatin1String(", "))));
 }
 
-QTEST_MAIN(TestAccessibility)
+RYM_WINDOW_TEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

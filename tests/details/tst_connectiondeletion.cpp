@@ -5,6 +5,7 @@
 #include "ConnectionTableFixture.h"
 #include "ScriptedSeams.h"
 #include "SqliteFile.h"
+#include "WindowTestMain.h"
 
 using RecordingActions::Recording;
 using RecordingActions::RecordingsCopy;
@@ -329,5 +330,5 @@ void TestConnectionDeletion::lockedDatabase_nothingDeletedAfterOneWait()
     QVERIFY2(!log.contains(QStringLiteral("[DatabaseConnection]")), qPrintable(log));
 }
 
-QTEST_MAIN(TestConnectionDeletion)
+RYM_WINDOW_TEST_MAIN(TestConnectionDeletion)
 #include "tst_connectiondeletion.moc"

@@ -2,6 +2,7 @@
 
 #include "ConnectionRows.h"
 #include "ConnectionTableFixture.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -110,5 +111,5 @@ void TestConnectionRows::markedRowIsFoundByUniqueId()
     QVERIFY(!ConnectionRows::listsConnection(fixture.table, 99));
 }
 
-QTEST_MAIN(TestConnectionRows)
+RYM_WINDOW_TEST_MAIN(TestConnectionRows)
 #include "tst_connectionrows.moc"

@@ -10,6 +10,7 @@
 #include "Seams.h"
 #include "SqliteFile.h"
 #include "TranslatedTexts.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -670,5 +671,5 @@ void TestConnectionsOutput::readOnlyOffersNoDeletion()
     QVERIFY(!PaneFixture::connectionColumn(recorded, "IsDeleted").toBool());
 }
 
-QTEST_MAIN(TestConnectionsOutput)
+RYM_WINDOW_TEST_MAIN(TestConnectionsOutput)
 #include "tst_connectionsoutput.moc"

@@ -13,6 +13,7 @@
 #include "SqliteFile.h"
 #include "WindowFixture.h"
 #include "ZoneGuard.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -835,5 +836,5 @@ void TestConnectionsTable::calendarShortcuts()
     QCOMPARE(pane.form().toolButtonCalendar->menu()->actions().size(), 4);
 }
 
-QTEST_MAIN(TestConnectionsTable)
+RYM_WINDOW_TEST_MAIN(TestConnectionsTable)
 #include "tst_connectionstable.moc"

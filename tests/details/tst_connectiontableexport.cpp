@@ -8,6 +8,7 @@
 #include "ConnectionTableFixture.h"
 #include "ScriptedSeams.h"
 #include "TestProfile.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -447,5 +448,5 @@ void TestConnectionTableExport::printFolderGoesWhenTheProgramEnds()
     QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
-QTEST_MAIN(TestConnectionTableExport)
+RYM_WINDOW_TEST_MAIN(TestConnectionTableExport)
 #include "tst_connectiontableexport.moc"

@@ -7,6 +7,7 @@
 #include "PaneFixture.h"
 #include "RYManager.h"
 #include "WindowFixture.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -333,5 +334,5 @@ void TestOptionsPartner::restore_failedStore_isReportedAndAddsNoNode()
     QVERIFY(editor->isDublicate());
 }
 
-QTEST_MAIN(TestOptionsPartner)
+RYM_WINDOW_TEST_MAIN(TestOptionsPartner)
 #include "tst_optionspartner.moc"

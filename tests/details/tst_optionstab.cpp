@@ -17,6 +17,7 @@
 #include "SqliteFile.h"
 #include "TestProfile.h"
 #include "WindowFixture.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -685,5 +686,5 @@ void TestOptionsTab::timestamp()
     QCOMPARE(TreeRecords::column("PartnerGroup", "Notes", group).toString(), stamp);
 }
 
-QTEST_MAIN(TestOptionsTab)
+RYM_WINDOW_TEST_MAIN(TestOptionsTab)
 #include "tst_optionstab.moc"

@@ -12,6 +12,7 @@
 
 #include "Partner.h"
 #include "RDPSettings.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -695,5 +696,5 @@ void TestRDPSettings::gatewayMappingOnOk()
     QCOMPARE(data.advTSGServerName, server);
 }
 
-QTEST_MAIN(TestRDPSettings)
+RYM_WINDOW_TEST_MAIN(TestRDPSettings)
 #include "tst_rdpsettings.moc"

@@ -8,6 +8,7 @@
 #include "RecordingActions.h"
 #include "ScriptedSeams.h"
 #include "TestProfile.h"
+#include "WindowTestMain.h"
 
 using RecordingActions::Recording;
 using RecordingActions::RecordingsCopy;
@@ -285,5 +286,5 @@ void TestRecordingActions::markerAfterRemoval()
     QCOMPARE(!marker.icon().isNull(), icon);
 }
 
-QTEST_MAIN(TestRecordingActions)
+RYM_WINDOW_TEST_MAIN(TestRecordingActions)
 #include "tst_recordingactions.moc"

@@ -9,6 +9,7 @@
 
 #include "RYPartnerOptionsBasic.h"
 #include "RYPartnerOptionsWidget.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -117,5 +118,5 @@ void TestRYPartnerOptions::optionsWidgetIsEmpty()
     QCOMPARE(widget->metaObject(), &QWidget::staticMetaObject);
 }
 
-QTEST_MAIN(TestRYPartnerOptions)
+RYM_WINDOW_TEST_MAIN(TestRYPartnerOptions)
 #include "tst_rypartneroptions.moc"

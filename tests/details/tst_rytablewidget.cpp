@@ -4,6 +4,7 @@
 
 #include "QDateTimeHelper.h"
 #include "RYTableWidget.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -237,5 +238,5 @@ void TestRYTableWidget::comparators()
     QCOMPARE(RYTableWidget::itemGreaterThan({&a, 0}, {&b, 1}), greater);
 }
 
-QTEST_MAIN(TestRYTableWidget)
+RYM_WINDOW_TEST_MAIN(TestRYTableWidget)
 #include "tst_rytablewidget.moc"

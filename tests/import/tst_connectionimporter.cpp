@@ -10,6 +10,7 @@
 #include "RelaymoConnection.h"
 #include "ScriptedSeams.h"
 #include "MountedTmpfs.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -1430,5 +1431,5 @@ void TestConnectionImporter::fullDiskFailsTheTickWhole()
     QVERIFY(!importer.import());
 }
 
-QTEST_MAIN(TestConnectionImporter)
+RYM_WINDOW_TEST_MAIN(TestConnectionImporter)
 #include "tst_connectionimporter.moc"

@@ -22,6 +22,7 @@
 #include "MountedTmpfs.h"
 #include "ScriptedSeams.h"
 #include "SqliteFile.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -1136,5 +1137,5 @@ void TestExportManagerForm::geometryIsKeptAcrossDialogs()
     QCOMPARE(again.size(), QSize(540, 210));
 }
 
-QTEST_MAIN(TestExportManagerForm)
+RYM_WINDOW_TEST_MAIN(TestExportManagerForm)
 #include "tst_exportmanagerform.moc"

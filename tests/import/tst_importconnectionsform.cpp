@@ -5,6 +5,7 @@
 #include "ImportConnectionsForm.h"
 #include "ImportFixture.h"
 #include "ScriptedSeams.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -273,5 +274,5 @@ void TestImportConnectionsForm::geometryIsKeptAcrossDialogs()
     QCOMPARE(again.size(), QSize(350, 140));
 }
 
-QTEST_MAIN(TestImportConnectionsForm)
+RYM_WINDOW_TEST_MAIN(TestImportConnectionsForm)
 #include "tst_importconnectionsform.moc"

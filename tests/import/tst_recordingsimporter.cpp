@@ -3,6 +3,7 @@
 
 #include "ImportFixture.h"
 #include "RecordingsImporter.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -271,5 +272,5 @@ void TestRecordingsImporter::recordingThatCannotBeReadIsLeftOut()
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-QTEST_MAIN(TestRecordingsImporter)
+RYM_WINDOW_TEST_MAIN(TestRecordingsImporter)
 #include "tst_recordingsimporter.moc"

@@ -10,6 +10,7 @@
 #include "RefreshTimer.h"
 #include "Seams.h"
 #include "SqliteFile.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -338,5 +339,5 @@ void TestRefreshTimer::ticksUnderTheLock_logItWhenItBeginsAndWhenItEnds()
              qPrintable(ended.first()));
 }
 
-QTEST_MAIN(TestRefreshTimer)
+RYM_WINDOW_TEST_MAIN(TestRefreshTimer)
 #include "tst_refreshtimer.moc"

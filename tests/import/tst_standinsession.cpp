@@ -5,6 +5,7 @@
 #include "ConnectionImporter.h"
 #include "RecordingsImporter.h"
 #include "ImportFixture.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -252,5 +253,5 @@ void TestStandInSession::playShowsTheRecordingHeader()
                                       QLatin1Char('\n'));
 }
 
-QTEST_MAIN(TestStandInSession)
+RYM_WINDOW_TEST_MAIN(TestStandInSession)
 #include "tst_standinsession.moc"

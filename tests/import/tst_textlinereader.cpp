@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "TextLineReader.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -84,5 +85,5 @@ void TestTextLineReader::lines()
     QCOMPARE(read, lines);
 }
 
-QTEST_MAIN(TestTextLineReader)
+RYM_WINDOW_TEST_MAIN(TestTextLineReader)
 #include "tst_textlinereader.moc"

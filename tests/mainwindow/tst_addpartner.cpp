@@ -14,6 +14,7 @@
 #include "ScriptedSeams.h"
 #include "SqliteFile.h"
 #include "TestProfile.h"
+#include "WindowTestMain.h"
 
 using namespace LaunchFixture;
 
@@ -561,7 +562,7 @@ void TestAddPartner::shownPartnerDeletedMeanwhileIsRevivedOnce()
     QCOMPARE(partnerNode(tree, ida)->QTreeWidgetItem::parent(), window.getRootItem());
 }
 
-QTEST_MAIN(TestAddPartner)
+RYM_WINDOW_TEST_MAIN(TestAddPartner)
 #include "tst_addpartner.moc"
 
 void TestAddPartner::colleaguePartnerWhilePaneEditsAreRefused_data()

@@ -19,6 +19,7 @@
 #include "SqlDateTime.h"
 #include "WindowFixture.h"
 #include "ZoneGuard.h"
+#include "WindowTestMain.h"
 
 using namespace BackendFixture;
 
@@ -579,5 +580,5 @@ void TestDayOfWork::sameDayOnEachDatabase()
     }
 }
 
-QTEST_MAIN(TestDayOfWork)
+RYM_WINDOW_TEST_MAIN(TestDayOfWork)
 #include "tst_dayofwork.moc"

@@ -14,6 +14,7 @@
 #include "RYManager.h"
 #include "ScriptedSeams.h"
 #include "TestProfile.h"
+#include "WindowTestMain.h"
 
 using namespace LaunchFixture;
 
@@ -450,5 +451,5 @@ void TestFavorites::manageFavoritesKeepsThePanesEditsUnasked()
     QVERIFY(favoriteTexts(window).isEmpty());
 }
 
-QTEST_MAIN(TestFavorites)
+RYM_WINDOW_TEST_MAIN(TestFavorites)
 #include "tst_favorites.moc"

@@ -8,6 +8,7 @@
 #include "RYManager.h"
 #include "ScriptedSeams.h"
 #include "TestProfile.h"
+#include "WindowTestMain.h"
 
 using namespace LaunchFixture;
 
@@ -325,5 +326,5 @@ void TestLaunch::groupSelectedFirstDoesNothing()
     QCOMPARE(launchLines(profile), 0);
 }
 
-QTEST_MAIN(TestLaunch)
+RYM_WINDOW_TEST_MAIN(TestLaunch)
 #include "tst_launch.moc"

@@ -5,6 +5,7 @@
 
 #include "RYManager.h"
 #include "TestProfile.h"
+#include "WindowTestMain.h"
 
 // The pure parts of a launch and of the invitation: Relaymo's argument list, the "-B" password
 // encoding, the masked log line, the bundle's executable and the invitation's mailto link.
@@ -222,5 +223,5 @@ void TestLaunchCommand::website()
     QCOMPARE(url.host(), QStringLiteral("www.relaymo.com"));
 }
 
-QTEST_MAIN(TestLaunchCommand)
+RYM_WINDOW_TEST_MAIN(TestLaunchCommand)
 #include "tst_launchcommand.moc"

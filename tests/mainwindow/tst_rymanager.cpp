@@ -3,6 +3,9 @@
 #include <memory>
 
 #include <QDialog>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +20,8 @@
 #include <QToolButton>
 
 #include "AppSettings.h"
+#include "DBAction.h"
+#include "LockOnStatement.h"
 #include "OptionsTab.h"
 #include "RYManager.h"
 #include "RYTableWidget.h"
@@ -29,6 +34,7 @@
 #include "TreeHelper.h"
 #include "WindowFixture.h"
 #include "PaneEditsFixture.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -89,6 +95,8 @@ private slots:
     void databaseOpenedEarly_endsWithFailure();
     void startUnderAnotherUsersLock_data();
     void startUnderAnotherUsersLock();
+    void lockArrivingDuringTheBuildEndsItWhereItIsMet_data();
+    void lockArrivingDuringTheBuildEndsItWhereItIsMet();
     void selectionHandOver_waitsForTheSelectionToSettle();
     void selectionHandOver_clearedSelectionSendsNull();
     void selectPartner_selectsAndTellsThePane();
@@ -111,6 +119,7 @@ private slots:
     void refresh_keepsPageAndFocus();
     void refresh_refusedStoreKeepsEditsAndWaits_data();
     void refresh_refusedStoreKeepsEditsAndWaits();
+    void keysTypedDuringTheWait_reachTheirFieldNotTheBox();
     void refresh_keepsCursorAndSelection_data();
     void refresh_keepsCursorAndSelection();
     void refusedStore_treeStaysOnThePanesPartner();
@@ -287,6 +296,37 @@ void TestRYManager::startUnderAnotherUsersLock()
     QVERIFY(TreeDump::findNode(tree, kAnna));
     QVERIFY(TreeDump::findNode(tree, QStringLiteral("Bob (987654321)")));
     QVERIFY(!TestProfile::readFile(fixture.profile.logFile()).contains(QStringLiteral("not open")));
+}
+
+// Another program takes the database after the opening read it, while the window is being built: the step that meets
+// the lock ends the build there after one wait, with no box of its own (the start asks whether to try again), and a
+// read that the lock refused makes no read-only window.
+void TestRYManager::lockArrivingDuringTheBuildEndsItWhereItIsMet_data()
+{
+    QTest::addColumn<QString>("words"); // of the statement that meets the lock
+    QTest::newRow("the read-only flag") << QStringLiteral("'Manager.IsReadOnly'");
+    QTest::newRow("the import") << QStringLiteral("BEGIN IMMEDIATE");
+    QTest::newRow("the partner tree") << QStringLiteral("PartnerGroup_ID IS NULL");
+    QTest::newRow("the favourites") << QStringLiteral("IsFavorite=1");
+}
+
+void TestRYManager::lockArrivingDuringTheBuildEndsItWhereItIsMet()
+{
+    QFETCH(QString, words);
+    WindowFixture fixture;
+    TreeFixture::build();
+    const QString path = DBObjectManager::current()->getDB().databaseName();
+    fixture.readyForWindow();
+    writeConnectionLog(fixture.profile.home());
+    LockOnStatement otherProgram(path, words);
+    ScriptedSeams::answerMessageBoxes();
+
+    RYManager window;
+    QVERIFY(otherProgram.taken());
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+    QCOMPARE(logLinesWith(fixture.profile.logFile(), QStringLiteral("database is locked")), 1);
+    QVERIFY(!window.isReadOnly());
+    QVERIFY(!DBAction::metLock());
 }
 
 void TestRYManager::selectionHandOver_waitsForTheSelectionToSettle()
@@ -749,6 +789,57 @@ void TestRYManager::refresh_refusedStoreKeepsEditsAndWaits()
     QCOMPARE(storedText(QStringLiteral("lineEditFF1"), ids.anna), QStringLiteral("Mr Smith"));
 }
 
+// Keys typed while the window waited on another user's lock are queued when the box that tells of the lock opens: they
+// neither answer the box unread (a space would press its button) nor vanish, but reach the field they were typed into
+// once the box has been read and closed.
+void TestRYManager::keysTypedDuringTheWait_reachTheirFieldNotTheBox()
+{
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closed(window);
+    showAndActivate(window);
+    OptionsTab *pane = typeIntoContactOfAnna(window, QStringLiteral("Mr Smith"));
+    QVERIFY(pane);
+    Ui_OptionsPartnerClass &editor = pane->form().widgetPartner->form();
+    std::unique_ptr<SqliteFile> colleague = refuseTheStore(QStringLiteral("locked"), editor);
+    QTest::mouseClick(editor.lineEditFF1, Qt::LeftButton);
+    QTest::keyClick(editor.lineEditFF1, Qt::Key_End);
+    // The window system's clock, as the last input before F5 read it.
+    const ulong lastInput = ulong(1) << 40;
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), editor.lineEditFF1->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    move.setTimestamp(lastInput);
+    QApplication::sendEvent(editor.lineEditFF1, &move);
+    ScriptedSeams::answerMessageBoxes({QMessageBox::Ok});
+    ScriptedSeams::readFor(300);
+    ScriptedSeams::whileBoxOpen([&] {
+        QMessageBox *box = nullptr;
+        for (QWidget *shown : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<QMessageBox *>(shown))
+                box = found;
+        }
+        QVERIFY(box && box->buttons().size() == 1);
+        // Typed during the wait, right after F5: queued to the window that has the focus when they are read, the box.
+        ulong typedAt = lastInput + 40;
+        for (const auto &[key, text] :
+             {std::pair(Qt::Key_Space, QStringLiteral(" ")), std::pair(Qt::Key_X, QStringLiteral("x"))}) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                auto *typed = new QKeyEvent(type, key, Qt::NoModifier, text);
+                typed->setTimestamp(typedAt++);
+                QCoreApplication::postEvent(box->buttons().first(), typed);
+            }
+        }
+    });
+
+    QTest::keyClick(editor.lineEditFF1, Qt::Key_F5);
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QCOMPARE(ScriptedSeams::shownBoxes().first().text, kLockedMessage);
+    QTRY_COMPARE(editor.lineEditFF1->text(), QStringLiteral("Mr Smith x"));
+    QCOMPARE(pane->tabs()->tabText(pane->tabs()->currentIndex()), QStringLiteral("Common*"));
+}
+
 void TestRYManager::changePoll_readsConnectionsUnreadUnderTheLockAgain_data()
 {
     QTest::addColumn<bool>("notesTyped");
@@ -1106,5 +1197,5 @@ void TestRYManager::showEvent_restoresGeometryOnce()
     QCOMPARE(window.size(), QSize(760, 740));
 }
 
-QTEST_MAIN(TestRYManager)
+RYM_WINDOW_TEST_MAIN(TestRYManager)
 #include "tst_rymanager.moc"

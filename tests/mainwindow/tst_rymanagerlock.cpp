@@ -3,6 +3,9 @@
 #include <memory>
 
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 
 #include "ChangeLog.h"
@@ -10,8 +13,10 @@
 #include "PaneEditsFixture.h"
 #include "RYManager.h"
 #include "ScriptedSeams.h"
+#include "Seams.h"
 #include "TreeFixture.h"
 #include "WindowFixture.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -50,6 +55,37 @@ std::unique_ptr<SqliteFile> holdLock(const QString &kind)
     return colleague;
 }
 
+// An entry of the window's menu bar chosen as the mouse does it: a click on the menu's title, then on the entry.
+void chooseFromMenuBar(RYManager &window, QAction *entry)
+{
+    QMenuBar *bar = window.menuBar();
+    for (QAction *title : bar->actions()) {
+        QMenu *menu = title->menu();
+        if (!menu || !menu->actions().contains(entry))
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        return;
+    }
+    QFAIL(qPrintable(QStringLiteral("no menu holds ") + entry->text()));
+}
+
+// The other program of a test whose dialog lets it go while the dialog is open, and what the log held then.
+std::unique_ptr<SqliteFile> dialogsColleague;
+QString logFile;
+QString logWhenReleased;
+
+// The dialog as a user meets it: the lock ends while it is open, and the user confirms it by a key on OK.
+int releaseAndConfirm(QDialog &dialog)
+{
+    dialogsColleague.reset();
+    logWhenReleased = TestProfile::readFile(logFile);
+    if (auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("pushButtonOK")))
+        QTest::keyClick(ok, Qt::Key_Space);
+    return dialog.result();
+}
+
 QStringList boxTexts()
 {
     QStringList texts;
@@ -77,6 +113,8 @@ private slots:
     void startWithATreeItCannotRead_showsNoPartnersAndStoresNoTreeState();
     void deletionRefusedPartWay_deletesNothing_data();
     void deletionRefusedPartWay_deletesNothing();
+    void dialogOpenedUnderTheLock_waitsOnceAndItsOkIsAnActionOfItsOwn_data();
+    void dialogOpenedUnderTheLock_waitsOnceAndItsOkIsAnActionOfItsOwn();
 };
 
 void TestRYManagerLock::initTestCase()
@@ -353,5 +391,45 @@ void TestRYManagerLock::deletionRefusedPartWay_deletesNothing()
     QCOMPARE(window.form().optionsWidget->shownItem(), customers);
 }
 
-QTEST_MAIN(TestRYManagerLock)
+// A dialog chosen from the menu while another program holds the file, reads included: all that its opening reads is
+// one action with the click, which waits once, and the dialog comes. The dialog runs a loop of its own: what the user
+// does in it after the lock ended is an action of its own, which the refusal at its opening does not end.
+void TestRYManagerLock::dialogOpenedUnderTheLock_waitsOnceAndItsOkIsAnActionOfItsOwn_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Extras, Options") << QStringLiteral("actionOptions");
+    QTest::newRow("Import connections") << QStringLiteral("actionImport_connections");
+    QTest::newRow("About") << QStringLiteral("actionAbout");
+}
+
+void TestRYManagerLock::dialogOpenedUnderTheLock_waitsOnceAndItsOkIsAnActionOfItsOwn()
+{
+    QFETCH(QString, entry);
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closed(window);
+    showAndActivate(window);
+    ScriptedSeams::answerMessageBoxes();
+    ScriptedSeams::answerDialogs(releaseAndConfirm);
+    // Shown as the user sees it, with what it reads to show.
+    ScriptedSeams::readFor(200);
+    logFile = fixture.profile.logFile();
+    logWhenReleased.clear();
+    dialogsColleague = holdLock(QStringLiteral("EXCLUSIVE"));
+    const QString refusedAtOnce = QStringLiteral("another user's lock refused this action already");
+
+    chooseFromMenuBar(window, window.findChild<QAction *>(entry));
+    QTRY_VERIFY(!Seams::isUserAsked());
+    QCOMPARE(ScriptedSeams::dialogCount(), 1);
+    QVERIFY(!dialogsColleague);
+    QCOMPARE(int(logWhenReleased.count(QStringLiteral("database is locked"))), 1);
+    // Nothing the user did in the dialog was refused for the lock its opening met.
+    const QString log = TestProfile::readFile(fixture.profile.logFile());
+    QCOMPARE(log.count(refusedAtOnce), logWhenReleased.count(refusedAtOnce));
+    QCOMPARE(waitsInLog(fixture.profile), 1);
+}
+
+RYM_WINDOW_TEST_MAIN(TestRYManagerLock)
 #include "tst_rymanagerlock.moc"

@@ -17,6 +17,7 @@
 #include "Seams.h"
 #include "TreeFixture.h"
 #include "WindowFixture.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -546,5 +547,5 @@ void TestRYManagerSelection::timersWaitWhileTheUserIsAsked()
     QTRY_COMPARE(pane->shownItem(), bob);
 }
 
-QTEST_MAIN(TestRYManagerSelection)
+RYM_WINDOW_TEST_MAIN(TestRYManagerSelection)
 #include "tst_rymanagerselection.moc"

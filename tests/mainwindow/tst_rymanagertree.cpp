@@ -16,6 +16,7 @@
 #include "TreeFixture.h"
 #include "TreeHelper.h"
 #include "WindowFixture.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -596,5 +597,5 @@ void TestRYManagerTree::badNames_showAsPlainText()
     QTRY_COMPARE(pane->shownItem(), group);
 }
 
-QTEST_MAIN(TestRYManagerTree)
+RYM_WINDOW_TEST_MAIN(TestRYManagerTree)
 #include "tst_rymanagertree.moc"

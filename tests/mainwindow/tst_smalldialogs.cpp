@@ -16,6 +16,7 @@
 #include "RelaymoNotInstalled.h"
 #include "ScriptedSeams.h"
 #include "TestProfile.h"
+#include "WindowTestMain.h"
 
 using namespace LaunchFixture;
 
@@ -376,5 +377,5 @@ void TestSmallDialogs::cancelledImportKeepsTree()
     QVERIFY(!partnerNode(window.form().tree, added));
 }
 
-QTEST_MAIN(TestSmallDialogs)
+RYM_WINDOW_TEST_MAIN(TestSmallDialogs)
 #include "tst_smalldialogs.moc"

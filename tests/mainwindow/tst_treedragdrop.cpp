@@ -25,6 +25,7 @@
 #include "ScriptedSeams.h"
 #include "SqliteFile.h"
 #include "WindowFixture.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -746,7 +747,8 @@ int main(int argc, char **argv)
     // The offscreen platform ends every drag at once, before any drop; the minimal platform, headless
     // as well, runs Qt's own drag loop, which delivers the drop and then lets the view finish the drag.
     qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
-    QApplication app(argc, argv);
+    ManagerApplication app(argc, argv);
+    ActionTripwire::arm();
     TestTreeDragDrop test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -19,6 +19,7 @@
 #include "ScriptedSeams.h"
 #include "SqliteFile.h"
 #include "WindowFixture.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -1351,5 +1352,5 @@ void TestTreeEditing::readOnlyRefusesEveryEdit()
     QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
 }
 
-QTEST_MAIN(TestTreeEditing)
+RYM_WINDOW_TEST_MAIN(TestTreeEditing)
 #include "tst_treeediting.moc"

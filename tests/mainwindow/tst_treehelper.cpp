@@ -11,6 +11,7 @@
 #include "TreeHelper.h"
 #include "WindowFixture.h"
 #include "qobjecthelper.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -453,5 +454,5 @@ void TestTreeHelper::containsObject()
     QVERIFY(!TreeHelper::containsObject(&sample.tree, &other));
 }
 
-QTEST_MAIN(TestTreeHelper)
+RYM_WINDOW_TEST_MAIN(TestTreeHelper)
 #include "tst_treehelper.moc"

@@ -7,6 +7,7 @@
 #include "BackendFixture.h"
 #include "OptionsTab.h"
 #include "WindowFixture.h"
+#include "WindowTestMain.h"
 
 using namespace BackendFixture;
 
@@ -229,5 +230,5 @@ void TestTwoUsers::changePollMeetingALockGivesUpAtOnce()
     QCOMPARE(boxTexts().mid(boxesBefore), QStringList());
 }
 
-QTEST_MAIN(TestTwoUsers)
+RYM_WINDOW_TEST_MAIN(TestTwoUsers)
 #include "tst_twousers.moc"

@@ -12,6 +12,7 @@
 #include "LoginForm.h"
 #include "ScriptedSeams.h"
 #include "TestProfile.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -232,5 +233,5 @@ void TestLoginForm::closingRejects()
     QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
 }
 
-QTEST_MAIN(TestLoginForm)
+RYM_WINDOW_TEST_MAIN(TestLoginForm)
 #include "tst_loginform.moc"

@@ -21,6 +21,7 @@
 #include "MountedTmpfs.h"
 #include "OptionsFixture.h"
 #include "SetAdminPwdForm.h"
+#include "WindowTestMain.h"
 
 using namespace OptionsFixture;
 
@@ -1140,5 +1141,5 @@ void TestOptionsForm::databaseOnlyNeedsAConnection()
     QVERIFY(!DBObjectManager::isInitialized());
 }
 
-QTEST_MAIN(TestOptionsForm)
+RYM_WINDOW_TEST_MAIN(TestOptionsForm)
 #include "tst_optionsform.moc"

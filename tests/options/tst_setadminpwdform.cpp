@@ -13,6 +13,7 @@
 #include "OptionsFixture.h"
 #include "SetAdminPwdForm.h"
 #include "SqliteFile.h"
+#include "WindowTestMain.h"
 
 using namespace OptionsFixture;
 
@@ -217,5 +218,5 @@ void TestSetAdminPwdForm::cancelWritesNothing()
     QVERIFY(!userSetting(QStringLiteral("Manager.AdminPwd")).isValid());
 }
 
-QTEST_MAIN(TestSetAdminPwdForm)
+RYM_WINDOW_TEST_MAIN(TestSetAdminPwdForm)
 #include "tst_setadminpwdform.moc"

@@ -11,6 +11,7 @@
 #include "OptionsFixture.h"
 #include "TdsListener.h"
 #include "WarningBox.h"
+#include "WindowTestMain.h"
 
 using namespace OptionsFixture;
 
@@ -598,5 +599,5 @@ void TestSqlServerOptions::guideLinkOpensGuide()
              QStringLiteral("SQLServer_Configuration_EN.pdf"));
 }
 
-QTEST_MAIN(TestSqlServerOptions)
+RYM_WINDOW_TEST_MAIN(TestSqlServerOptions)
 #include "tst_sqlserveroptions.moc"

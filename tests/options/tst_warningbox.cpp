@@ -8,6 +8,7 @@
 #include "Seams.h"
 #include "TestProfile.h"
 #include "WarningBox.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -157,5 +158,5 @@ void TestWarningBox::untranslatedSentenceFailsTheTest()
     QCOMPARE(ScriptedSeams::dialogCount(), 1);
 }
 
-QTEST_MAIN(TestWarningBox)
+RYM_WINDOW_TEST_MAIN(TestWarningBox)
 #include "tst_warningbox.moc"
