@@ -56,7 +56,12 @@ public:
 
     bool run(QString version)
     {
-        session.transaction();
+        // Without a transaction a failed step would leave the steps before it done and the version unchanged.
+        if (!session.transaction()) {
+            Logging::LogError(QStringLiteral("Could not begin the update's transaction. ") + session.statementError() +
+                              session.connectionError());
+            return false;
+        }
         if (version == QLatin1String("3.1")) {
             version = QStringLiteral("3.2");
             if (!runSteps({{QStringLiteral("CREATE TABLE RemoteDesktop(ID INTEGER PRIMARY KEY IDENTITY, ") +

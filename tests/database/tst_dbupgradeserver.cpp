@@ -174,6 +174,7 @@ private slots:
     void unreachableServerIsLogged();
     void failedStatementRollsBack_data();
     void failedStatementRollsBack();
+    void refusedBeginRunsNoStep();
 };
 
 void TestDBUpgradeServer::upgradeRunsTheVersionsStatements_data()
@@ -349,6 +350,24 @@ void TestDBUpgradeServer::failedStatementRollsBack()
     QVERIFY2(fake.events.size() <= failed + 3, "nothing runs after the rollback but closing");
     QVERIFY(statementsStartingWith(fake, kUpdateVersion).isEmpty() || failAt == kUpdateVersion);
     QVERIFY(start.log().contains(QStringLiteral("[ERROR] - ") + failure + QStringLiteral("[refused by server]") +
+                                 FakeSqlServer::connectionNote() + '\n'));
+}
+
+// Steps run outside a transaction would stay half done when a later one fails.
+void TestDBUpgradeServer::refusedBeginRunsNoStep()
+{
+    ServerProfile start;
+    DBObjectManager *gateway = start.gateway();
+    FakeSqlServer fake;
+    fake.failPrefix = QStringLiteral("BEGIN");
+    fake.refusal = QStringLiteral("[refused by server]");
+    FakeSqlServerScope scope(fake);
+
+    QVERIFY(!gateway->databaseUpdate(QStringLiteral("3.2")));
+
+    QCOMPARE(fake.events, (QStringList{QStringLiteral("OPEN"), QStringLiteral("BEGIN"), QStringLiteral("CLOSE")}));
+    QVERIFY(start.log().contains(QStringLiteral("[ERROR] - Could not begin the update's transaction. [refused by "
+                                                "server]") +
                                  FakeSqlServer::connectionNote() + '\n'));
 }
 
