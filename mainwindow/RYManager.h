@@ -51,7 +51,8 @@ public:
     // Launch, favourites.
     void connectPartner(Partner *partner);
     void checkRelaymoInstalled();
-    void fillFavoriteMenu();
+    // False when the favourites could not be read: the menu then keeps what it showed.
+    bool fillFavoriteMenu();
 
     bool isReadOnly() const;
     bool isRemoteProgramInstalled() const;
@@ -171,6 +172,8 @@ private:
     static bool isGroupChainLive(int groupId);
     QTreeWidgetItem *partnerNode(const Partner *partner) const;
     void reportStoreFailure();
+    void reportLaunchUnread();
+    void removeFromFavoriteMenu(const QList<int> &partnerIds);
 
     Ui_RYManagerClass ui;
     RefreshTimer *refreshTimer = nullptr;

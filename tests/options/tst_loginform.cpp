@@ -6,11 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
+
+#include <memory>
 
 #include "AppSettings.h"
 #include "DBObjectManager.h"
 #include "LoginForm.h"
 #include "ScriptedSeams.h"
+#include "SqliteFile.h"
 #include "TestProfile.h"
 
 namespace
@@ -71,6 +75,8 @@ private slots:
     void wrongPasswordKeepsDialogOpen();
     void storedPassword_data();
     void storedPassword();
+    void unreadDigest_isNoWrongPassword_data();
+    void unreadDigest_isNoWrongPassword();
     void cancelRejects();
     void closingRejects();
 };
@@ -169,6 +175,55 @@ void TestLoginForm::wrongPasswordKeepsDialogOpen()
     QVERIFY(form.isVisible());
     QCOMPARE(finished.count(), 0);
     QVERIFY(form.result() != QDialog::Accepted);
+}
+
+void TestLoginForm::unreadDigest_isNoWrongPassword_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("waits");
+
+    const QString inUse = QStringLiteral("the database is in use by another user; try again");
+    QTest::newRow("the stored password, another user's lock") << "secret" << "lock" << inUse << 1;
+    QTest::newRow("another password, another user's lock") << "other" << "lock" << inUse << 1;
+    QTest::newRow("the stored password, the settings table gone")
+        << "secret" << "table" << "no such table: UserSetting" << 0;
+}
+
+void TestLoginForm::unreadDigest_isNoWrongPassword()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, cause);
+    QFETCH(QString, reason);
+    QFETCH(int, waits);
+
+    LoginProfile profile;
+    QVERIFY(AppSettings::setAdminPwdHash(QStringLiteral("secret")));
+    std::unique_ptr<SqliteFile> colleague;
+    if (cause == QLatin1String("lock")) {
+        colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+        QVERIFY(colleague->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    } else {
+        QSqlQuery rename = DBObjectManager::current()->getNewQuery();
+        QVERIFY(rename.exec(QStringLiteral("ALTER TABLE UserSetting RENAME TO UserSettingElsewhere")));
+    }
+    ScriptedSeams::answerMessageBoxes({QMessageBox::Ok});
+    LoginForm form;
+    QSignalSpy finished(&form, &QDialog::finished);
+    form.show();
+    passwordField(form)->setText(typed);
+    button(form, "pushButtonLogin")->click();
+
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+    // The mode could not be read either: the title claims no read-only mode.
+    QCOMPARE(boxes.at(0).title, QStringLiteral("Relaymo Manager"));
+    QCOMPARE(boxes.at(0).text, QStringLiteral("The password could not be checked: %1.").arg(reason));
+    QCOMPARE(int(TestProfile::readFile(profile.profile.logFile()).count(QStringLiteral("database is locked"))), waits);
+    QVERIFY(form.isVisible());
+    QCOMPARE(finished.count(), 0);
 }
 
 void TestLoginForm::storedPassword_data()
