@@ -149,10 +149,9 @@ QString AppSettings::getApplicationTitle(bool nameOnly)
         return title;
     if (isManagerPortable())
         title += QStringLiteral(" Portable");
-    // Only a flag that was read marks the title: a look-up that another user's lock refused says nothing of the mode.
+    // A look-up that another user's lock refused says nothing of the mode; a flag the database cannot hold protects.
     bool read = false;
-    const QVariant readOnly = FormHelper::readUserSetting(gSettingIsReadOnly, kAllUsers, &read);
-    if (read && readOnly.toBool())
+    if (getIsReadOnlyMode(&read) && (read || !DBObjectManager::current()->lastFailureWasLockTimeout()))
         title += tr(" (Read-Only)");
     return title;
 }

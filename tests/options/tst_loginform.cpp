@@ -183,12 +183,14 @@ void TestLoginForm::unreadDigest_isNoWrongPassword_data()
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<int>("waits");
+    QTest::addColumn<QString>("title");
 
     const QString inUse = QStringLiteral("the database is in use by another user; try again");
-    QTest::newRow("the stored password, another user's lock") << "secret" << "lock" << inUse << 1;
-    QTest::newRow("another password, another user's lock") << "other" << "lock" << inUse << 1;
+    // Another user's lock says nothing of the read-only mode; a settings table the database cannot read protects.
+    QTest::newRow("the stored password, another user's lock") << "secret" << "lock" << inUse << 1 << "Relaymo Manager";
+    QTest::newRow("another password, another user's lock") << "other" << "lock" << inUse << 1 << "Relaymo Manager";
     QTest::newRow("the stored password, the settings table gone")
-        << "secret" << "table" << "no such table: UserSetting" << 0;
+        << "secret" << "table" << "no such table: UserSetting" << 0 << "Relaymo Manager (Read-Only)";
 }
 
 void TestLoginForm::unreadDigest_isNoWrongPassword()
@@ -197,6 +199,7 @@ void TestLoginForm::unreadDigest_isNoWrongPassword()
     QFETCH(QString, cause);
     QFETCH(QString, reason);
     QFETCH(int, waits);
+    QFETCH(QString, title);
 
     LoginProfile profile;
     QVERIFY(AppSettings::setAdminPwdHash(QStringLiteral("secret")));
@@ -218,8 +221,7 @@ void TestLoginForm::unreadDigest_isNoWrongPassword()
     const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
-    // The mode could not be read either: the title claims no read-only mode.
-    QCOMPARE(boxes.at(0).title, QStringLiteral("Relaymo Manager"));
+    QCOMPARE(boxes.at(0).title, title);
     QCOMPARE(boxes.at(0).text, QStringLiteral("The password could not be checked: %1.").arg(reason));
     QCOMPARE(int(TestProfile::readFile(profile.profile.logFile()).count(QStringLiteral("database is locked"))), waits);
     QVERIFY(form.isVisible());
