@@ -108,12 +108,14 @@ public:
     static void OpenMSSQLHelp(const QString &localeName);
 
     // Settings kept in the database (rows of user "All" in table UserSetting, captions in CustomFieldDesc).
-    // While the database is open, a flag that cannot be read protects: read-only, and the login asked.
-    static bool getIsReadOnlyMode();
-    static bool getUseLogin();
+    // While the database is open, a flag that cannot be read protects: read-only, and the login asked. Where read is
+    // given, it says whether the value was read: a flag that protects for want of a read is no stored value.
+    static bool getIsReadOnlyMode(bool *read = nullptr);
+    static bool getUseLogin(bool *read = nullptr);
     // False when the row could not be written; the stored flag is then unchanged.
     static bool setUseLogin(bool value);
-    static QByteArray getAdminPwdHash();
+    // Read (if given) false when the digest could not be read, which is no "no password".
+    static QByteArray getAdminPwdHash(bool *read = nullptr);
     // Stores the digest of the trimmed password. Refuses (false) a password with characters outside
     // Latin-1, whose digest would match other passwords, and reports false when the row was not written.
     static bool setAdminPwdHash(const QString &password);
@@ -122,7 +124,8 @@ public:
     // The stored form of the administrator password: MD5 of the trimmed Latin-1 text as 32 lower-case hex
     // digits. A null text for a password with characters outside Latin-1.
     static QString adminPwdDigest(const QString &password);
-    static QString getFFDescByType(Partner::CustomFieldType type);
+    // The stored caption, else the default; read (if given) false when the caption could not be read.
+    static QString getFFDescByType(Partner::CustomFieldType type, bool *read = nullptr);
     // The caption a custom field shows while none is stored, in the language of the moment.
     static QString defaultFFDesc(Partner::CustomFieldType type);
     // False when the caption could not be written.

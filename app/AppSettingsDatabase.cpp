@@ -29,10 +29,12 @@ const char *const kFieldCaptions[] = {
 // A protective flag: no row, an empty text, "0" or "false" is off, any other text on. A row that
 // cannot be read while the database is open counts as on, so that a damaged table does not lift the
 // protection; without any database there is nothing to protect and the user must reach the options.
-bool protectiveFlag(const QString &name)
+bool protectiveFlag(const QString &name, bool *read)
 {
     bool ok = false;
     const QVariant value = FormHelper::readUserSetting(name, kAllUsers, &ok);
+    if (read)
+        *read = ok;
     if (ok)
         return value.toBool();
     if (!DBObjectManager::isInitialized())
@@ -43,14 +45,14 @@ bool protectiveFlag(const QString &name)
 
 } // namespace
 
-bool AppSettings::getIsReadOnlyMode()
+bool AppSettings::getIsReadOnlyMode(bool *read)
 {
-    return protectiveFlag(gSettingIsReadOnly);
+    return protectiveFlag(gSettingIsReadOnly, read);
 }
 
-bool AppSettings::getUseLogin()
+bool AppSettings::getUseLogin(bool *read)
 {
-    return protectiveFlag(gSettingUseLogin);
+    return protectiveFlag(gSettingUseLogin, read);
 }
 
 bool AppSettings::setUseLogin(bool value)
@@ -58,10 +60,10 @@ bool AppSettings::setUseLogin(bool value)
     return FormHelper::setUserSetting(gSettingUseLogin, kAllUsers, value);
 }
 
-QByteArray AppSettings::getAdminPwdHash()
+QByteArray AppSettings::getAdminPwdHash(bool *read)
 {
     // Without a row the value is the number 0, whose text "0" decodes to one zero byte: no MD5 digest.
-    const QVariant stored = FormHelper::getUserSetting(gSettingAdminPwd, kAllUsers);
+    const QVariant stored = FormHelper::readUserSetting(gSettingAdminPwd, kAllUsers, read);
     return QByteArray::fromHex(stored.toString().toLatin1());
 }
 
@@ -93,13 +95,16 @@ bool AppSettings::setAdminPwdHash(const QString &password)
     return FormHelper::writeUserSetting(gSettingAdminPwd, kAllUsers, digest);
 }
 
-QString AppSettings::getFFDescByType(Partner::CustomFieldType type)
+QString AppSettings::getFFDescByType(Partner::CustomFieldType type, bool *read)
 {
     QString caption;
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     query.prepare(QStringLiteral("SELECT Name FROM CustomFieldDesc WHERE Type=:type"));
     query.bindValue(QStringLiteral(":type"), static_cast<int>(type));
-    if (DBObjectManager::ExecQueryAndRetry(query, kTag) && query.next())
+    const bool ran = DBObjectManager::ExecQueryAndRetry(query, kTag);
+    if (read)
+        *read = ran;
+    if (ran && query.next())
         caption = query.value(0).toString();
     if (!caption.isEmpty())
         return caption;
@@ -144,7 +149,9 @@ QString AppSettings::getApplicationTitle(bool nameOnly)
         return title;
     if (isManagerPortable())
         title += QStringLiteral(" Portable");
-    if (getIsReadOnlyMode())
+    // A look-up that another user's lock refused says nothing of the mode; a flag the database cannot hold protects.
+    bool read = false;
+    if (getIsReadOnlyMode(&read) && (read || !DBObjectManager::current()->lastFailureWasLockTimeout()))
         title += tr(" (Read-Only)");
     return title;
 }

@@ -38,10 +38,15 @@ bool Currency::Store(bool)
 
 void Currency::Delete()
 {
+    deleteRow();
+}
+
+bool Currency::deleteRow()
+{
     if (IsEmpty())
-        return;
+        return true;
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     query.prepare(QStringLiteral("DELETE FROM Currency WHERE ID=:id"));
     query.bindValue(QStringLiteral(":id"), ID);
-    DBObjectManager::ExecQueryAndRetry(query, kTag);
+    return DBObjectManager::ExecQueryAndRetry(query, kTag);
 }

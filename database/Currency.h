@@ -14,6 +14,8 @@ public:
     void Load(const QSqlQuery &query);
     bool Store(bool emitStored) override;
     void Delete() override;
+    // The same, false when the row could not be deleted.
+    bool deleteRow();
 
     QString Value;
 };

@@ -16,13 +16,17 @@ const QString kTag = QStringLiteral("Relaymo");
 // The columns that Load reads, in the order of columnList.
 const char *const kColumns[] = {"ID", "UniqueID", "Address", "Password", "Partner_ID", "M_ID", "Q_ID"};
 
-// The command-line word stored for a mode or quality row, or the fallback when there is no such row.
-QString samNameOf(const QString &statement, int id, const QString &fallback)
+// The command-line word stored for a mode or quality row, or the fallback when there is no such row; read false when
+// the row could not be read, which is no "no such row".
+QString samNameOf(const QString &statement, int id, const QString &fallback, bool *read)
 {
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     query.prepare(statement);
     query.bindValue(QStringLiteral(":id"), id);
-    if (!DBObjectManager::ExecQueryAndRetry(query, kTag) || !query.next())
+    const bool ran = DBObjectManager::ExecQueryAndRetry(query, kTag);
+    if (read)
+        *read = ran;
+    if (!ran || !query.next())
         return fallback;
     return query.value(0).toString();
 }
@@ -108,16 +112,16 @@ bool Relaymo::Store(bool emitStored)
     return true;
 }
 
-QString Relaymo::getModeSamName() const
+QString Relaymo::getModeSamName(bool *read) const
 {
     return samNameOf(QStringLiteral("SELECT SamName FROM RelaymoMode WHERE ID=:id"), M_ID,
-                     QStringLiteral("remoteControl"));
+                     QStringLiteral("remoteControl"), read);
 }
 
-QString Relaymo::getQualitySamName() const
+QString Relaymo::getQualitySamName(bool *read) const
 {
     return samNameOf(QStringLiteral("SELECT SamName FROM RelaymoQuality WHERE ID=:id"), Q_ID,
-                     QStringLiteral("automatic"));
+                     QStringLiteral("automatic"), read);
 }
 
 QString Relaymo::cleanAddress(const QString &text)

@@ -23,8 +23,9 @@ public:
     void loadValues(const QSqlQuery &query);
     bool Store(bool emitStored) override;
 
-    QString getModeSamName() const;
-    QString getQualitySamName() const;
+    // The command-line words of the mode and quality; read (if given) false when the row could not be read.
+    QString getModeSamName(bool *read = nullptr) const;
+    QString getQualitySamName(bool *read = nullptr) const;
     QString getIntelliAddress() const;
     // A Relaymo ID as Relaymo takes it: white space of every kind removed, the Unicode spaces a pasted ID
     // often carries (no-break, em, ideographic) as well as blanks, tabs and line breaks.

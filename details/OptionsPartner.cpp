@@ -43,6 +43,7 @@ void OptionsPartner::initialize()
                                       ui.lineEditFF6,  ui.lineEditFF7,       ui.lineEditFF8};
     for (QLineEdit *edit : edits)
         connect(edit, &QLineEdit::textEdited, this, &OptionsPartner::dataModified);
+    connect(ui.lineEditRelaymoID, &QLineEdit::editingFinished, this, &OptionsPartner::idCommitted);
 
     ui.labelName->setText(tr("Name:"));
     ui.labelPartnerID->setText(tr("Partner ID:"));
@@ -84,7 +85,9 @@ QString OptionsPartner::getName() const
 
 void OptionsPartner::setRYID(const QString &address)
 {
+    storedId = address;
     ui.lineEditRelaymoID->setText(address);
+    markId(getRYID(), IdCheck::Free);
 }
 
 QString OptionsPartner::getRYID() const
@@ -197,6 +200,8 @@ void OptionsPartner::setPartnerObjectID(int partnerId)
 
 void OptionsPartner::reset()
 {
+    storedId.clear();
+    idChecked = false;
     setDublicate(false);
 }
 
@@ -233,25 +238,52 @@ bool OptionsPartner::isDublicate() const
 
 void OptionsPartner::dataModified()
 {
-    const QString address = getRYID();
-    if (address.isEmpty()) {
+    // A key runs no statement: the typed ID is looked up once it is committed.
+    if (sender() == ui.lineEditRelaymoID) {
+        idChecked = false;
         setDublicate(false);
-        emit modified();
-        return;
     }
-    if (!sender() || sender()->objectName() != ui.lineEditRelaymoID->objectName()) {
-        emit modified();
-        return;
-    }
+    emit modified();
+}
 
-    std::unique_ptr<Partner> found(DBObjectManager::current()->getPartnerByRelaymoAddress(
-        address, partnerObjectID, DBObjectManager::IncludeDeleted));
-    setDublicate(found != nullptr);
-    if (!found || !found->IsDeleted) {
-        emit modified();
+void OptionsPartner::idCommitted()
+{
+    if (readOnlyMode || (idChecked && checkedId == getRYID()))
         return;
+    std::unique_ptr<Partner> holder;
+    if (lookUpTypedId(&holder) == IdCheck::Taken && holder->IsDeleted)
+        offerRestore(holder.release(), getRYID());
+}
+
+OptionsPartner::IdCheck OptionsPartner::checkId()
+{
+    if (idChecked && checkedId == getRYID())
+        return lastCheck;
+    std::unique_ptr<Partner> holder;
+    return lookUpTypedId(&holder);
+}
+
+OptionsPartner::IdCheck OptionsPartner::lookUpTypedId(std::unique_ptr<Partner> *holder)
+{
+    const QString address = getRYID();
+    IdCheck result = IdCheck::Free;
+    if (!address.isEmpty()) {
+        bool read = false;
+        holder->reset(DBObjectManager::current()->getPartnerByRelaymoAddress(address, partnerObjectID,
+                                                                             DBObjectManager::IncludeDeleted, &read));
+        result = !read ? IdCheck::Unread : *holder ? IdCheck::Taken : IdCheck::Free;
     }
-    offerRestore(found.release(), address);
+    markId(address, result);
+    return result;
+}
+
+void OptionsPartner::markId(const QString &address, IdCheck result)
+{
+    // A look-up that failed is no "free": the ID stays unchecked, and the store looks it up again.
+    idChecked = result != IdCheck::Unread;
+    checkedId = address;
+    lastCheck = result;
+    setDublicate(result == IdCheck::Taken);
 }
 
 void OptionsPartner::offerRestore(Partner *found, const QString &address)
@@ -296,9 +328,7 @@ void OptionsPartner::offerRestore(Partner *found, const QString &address)
 
 void OptionsPartner::putStoredIdBack()
 {
-    const std::unique_ptr<Relaymo> stored(DBObjectManager::current()->getRelaymoByPartner(partnerObjectID));
-    setRYID(stored ? stored->Address : QString());
-    setDublicate(false);
+    setRYID(storedId);
 }
 
 bool OptionsPartner::restorePartner(Partner *found)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QSet>
 #include <QWidget>
 
@@ -10,8 +12,9 @@ class QLineEdit;
 
 // The editor of a partner's own data on the detail pane's "Common" page: name, Relaymo ID, password, connection type
 // and quality, and the eight custom fields. It holds no record: the pane fills it from the shown partner and reads it
-// back when it stores. A typed ID that another partner holds is marked; one held by a deleted partner leads to the
-// offer to restore that partner.
+// back when it stores. A typed ID is looked up once it is committed (Return, or the focus leaving the field), never per
+// key: one that another partner holds is marked; one held by a deleted partner leads to the offer to restore that
+// partner.
 class OptionsPartner : public QWidget
 {
     Q_OBJECT
@@ -22,6 +25,7 @@ public:
     void setName(const QString &name);
     // The getters of name, ID and password trim the text: stored partners have always been written so.
     QString getName() const;
+    // The partner's stored ID: it needs no look-up, and the field goes back to it when a restore takes the typed one.
     void setRYID(const QString &address);
     QString getRYID() const;
     void setPassword(const QString &password);
@@ -44,6 +48,16 @@ public:
     // The typed ID belongs to another partner (found by the last look-up).
     bool isDublicate() const;
 
+    // What the look-up of the typed ID found; Unread when it failed, which says nothing of the ID.
+    enum class IdCheck
+    {
+        Free,
+        Taken,
+        Unread
+    };
+    // The typed ID looked up, unless it was since it was typed; the field is marked by what was found.
+    IdCheck checkId();
+
     Ui_OptionsPartnerClass &form();
 
 signals:
@@ -52,8 +66,13 @@ signals:
 public slots:
     void dataModified();
 
+private slots:
+    void idCommitted();
+
 private:
     void initialize();
+    IdCheck lookUpTypedId(std::unique_ptr<Partner> *holder);
+    void markId(const QString &address, IdCheck result);
     void fillComboBoxes();
     void setDublicate(bool value);
     QLineEdit *customFieldEdit(Partner::CustomFieldType type) const;
@@ -69,4 +88,9 @@ private:
     bool readOnlyMode = false;
     bool dublicate = false;
     int partnerObjectID = 0;
+    QString storedId;
+    // The ID text of the last look-up that read, and what it found.
+    bool idChecked = false;
+    QString checkedId;
+    IdCheck lastCheck = IdCheck::Free;
 };

@@ -488,7 +488,8 @@ bool OptionsTab::isEditingConnection() const
 
 void OptionsTab::storeRequest()
 {
-    if (AppSettings::getIsReadOnlyMode())
+    // A key runs no statement: the mode is the one the pane was made with.
+    if (readOnlyMode)
         return;
     if (ui.tabWidget->currentWidget() == ui.tab_connections)
         return;
@@ -582,21 +583,30 @@ bool OptionsTab::store()
 
 bool OptionsTab::storeEditedPartner(Partner *partner)
 {
+    const QString failureText = tr("The partner could not be saved: %1. Your changes were kept.");
     OptionsPartner *editor = ui.widgetPartner;
     if (!editor->checkForm()) {
         refuseStore(QMessageBox::Information, tr("Please check your input."));
         return false;
     }
-    if (editor->isDublicate()) {
+    // Typed keys are not looked up: an ID still being typed is looked up here.
+    switch (editor->checkId()) {
+    case OptionsPartner::IdCheck::Taken:
         refuseStore(QMessageBox::Warning, tr("The Partner ID %1 is already assigned to another "
                                              "partner. Your changes were kept.")
                                               .arg(editor->getRYID()));
         return false;
+    case OptionsPartner::IdCheck::Unread:
+        reportRefusedStore(StoreResult::Failed, failureText);
+        return false;
+    case OptionsPartner::IdCheck::Free:
+        break;
     }
-    return storeAskingFirst([partner](QDateTime *rowModified, bool *read) {
-        return SimpleLockingHelper::storePartner(partner, rowModified, read);
-    }, [this, partner](const QDateTime &rowModified) { return storePartner(partner, rowModified); },
-                            tr("The partner could not be saved: %1. Your changes were kept."));
+    return storeAskingFirst(
+        [partner](QDateTime *rowModified, bool *read) {
+            return SimpleLockingHelper::storePartner(partner, rowModified, read);
+        },
+        [this, partner](const QDateTime &rowModified) { return storePartner(partner, rowModified); }, failureText);
 }
 
 bool OptionsTab::storeEditedGroup(PartnerGroup *group)
@@ -1152,30 +1162,41 @@ void OptionsTab::selectedGroupByIndexChanged(int)
 void OptionsTab::setCalendarToday()
 {
     const QDate today = QDate::currentDate();
-    ui.dateEditFrom->setDate(today);
-    ui.dateEditTo->setDate(today);
+    setCalendarRange(today, today);
 }
 
 void OptionsTab::setCalendarThisWeek()
 {
     const QDate today = QDate::currentDate();
     const QDate from = today.addDays(-(today.dayOfWeek() - 1));
-    ui.dateEditFrom->setDate(from);
-    ui.dateEditTo->setDate(from.addDays(6));
+    setCalendarRange(from, from.addDays(6));
 }
 
 void OptionsTab::setCalendarThisMonth()
 {
     const QDate today = QDate::currentDate();
     const QDate from(today.year(), today.month(), 1);
-    ui.dateEditFrom->setDate(from);
-    ui.dateEditTo->setDate(from.addDays(from.daysInMonth() - 1));
+    setCalendarRange(from, from.addDays(from.daysInMonth() - 1));
 }
 
 void OptionsTab::setCalendarThisYear()
 {
     const QDate today = QDate::currentDate();
     const QDate from(today.year(), 1, 1);
-    ui.dateEditFrom->setDate(from);
-    ui.dateEditTo->setDate(from.addDays(from.daysInYear() - 1));
+    setCalendarRange(from, from.addDays(from.daysInYear() - 1));
+}
+
+void OptionsTab::setCalendarRange(const QDate &from, const QDate &to)
+{
+    if (ui.dateEditFrom->date() == from && ui.dateEditTo->date() == to)
+        return;
+    // Both dates make one range: the list is read once for it, not once for each date.
+    {
+        BlockSignals blockFrom(ui.dateEditFrom);
+        BlockSignals blockTo(ui.dateEditTo);
+        ui.dateEditFrom->setDate(from);
+        ui.dateEditTo->setDate(to);
+    }
+    if (currentItem)
+        selectedDateChanged(from);
 }

@@ -181,6 +181,7 @@ private:
     // The partners' connections in the range; none when they could not all be read, which the tab then says.
     QList<RelaymoConnection *> readConnections(const QList<Partner *> &partners);
     void resizeRowsToContents();
+    void setCalendarRange(const QDate &from, const QDate &to);
 
 private slots:
     void pushButtonExport_Click();

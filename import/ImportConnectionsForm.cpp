@@ -9,6 +9,8 @@
 
 #include "AppSettings.h"
 #include "ConnectionImporter.h"
+#include "DBAction.h"
+#include "DBObjectManager.h"
 #include "FormHelper.h"
 #include "Seams.h"
 #include "qobjecthelper.h"
@@ -76,9 +78,10 @@ void ImportConnectionsForm::pushButtonOK_Click()
         inform(tr("Please check your input."));
         return;
     }
-    // The path checked is the path imported: blanks around a pasted path must not make the import miss the file.
-    import(typedPath());
-    accept();
+    // The path checked is the path imported: blanks around a pasted path must not make the import miss the file. A run
+    // that failed changed nothing: the dialog stays, for another try or Cancel.
+    if (import(typedPath()))
+        accept();
 }
 
 void ImportConnectionsForm::pushButtonCancel_Click()
@@ -86,19 +89,29 @@ void ImportConnectionsForm::pushButtonCancel_Click()
     reject();
 }
 
-void ImportConnectionsForm::import(const QString &path)
+bool ImportConnectionsForm::import(const QString &path)
 {
+    // One action: another user's lock refuses the run once, and the message that follows waits on nothing.
+    const DBAction action;
+    const DBReads statements;
     QFile file(path);
     const int count = ConnectionImporter::importConnections(file);
-    if (count == ConnectionImporter::ImportFailed)
-        inform(tr("The connections could not be imported; nothing was changed. The log file names the cause."),
+    if (count == ConnectionImporter::ImportFailed) {
+        // The database's refusal names the cause, another user's lock above all; without one, the log file does.
+        inform(statements.allRead()
+                   ? tr("The connections could not be imported; nothing was changed. The log file names the cause.")
+                   : tr("The connections could not be imported: %1. Nothing was changed.")
+                         .arg(DBObjectManager::current()->lastFailureReason()),
                QMessageBox::Warning);
-    else if (count == ConnectionImporter::ImportUnreadable)
+        return false;
+    }
+    if (count == ConnectionImporter::ImportUnreadable)
         inform(tr("The file could not be read; no connections were imported."), QMessageBox::Warning);
     else if (count <= 0)
         inform(tr("No new connections imported."));
     else
         inform(QString::number(count) + tr(" connections successfully imported."));
+    return true;
 }
 
 void ImportConnectionsForm::inform(const QString &text, QMessageBox::Icon icon)

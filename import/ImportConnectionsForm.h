@@ -19,8 +19,8 @@ public:
 
     // Whether a file exists at the path typed, trimmed.
     bool checkForm() const;
-    // Imports the file and reports the count.
-    void import(const QString &path);
+    // Imports the file and reports the count; false when the run failed, which changed nothing.
+    bool import(const QString &path);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -30,10 +30,23 @@ void ManageFavoritesForm::initialize()
     updateUI();
 }
 
+bool ManageFavoritesForm::isListRead() const
+{
+    return listRead;
+}
+
+QList<int> ManageFavoritesForm::removedPartners() const
+{
+    return removed;
+}
+
 void ManageFavoritesForm::fillList()
 {
+    const DBAction action;
+    const DBReads reads;
     const QIcon icon(QStringLiteral(":/RYManager/Resources/tree-user.png"));
     const QList<Partner *> favorites = DBObjectManager::current()->getFavoritePartner();
+    listRead = reads.allRead();
     for (Partner *partner : favorites) {
         auto *item = new QListWidgetItem(icon, partner->getIntelliName());
         item->setData(Qt::UserRole, partner->ID);
@@ -70,37 +83,50 @@ void ManageFavoritesForm::pushButtonRemove_Click()
         return;
 
     const QList<QListWidgetItem *> selected = ui.listWidget->selectedItems();
-    QList<QListWidgetItem *> removed;
-    bool refused = false;
+    QList<QListWidgetItem *> gone;
+    // The first refusal's reason, taken when it happens: the stores after it begin transactions of their own.
+    QString refusal;
     for (QListWidgetItem *item : selected) {
         const int partnerId = item->data(Qt::UserRole).toInt();
         if (partnerId > 0) {
             // Loaded afresh, so that only the mark changes and a partner deleted meanwhile stays deleted.
+            const DBReads reads;
             const std::unique_ptr<Partner> partner(
                 DBObjectManager::current()->getPartnerByID(partnerId, DBObjectManager::ExcludeDeleted));
+            // A look-up that failed is no "deleted meanwhile": the row stays, as it stays a favourite.
+            if (!reads.allRead()) {
+                noteRefusal(&refusal);
+                continue;
+            }
             if (partner) {
                 const QDateTime rowModified = partner->DateModified;
                 partner->IsFavorite = false;
                 // A row whose store was refused is still a favourite: it stays in the list.
                 if (!partner->Store(false)) {
-                    refused = true;
+                    noteRefusal(&refusal);
                     continue;
                 }
                 if (RYManager *window = RYManager::current())
                     window->followStoredPartner(*partner, rowModified);
             }
+            removed.append(partnerId);
         }
-        removed.append(item);
+        gone.append(item);
     }
-    qDeleteAll(removed);
+    qDeleteAll(gone);
     updateUI();
-    if (refused) {
+    if (!refusal.isNull()) {
         // The rows that stay in the list name the partners whose store was refused.
         QMessageBox box(QMessageBox::Warning, tr("Relaymo Manager"),
-                        RYManager::tr("The partner could not be stored. The log file names the reason."),
-                        QMessageBox::Ok, this);
+                        RYManager::tr("The partner could not be stored: %1.").arg(refusal), QMessageBox::Ok, this);
         Seams::execMessageBox(box);
     }
+}
+
+void ManageFavoritesForm::noteRefusal(QString *refusal)
+{
+    if (refusal->isNull())
+        *refusal = DBObjectManager::current()->lastFailureReason();
 }
 
 void ManageFavoritesForm::pushButtonClose_Click()

@@ -12,6 +12,11 @@ class ManageFavoritesForm : public QDialog
 public:
     explicit ManageFavoritesForm(QWidget *parent = nullptr);
 
+    // False when the favourites could not be read: the dialog would show a list that is not the stored one.
+    bool isListRead() const;
+    // The partners that are no favourites any more, by key.
+    QList<int> removedPartners() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -26,7 +31,10 @@ private:
     void fillList();
     void wireupSignals();
     void updateUI();
+    static void noteRefusal(QString *refusal);
 
     Ui_ManageFavoritesFormClass ui;
     bool wasShown = false;
+    bool listRead = true;
+    QList<int> removed;
 };

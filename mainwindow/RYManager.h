@@ -55,7 +55,8 @@ public:
     // Launch, favourites.
     void connectPartner(Partner *partner);
     void checkRelaymoInstalled();
-    void fillFavoriteMenu();
+    // False when the favourites could not be read: the menu then keeps what it showed.
+    bool fillFavoriteMenu();
 
     bool isReadOnly() const;
     bool isRemoteProgramInstalled() const;
@@ -176,6 +177,8 @@ private:
     static bool isGroupChainLive(int groupId);
     QTreeWidgetItem *partnerNode(const Partner *partner) const;
     void reportStoreFailure();
+    void reportLaunchUnread();
+    void removeFromFavoriteMenu(const QList<int> &partnerIds);
 
     Ui_RYManagerClass ui;
     RefreshTimer *refreshTimer = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTreeWidgetItemIterator>
 
 #include "DBAction.h"
@@ -61,9 +62,14 @@ void RYManager::followStoredPartner(const Partner &stored, const QDateTime &rowM
     }
 }
 
-void RYManager::fillFavoriteMenu()
+bool RYManager::fillFavoriteMenu()
 {
     QMenu *menu = ui.menuFavorites;
+    const DBReads reads;
+    const QList<QPair<int, QString>> favorites = DBObjectManager::current()->getFavoriteNames();
+    // A read that failed is no "no favourites": the menu keeps what it showed.
+    if (!reads.allRead() && !menu->isEmpty())
+        return false;
     // clear() deletes the actions the menu owns; the shared "Add to favorites" lives in the context menu.
     menu->clear();
     if (!readOnly) {
@@ -73,8 +79,6 @@ void RYManager::fillFavoriteMenu()
         connect(manage, &QAction::triggered, this, &RYManager::manageFavorites);
         menu->addSeparator();
     }
-
-    const QList<QPair<int, QString>> favorites = DBObjectManager::current()->getFavoriteNames();
     for (const auto &[id, name] : favorites) {
         auto *action = new QAction(name, menu);
         action->setData(id);
@@ -83,6 +87,15 @@ void RYManager::fillFavoriteMenu()
     }
     // Read-only mode offers nothing but favourites; a later rebuild that finds some shows the menu again.
     menu->menuAction()->setVisible(!(favorites.isEmpty() && readOnly));
+    return reads.allRead();
+}
+
+void RYManager::removeFromFavoriteMenu(const QList<int> &partnerIds)
+{
+    for (QAction *action : ui.menuFavorites->actions()) {
+        if (partnerIds.contains(action->data().toInt()))
+            delete action;
+    }
 }
 
 void RYManager::addToFavorites()
@@ -113,10 +126,22 @@ void RYManager::addToFavorites()
 
 void RYManager::manageFavorites()
 {
+    QList<int> removed;
     {
         ManageFavoritesForm dialog(this);
+        if (!dialog.isListRead()) {
+            QMessageBox box(
+                QMessageBox::Warning, tr("Relaymo Manager"),
+                tr("The favorites could not be read: %1.").arg(DBObjectManager::current()->lastFailureReason()),
+                QMessageBox::Ok, this);
+            Seams::execMessageBox(box);
+            return;
+        }
         Seams::execDialog(dialog);
+        removed = dialog.removedPartners();
     }
     RYWaitCursor waitCursor;
-    fillFavoriteMenu();
+    // Unread, the menu still lists what the dialog removed: those entries go.
+    if (!fillFavoriteMenu())
+        removeFromFavoriteMenu(removed);
 }

@@ -89,10 +89,20 @@ QString RYManager::relaymoExecutable(const QString &programPath)
     return programPath;
 }
 
+void RYManager::reportLaunchUnread()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Relaymo Manager"),
+                    tr("The partner's connection data could not be read: %1. Relaymo was not started.")
+                        .arg(DBObjectManager::current()->lastFailureReason()),
+                    QMessageBox::Ok, this);
+    Seams::execMessageBox(box);
+}
+
 void RYManager::connectPartner(Partner *partner)
 {
     emit storeObject();
-    if (!partner || partner->rdpData.mainUseRDP)
+    // The pane told of the lock that refused its store; the launch would only meet it again.
+    if (!partner || partner->rdpData.mainUseRDP || DBAction::metLock())
         return;
     if (!remoteProgramInstalled) {
         RelaymoNotInstalled dialog(this);
@@ -102,8 +112,17 @@ void RYManager::connectPartner(Partner *partner)
 
     const Relaymo defaults;
     const Relaymo &address = partner->addressRecord ? *partner->addressRecord : defaults;
-    const QStringList arguments = relaymoArguments(address.Address, address.Password, installedBuildNumber(),
-                                                   address.getModeSamName(), address.getQualitySamName());
+    bool modeRead = false;
+    bool qualityRead = false;
+    const QString modeName = address.getModeSamName(&modeRead);
+    const QString qualityName = modeRead ? address.getQualitySamName(&qualityRead) : QString();
+    // The fallbacks stand for a row that is not there: a session in another mode than the partner's is no launch.
+    if (!qualityRead) {
+        reportLaunchUnread();
+        return;
+    }
+    const QStringList arguments =
+        relaymoArguments(address.Address, address.Password, installedBuildNumber(), modeName, qualityName);
     const QString program = AppSettings::getAbsoluteRelaymoFilePath();
 
     // Started detached: Relaymo must outlive this call and the Manager, and is never waited for.
@@ -146,9 +165,12 @@ void RYManager::connectPartnerFromFavMenu()
     if (partnerId <= 0 || !settleSelection())
         return;
     // The menu holds only the ID: another user may have deleted the partner since it was built.
+    const DBReads reads;
     const std::unique_ptr<Partner> partner(
         DBObjectManager::current()->getPartnerByID(partnerId, DBObjectManager::ExcludeDeleted));
-    if (partner)
+    if (!reads.allRead())
+        reportLaunchUnread();
+    else if (partner)
         connectPartner(partner.get());
 }
 

@@ -382,14 +382,12 @@ void RYManager::filterTreeByFilterText()
     }
 
     if (previous) {
-        if (previous->isHidden()) {
-            rootItem->setSelected(true);
-            ui.tree->setCurrentItem(rootItem);
-        } else {
-            previous->setSelected(true);
-            ui.tree->setCurrentItem(previous);
-        }
-        treeSelectionChanged();
+        QTreeWidgetItem *kept = previous->isHidden() ? rootItem : previous;
+        kept->setSelected(true);
+        ui.tree->setCurrentItem(kept);
+        // The pane's node that stays is left alone: shown again, it would be read again and its edits stored.
+        if (kept != ui.optionsWidget->shownItem())
+            treeSelectionChanged();
     }
     ui.tree->setUpdatesEnabled(true);
 }

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 
 #include "AppSettings.h"
+#include "DBAction.h"
+#include "DBObjectManager.h"
 #include "Seams.h"
 
 LoginForm::LoginForm(QWidget *parent)
@@ -34,9 +36,13 @@ QByteArray LoginForm::passwordDigest(const QString &password)
     return QCryptographicHash::hash(password.trimmed().toLatin1(), QCryptographicHash::Md5);
 }
 
-bool LoginForm::confirmPassword()
+LoginForm::Check LoginForm::confirmPassword()
 {
-    return passwordDigest(ui.lineEditPassword->text()) == AppSettings::getAdminPwdHash();
+    bool read = false;
+    const QByteArray stored = AppSettings::getAdminPwdHash(&read);
+    if (!read)
+        return Check::Unread;
+    return passwordDigest(ui.lineEditPassword->text()) == stored ? Check::Confirmed : Check::Refused;
 }
 
 void LoginForm::pushButtonCancel_clicked()
@@ -46,11 +52,17 @@ void LoginForm::pushButtonCancel_clicked()
 
 void LoginForm::pushButtonOK_clicked()
 {
-    if (confirmPassword()) {
+    const DBAction action;
+    const Check check = confirmPassword();
+    if (check == Check::Confirmed) {
         accept();
         return;
     }
-    QMessageBox box(QMessageBox::Warning, AppSettings::getApplicationTitle(false),
-                    tr("Login failed! Please try again."), QMessageBox::Ok, this);
+    // A digest that could not be read says nothing of the password typed.
+    const QString text =
+        check == Check::Unread
+            ? tr("The password could not be checked: %1.").arg(DBObjectManager::current()->lastFailureReason())
+            : tr("Login failed! Please try again.");
+    QMessageBox box(QMessageBox::Warning, AppSettings::getApplicationTitle(false), text, QMessageBox::Ok, this);
     Seams::execMessageBox(box);
 }

@@ -22,7 +22,14 @@ private slots:
 private:
     void initialize();
     void wireUpSignals();
-    bool confirmPassword();
+    enum class Check
+    {
+        Confirmed,
+        Refused,
+        // The stored digest could not be read.
+        Unread
+    };
+    Check confirmPassword();
 
     Ui_LoginFormClass ui;
 };

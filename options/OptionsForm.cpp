@@ -1,5 +1,6 @@
 #include "OptionsForm.h"
 
+#include <memory>
 #include <utility>
 
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 
 #include "AppSettings.h"
 #include "Currency.h"
+#include "DBAction.h"
 #include "DBObjectManager.h"
 #include "DBTransaction.h"
 #include "FormHelper.h"
@@ -190,18 +192,9 @@ void OptionsForm::fillControls()
     if (databaseOnly)
         return;
 
-    DBObjectManager *manager = DBObjectManager::current();
-    const QList<RelaymoMode *> modes = manager->getRelaymoMode();
-    for (RelaymoMode *mode : modes) {
-        if (mode->name() != QLatin1String("VPN"))
-            ui.comboBoxType->addItem(mode->name(), mode->ID);
-    }
-    const QList<RelaymoQuality *> qualities = manager->getRelaymoQuality();
-    for (RelaymoQuality *quality : qualities)
-        ui.comboBoxQuality->addItem(quality->name(), quality->ID);
-    const QList<Currency *> currencies = manager->getAllCurrency();
-    for (Currency *currency : currencies)
-        ui.comboBoxCurrency->addItem(currency->Value, currency->ID);
+    // One action: another user's lock refuses the first read, and the others give up at once instead of waiting.
+    const DBAction action;
+    fillListsFromDatabase();
     const QString standardCurrency = AppSettings::getStandardCurrency();
     const int currencyIndex =
         ui.comboBoxCurrency->findText(standardCurrency, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -210,9 +203,18 @@ void OptionsForm::fillControls()
     if (currencyIndex < 0)
         ui.comboBoxCurrency->setEditText(standardCurrency);
 
+    // Without a database nothing was read from one; the user must still reach the options to mend the configuration.
+    const bool databaseOpen = DBObjectManager::isInitialized();
     for (int type = Partner::FFContact; type <= Partner::FFField8; ++type) {
-        shownCaptions << AppSettings::getFFDescByType(static_cast<Partner::CustomFieldType>(type));
-        freeField(ui, type)->setText(shownCaptions.last());
+        bool read = false;
+        const QString caption = AppSettings::getFFDescByType(static_cast<Partner::CustomFieldType>(type), &read);
+        // Unread, the field stays empty and OK finds it as shown: nothing is written for it.
+        const bool unread = !read && databaseOpen;
+        shownCaptions << (unread ? QString() : caption);
+        QLineEdit *field = freeField(ui, type);
+        field->setText(shownCaptions.last());
+        if (unread)
+            markUnread(field);
     }
 
     ui.lineEditMinConTime->setText(QString::number(AppSettings::getMinSecForConnectionImport()));
@@ -224,13 +226,57 @@ void OptionsForm::fillControls()
     ui.lineEditLoggingFolder->setText(shownLoggingFolder);
 
     ui.comboBoxType->setCurrentIndex(ui.comboBoxType->findData(AppSettings::getStandardMode()));
-    shownProtection = AppSettings::getUseLogin();
+    bool protectionRead = false;
+    const bool protection = AppSettings::getUseLogin(&protectionRead);
+    shownProtection = protectionRead && protection;
     ui.checkBoxProtectManager->setChecked(shownProtection);
+    if (!protectionRead && databaseOpen)
+        markUnread(ui.checkBoxProtectManager);
     ui.comboBoxQuality->setCurrentIndex(ui.comboBoxQuality->findData(AppSettings::getStandardQuality()));
+    if (!unreadFields.isEmpty())
+        showFailure(tr("The options could not be read completely: %1. What could not be read is marked as such "
+                       "and is not saved.")
+                        .arg(DBObjectManager::current()->lastFailureReason()));
+}
 
+void OptionsForm::fillListsFromDatabase()
+{
+    DBObjectManager *manager = DBObjectManager::current();
+    const DBReads modesRead;
+    const QList<RelaymoMode *> modes = manager->getRelaymoMode();
+    for (RelaymoMode *mode : modes) {
+        if (mode->name() != QLatin1String("VPN"))
+            ui.comboBoxType->addItem(mode->name(), mode->ID);
+    }
     qDeleteAll(modes);
+    if (!modesRead.allRead())
+        markUnread(ui.comboBoxType);
+    const DBReads qualitiesRead;
+    const QList<RelaymoQuality *> qualities = manager->getRelaymoQuality();
+    for (RelaymoQuality *quality : qualities)
+        ui.comboBoxQuality->addItem(quality->name(), quality->ID);
     qDeleteAll(qualities);
+    if (!qualitiesRead.allRead())
+        markUnread(ui.comboBoxQuality);
+    const DBReads currenciesRead;
+    const QList<Currency *> currencies = manager->getAllCurrency();
+    for (Currency *currency : currencies)
+        ui.comboBoxCurrency->addItem(currency->Value, currency->ID);
     qDeleteAll(currencies);
+    if (!currenciesRead.allRead())
+        markUnread(ui.comboBoxCurrency);
+}
+
+void OptionsForm::markUnread(QWidget *field)
+{
+    // A partial list or a guessed value would pass for what is stored, and OK would write it back.
+    unreadFields << field;
+    field->setEnabled(false);
+    field->setToolTip(tr("could not be read"));
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->setPlaceholderText(tr("could not be read"));
+    else if (auto *list = qobject_cast<QComboBox *>(field))
+        list->setPlaceholderText(tr("could not be read"));
 }
 
 void OptionsForm::setSessionPath()
@@ -297,8 +343,14 @@ bool OptionsForm::checkProtection()
     // Switching the login on without a stored password would lock every user out at the next start.
     if (databaseOnly || !ui.checkBoxProtectManager->isChecked())
         return true;
-    if (AppSettings::getAdminPwdHash().size() == kDigestLength)
+    bool read = false;
+    if (AppSettings::getAdminPwdHash(&read).size() == kDigestLength)
         return true;
+    // A digest that could not be read is no missing password.
+    if (!read) {
+        showFailure(tr("The options were not saved: %1.").arg(DBObjectManager::current()->lastFailureReason()));
+        return false;
+    }
     showMessage(tr("No administrator password is stored. Please set the password before you protect Relaymo "
                    "Manager with it."));
     ui.tabWidget->setCurrentWidget(ui.tab_2);
@@ -339,15 +391,28 @@ bool OptionsForm::checkLoggingFolder()
     return false;
 }
 
+bool OptionsForm::databaseTakesChanges(const QString &unreadText, bool tellReadOnly)
+{
+    bool read = false;
+    const bool readOnly = AppSettings::getIsReadOnlyMode(&read);
+    // Without a database there is nothing to protect, and the user must reach the options to mend the configuration.
+    if ((read && !readOnly) || !DBObjectManager::isInitialized())
+        return true;
+    if (read && !tellReadOnly)
+        return false;
+    // A mode that could not be read is no read-only mode: the user hears why it could not be read.
+    const QString text = read ? tr("Changes could not be saved because Relaymo Manager is in read-only mode")
+                              : unreadText.arg(DBObjectManager::current()->lastFailureReason());
+    QMessageBox box(QMessageBox::Warning, AppSettings::getApplicationTitle(false), text, QMessageBox::Ok, this);
+    Seams::execMessageBox(box);
+    return false;
+}
+
 void OptionsForm::pushButtonOK_clicked()
 {
-    if (!databaseOnly && AppSettings::getIsReadOnlyMode()) {
-        QMessageBox box(QMessageBox::Warning, AppSettings::getApplicationTitle(false),
-                        tr("Changes could not be saved because Relaymo Manager is in read-only mode"),
-                        QMessageBox::Ok, this);
-        Seams::execMessageBox(box);
+    const DBAction action;
+    if (!databaseOnly && !databaseTakesChanges(tr("The options were not saved: %1."), true))
         return;
-    }
     // The creation of a new database stores every option afterwards, so they are checked first as on
     // any other path: an emptied rate would otherwise reprice every connection at 0.
     if (!databaseOnly && !checkForm()) {
@@ -519,12 +584,18 @@ void OptionsForm::storeSettingsFileKeys()
 
 void OptionsForm::toolButtonDeleteCurrency_clicked()
 {
-    if (AppSettings::getIsReadOnlyMode() || ui.comboBoxCurrency->currentIndex() < 0)
+    const DBAction action;
+    const QString refused = tr("The currency was not deleted: %1.");
+    if (ui.comboBoxCurrency->currentIndex() < 0 || !databaseTakesChanges(refused))
         return;
     const int index = ui.comboBoxCurrency->currentIndex();
-    if (Currency *currency = DBObjectManager::current()->getCurrencyByID(ui.comboBoxCurrency->itemData(index).toInt())) {
-        currency->Delete();
-        delete currency;
+    const DBReads reads;
+    const std::unique_ptr<Currency> currency(
+        DBObjectManager::current()->getCurrencyByID(ui.comboBoxCurrency->itemData(index).toInt()));
+    // The entry stays while its row may still be there: a look-up that failed is no "no such row".
+    if (!reads.allRead() || (currency && !currency->deleteRow())) {
+        showFailure(refused.arg(DBObjectManager::current()->lastFailureReason()));
+        return;
     }
     ui.comboBoxCurrency->removeItem(index);
 }
@@ -560,8 +631,13 @@ void OptionsForm::updateUI()
 
 void OptionsForm::protectManagerStateChanged()
 {
-    if (AppSettings::getIsReadOnlyMode() || !ui.checkBoxProtectManager->isChecked())
+    if (!ui.checkBoxProtectManager->isChecked())
         return;
+    const DBAction action;
+    if (!databaseTakesChanges(tr("The password was not set: %1."))) {
+        ui.checkBoxProtectManager->setChecked(false);
+        return;
+    }
     SetAdminPwdForm dialog(this);
     if (Seams::execDialog(dialog) != QDialog::Accepted)
         ui.checkBoxProtectManager->setChecked(false);
@@ -569,7 +645,8 @@ void OptionsForm::protectManagerStateChanged()
 
 void OptionsForm::pushButtonSetPwd_clicked()
 {
-    if (AppSettings::getIsReadOnlyMode())
+    const DBAction action;
+    if (!databaseTakesChanges(tr("The password was not set: %1.")))
         return;
     SetAdminPwdForm dialog(this);
     Seams::execDialog(dialog);
@@ -613,15 +690,20 @@ void OptionsForm::setDatabaseUse(int index)
 
 void OptionsForm::showEvent(QShowEvent *event)
 {
-    if (!databaseOnly && !stateRestored)
+    // Options that could not be read a moment ago meant another user's lock, or a database that cannot be read: the
+    // size is not read then, so the user does not wait again, nor is a size that was not read stored over the stored
+    // one.
+    if (!databaseOnly && !stateRestored && unreadFields.isEmpty()) {
         FormHelper::restoreState(this);
+        geometryRestored = true;
+    }
     stateRestored = true;
     QDialog::showEvent(event);
 }
 
 void OptionsForm::closeEvent(QCloseEvent *event)
 {
-    if (!databaseOnly)
+    if (geometryRestored)
         FormHelper::storeState(this);
     QDialog::closeEvent(event);
 }

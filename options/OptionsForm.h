@@ -85,6 +85,13 @@ private:
     void showFailure(const QString &text);
     bool usingSqlServer() const;
     QString messageTitle() const;
+    // The modes, qualities and currencies offered; a list that could not be read is marked.
+    void fillListsFromDatabase();
+    // The field's stored value could not be read: it is shown as such, takes no input, and is not written back.
+    void markUnread(QWidget *field);
+    // Whether the database takes changes now. A mode that could not be read refuses them, and the user is told with
+    // unreadText (%1 the reason); read-only mode refuses them, with a word only where tellReadOnly says so.
+    bool databaseTakesChanges(const QString &unreadText, bool tellReadOnly = false);
 
     Ui_OptionsFormClass ui;
     sDBData dbData;
@@ -98,4 +105,6 @@ private:
     bool shownProtection = false;
     // The stored SQL Server password could not be decrypted and shows as empty.
     bool storedSqlPwdUnreadable = false;
+    QList<QWidget *> unreadFields;
+    bool geometryRestored = false;
 };

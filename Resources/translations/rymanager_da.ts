@@ -385,6 +385,10 @@ Kopiér Relaymo Portable til følgende placering for at bruge det sammen med dit
         <source>The file could not be read; no connections were imported.</source>
         <translation>Filen kunne ikke læses; ingen forbindelser blev importeret.</translation>
     </message>
+    <message>
+        <source>The connections could not be imported: %1. Nothing was changed.</source>
+        <translation>Forbindelserne kunne ikke importeres: %1. Intet blev ændret.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -418,6 +422,10 @@ Kopiér Relaymo Portable til følgende placering for at bruge det sammen med dit
     <message>
         <source>Login failed! Please try again.</source>
         <translation>Login mislykkedes! Prøv venligst igen.</translation>
+    </message>
+    <message>
+        <source>The password could not be checked: %1.</source>
+        <translation>Adgangskoden kunne ikke kontrolleres: %1.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +616,26 @@ Indstillingerne blev ikke gemt, og ingen priser blev genberegnet. Den nye databa
     <message>
         <source>Database error</source>
         <translation>Databasefejl</translation>
+    </message>
+    <message>
+        <source>The options could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
+        <translation>Indstillingerne kunne ikke læses helt: %1. Det, der ikke kunne læses, er markeret som sådan og gemmes ikke.</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>kunne ikke læses</translation>
+    </message>
+    <message>
+        <source>The options were not saved: %1.</source>
+        <translation>Indstillingerne blev ikke gemt: %1.</translation>
+    </message>
+    <message>
+        <source>The currency was not deleted: %1.</source>
+        <translation>Valutaen blev ikke slettet: %1.</translation>
+    </message>
+    <message>
+        <source>The password was not set: %1.</source>
+        <translation>Adgangskoden blev ikke angivet: %1.</translation>
     </message>
 </context>
 <context>
@@ -2032,10 +2060,6 @@ Eksempel: pc01.support.example.com</translation>
         <translation>Der findes allerede en partner med dette ID</translation>
     </message>
     <message>
-        <source>The partner could not be stored. The log file names the reason.</source>
-        <translation>Partneren kunne ikke gemmes. Årsagen står i logfilen.</translation>
-    </message>
-    <message>
         <source>mailto:?subject=Relaymo Remote Control&amp;body=Hello,
 Please download the following software to start the remote control tool Relaymo: https://www.relaymo.com/download</source>
         <translation>mailto:?subject=Relaymo fjernstyring&amp;body=Hej,
@@ -2168,6 +2192,14 @@ Download venligst følgende software for at starte fjernstyringsværktøjet Rela
     <message>
         <source>The change could not be stored: %1.</source>
         <translation>Ændringen kunne ikke gemmes: %1.</translation>
+    </message>
+    <message>
+        <source>The favorites could not be read: %1.</source>
+        <translation>Favoritterne kunne ikke læses: %1.</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s connection data could not be read: %1. Relaymo was not started.</source>
+        <translation>Partnerens forbindelsesdata kunne ikke læses: %1. Relaymo blev ikke startet.</translation>
     </message>
 </context>
 <context>

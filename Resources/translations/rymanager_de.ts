@@ -385,6 +385,10 @@ Kopieren Sie Relaymo Portable an den folgenden Ort, um es mit Ihrem exportierten
         <source>The file could not be read; no connections were imported.</source>
         <translation>Die Datei konnte nicht gelesen werden; es wurden keine Verbindungen importiert.</translation>
     </message>
+    <message>
+        <source>The connections could not be imported: %1. Nothing was changed.</source>
+        <translation>Die Verbindungen konnten nicht importiert werden: %1. Es wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -418,6 +422,10 @@ Kopieren Sie Relaymo Portable an den folgenden Ort, um es mit Ihrem exportierten
     <message>
         <source>Login failed! Please try again.</source>
         <translation>Anmeldung fehlgeschlagen! Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The password could not be checked: %1.</source>
+        <translation>Das Passwort konnte nicht geprüft werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +616,26 @@ Die Optionen wurden nicht gespeichert und kein Preis wurde neu berechnet. Die ne
     <message>
         <source>Database error</source>
         <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>The options could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
+        <translation>Die Optionen konnten nicht vollständig gelesen werden: %1. Was nicht gelesen werden konnte, ist entsprechend gekennzeichnet und wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>Lesen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The options were not saved: %1.</source>
+        <translation>Die Optionen wurden nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The currency was not deleted: %1.</source>
+        <translation>Die Währung wurde nicht gelöscht: %1.</translation>
+    </message>
+    <message>
+        <source>The password was not set: %1.</source>
+        <translation>Das Passwort wurde nicht festgelegt: %1.</translation>
     </message>
 </context>
 <context>
@@ -905,7 +933,7 @@ wurde wiederhergestellt.</translation>
     </message>
     <message>
         <source>could not be read</source>
-        <translation>konnte nicht gelesen werden</translation>
+        <translation>Lesen fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -2032,10 +2060,6 @@ Beispiel: pc01.support.example.com</translation>
         <translation>Es gibt bereits einen Partner mit dieser ID</translation>
     </message>
     <message>
-        <source>The partner could not be stored. The log file names the reason.</source>
-        <translation>Der Partner konnte nicht gespeichert werden. Der Grund steht in der Protokolldatei.</translation>
-    </message>
-    <message>
         <source>mailto:?subject=Relaymo Remote Control&amp;body=Hello,
 Please download the following software to start the remote control tool Relaymo: https://www.relaymo.com/download</source>
         <translation>mailto:?subject=Relaymo Fernsteuerung&amp;body=Hallo,
@@ -2168,6 +2192,14 @@ bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Re
     <message>
         <source>The change could not be stored: %1.</source>
         <translation>Die Änderung konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The favorites could not be read: %1.</source>
+        <translation>Die Favoriten konnten nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s connection data could not be read: %1. Relaymo was not started.</source>
+        <translation>Die Verbindungsdaten des Partners konnten nicht gelesen werden: %1. Relaymo wurde nicht gestartet.</translation>
     </message>
 </context>
 <context>

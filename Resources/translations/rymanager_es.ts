@@ -385,6 +385,10 @@ Copie Relaymo Portable en la siguiente ubicación para usarlo con el Relaymo Man
         <source>The file could not be read; no connections were imported.</source>
         <translation>No se ha podido leer el archivo; no se ha importado ninguna conexión.</translation>
     </message>
+    <message>
+        <source>The connections could not be imported: %1. Nothing was changed.</source>
+        <translation>No se han podido importar las conexiones: %1. No se ha modificado nada.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -418,6 +422,10 @@ Copie Relaymo Portable en la siguiente ubicación para usarlo con el Relaymo Man
     <message>
         <source>Login failed! Please try again.</source>
         <translation>¡Error al iniciar sesión! Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The password could not be checked: %1.</source>
+        <translation>No se ha podido comprobar la contraseña: %1.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +616,26 @@ Las opciones no se guardaron y no se recalculó ningún precio. La nueva base de
     <message>
         <source>Database error</source>
         <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>The options could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
+        <translation>Las opciones no se pudieron leer por completo: %1. Lo que no se pudo leer está marcado como tal y no se guarda.</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
+    <message>
+        <source>The options were not saved: %1.</source>
+        <translation>Las opciones no se han guardado: %1.</translation>
+    </message>
+    <message>
+        <source>The currency was not deleted: %1.</source>
+        <translation>La moneda no se ha eliminado: %1.</translation>
+    </message>
+    <message>
+        <source>The password was not set: %1.</source>
+        <translation>La contraseña no se ha establecido: %1.</translation>
     </message>
 </context>
 <context>
@@ -2032,10 +2060,6 @@ Ejemplo: pc01.support.example.com</translation>
         <translation>Ya existe un asociado con este ID</translation>
     </message>
     <message>
-        <source>The partner could not be stored. The log file names the reason.</source>
-        <translation>No se ha podido guardar el asociado. El archivo de registro indica el motivo.</translation>
-    </message>
-    <message>
         <source>mailto:?subject=Relaymo Remote Control&amp;body=Hello,
 Please download the following software to start the remote control tool Relaymo: https://www.relaymo.com/download</source>
         <translation>mailto:?subject=Control remoto Relaymo&amp;body=Hola:
@@ -2168,6 +2192,14 @@ Descargue el siguiente software para iniciar la herramienta de control remoto Re
     <message>
         <source>The change could not be stored: %1.</source>
         <translation>No se ha podido guardar el cambio: %1.</translation>
+    </message>
+    <message>
+        <source>The favorites could not be read: %1.</source>
+        <translation>No se han podido leer los favoritos: %1.</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s connection data could not be read: %1. Relaymo was not started.</source>
+        <translation>No se han podido leer los datos de conexión del asociado: %1. Relaymo no se ha iniciado.</translation>
     </message>
 </context>
 <context>

@@ -385,6 +385,10 @@ Copiez Relaymo Portable à l&apos;emplacement suivant pour l&apos;utiliser avec 
         <source>The file could not be read; no connections were imported.</source>
         <translation>Le fichier n&apos;a pas pu être lu ; aucune connexion n&apos;a été importée.</translation>
     </message>
+    <message>
+        <source>The connections could not be imported: %1. Nothing was changed.</source>
+        <translation>Les connexions n&apos;ont pas pu être importées : %1. Rien n&apos;a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -418,6 +422,10 @@ Copiez Relaymo Portable à l&apos;emplacement suivant pour l&apos;utiliser avec 
     <message>
         <source>Login failed! Please try again.</source>
         <translation>Échec de la connexion ! Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The password could not be checked: %1.</source>
+        <translation>Le mot de passe n&apos;a pas pu être vérifié : %1.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +616,26 @@ Les options n&apos;ont pas été enregistrées et aucun prix n&apos;a été reca
     <message>
         <source>Database error</source>
         <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>The options could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
+        <translation>Les options n&apos;ont pas pu être lues entièrement : %1. Ce qui n&apos;a pas pu être lu est signalé comme tel et n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>The options were not saved: %1.</source>
+        <translation>Les options n&apos;ont pas été enregistrées : %1.</translation>
+    </message>
+    <message>
+        <source>The currency was not deleted: %1.</source>
+        <translation>La devise n&apos;a pas été supprimée : %1.</translation>
+    </message>
+    <message>
+        <source>The password was not set: %1.</source>
+        <translation>Le mot de passe n&apos;a pas été défini : %1.</translation>
     </message>
 </context>
 <context>
@@ -2032,10 +2060,6 @@ Exemple : pc01.support.example.com</translation>
         <translation>Il existe déjà un partenaire avec cet ID</translation>
     </message>
     <message>
-        <source>The partner could not be stored. The log file names the reason.</source>
-        <translation>Le partenaire n&apos;a pas pu être enregistré. Le fichier journal en indique la raison.</translation>
-    </message>
-    <message>
         <source>mailto:?subject=Relaymo Remote Control&amp;body=Hello,
 Please download the following software to start the remote control tool Relaymo: https://www.relaymo.com/download</source>
         <translation>mailto:?subject=Contrôle à distance Relaymo&amp;body=Bonjour,
@@ -2168,6 +2192,14 @@ Veuillez télécharger le logiciel suivant pour lancer l&apos;outil de contrôle
     <message>
         <source>The change could not be stored: %1.</source>
         <translation>La modification n&apos;a pas pu être enregistrée : %1.</translation>
+    </message>
+    <message>
+        <source>The favorites could not be read: %1.</source>
+        <translation>Les favoris n&apos;ont pas pu être lus : %1.</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s connection data could not be read: %1. Relaymo was not started.</source>
+        <translation>Les données de connexion du partenaire n&apos;ont pas pu être lues : %1. Relaymo n&apos;a pas été démarré.</translation>
     </message>
 </context>
 <context>

@@ -385,6 +385,10 @@ Copiare Relaymo Portable nel seguente percorso per utilizzarlo con il Relaymo Ma
         <source>The file could not be read; no connections were imported.</source>
         <translation>Impossibile leggere il file; non è stata importata alcuna connessione.</translation>
     </message>
+    <message>
+        <source>The connections could not be imported: %1. Nothing was changed.</source>
+        <translation>Impossibile importare le connessioni: %1. Non è stato modificato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -418,6 +422,10 @@ Copiare Relaymo Portable nel seguente percorso per utilizzarlo con il Relaymo Ma
     <message>
         <source>Login failed! Please try again.</source>
         <translation>Accesso non riuscito! Riprovare.</translation>
+    </message>
+    <message>
+        <source>The password could not be checked: %1.</source>
+        <translation>Impossibile verificare la password: %1.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +616,26 @@ Le opzioni non sono state salvate e nessun prezzo è stato ricalcolato. Il nuovo
     <message>
         <source>Database error</source>
         <translation>Errore del database</translation>
+    </message>
+    <message>
+        <source>The options could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
+        <translation>Non è stato possibile leggere completamente le opzioni: %1. Ciò che non è stato possibile leggere è contrassegnato come tale e non viene salvato.</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>lettura non riuscita</translation>
+    </message>
+    <message>
+        <source>The options were not saved: %1.</source>
+        <translation>Le opzioni non sono state salvate: %1.</translation>
+    </message>
+    <message>
+        <source>The currency was not deleted: %1.</source>
+        <translation>La valuta non è stata eliminata: %1.</translation>
+    </message>
+    <message>
+        <source>The password was not set: %1.</source>
+        <translation>La password non è stata impostata: %1.</translation>
     </message>
 </context>
 <context>
@@ -905,7 +933,7 @@ has been restored.</source>
     </message>
     <message>
         <source>could not be read</source>
-        <translation>non è stato possibile leggerlo</translation>
+        <translation>lettura non riuscita</translation>
     </message>
 </context>
 <context>
@@ -2032,10 +2060,6 @@ Esempio: pc01.support.example.com</translation>
         <translation>Esiste già un partner con questo ID</translation>
     </message>
     <message>
-        <source>The partner could not be stored. The log file names the reason.</source>
-        <translation>Impossibile salvare il partner. Il file di log ne indica il motivo.</translation>
-    </message>
-    <message>
         <source>mailto:?subject=Relaymo Remote Control&amp;body=Hello,
 Please download the following software to start the remote control tool Relaymo: https://www.relaymo.com/download</source>
         <translation>mailto:?subject=Controllo remoto Relaymo&amp;body=Salve,
@@ -2168,6 +2192,14 @@ scaricare il seguente software per avviare lo strumento di controllo remoto Rela
     <message>
         <source>The change could not be stored: %1.</source>
         <translation>Impossibile salvare la modifica: %1.</translation>
+    </message>
+    <message>
+        <source>The favorites could not be read: %1.</source>
+        <translation>Impossibile leggere i preferiti: %1.</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s connection data could not be read: %1. Relaymo was not started.</source>
+        <translation>Impossibile leggere i dati di connessione del partner: %1. Relaymo non è stato avviato.</translation>
     </message>
 </context>
 <context>

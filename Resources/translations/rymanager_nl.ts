@@ -385,6 +385,10 @@ Kopieer Relaymo Portable naar de volgende locatie om het met uw geëxporteerde R
         <source>The file could not be read; no connections were imported.</source>
         <translation>Het bestand kon niet worden gelezen; er zijn geen verbindingen geïmporteerd.</translation>
     </message>
+    <message>
+        <source>The connections could not be imported: %1. Nothing was changed.</source>
+        <translation>De verbindingen konden niet worden geïmporteerd: %1. Er is niets gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -418,6 +422,10 @@ Kopieer Relaymo Portable naar de volgende locatie om het met uw geëxporteerde R
     <message>
         <source>Login failed! Please try again.</source>
         <translation>Aanmelden mislukt! Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The password could not be checked: %1.</source>
+        <translation>Het wachtwoord kon niet worden gecontroleerd: %1.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +616,26 @@ De opties zijn niet opgeslagen en er is geen prijs opnieuw berekend. De nieuwe d
     <message>
         <source>Database error</source>
         <translation>Databasefout</translation>
+    </message>
+    <message>
+        <source>The options could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
+        <translation>De opties konden niet volledig worden gelezen: %1. Wat niet kon worden gelezen, is als zodanig gemarkeerd en wordt niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>lezen mislukt</translation>
+    </message>
+    <message>
+        <source>The options were not saved: %1.</source>
+        <translation>De opties zijn niet opgeslagen: %1.</translation>
+    </message>
+    <message>
+        <source>The currency was not deleted: %1.</source>
+        <translation>De valuta is niet verwijderd: %1.</translation>
+    </message>
+    <message>
+        <source>The password was not set: %1.</source>
+        <translation>Het wachtwoord is niet ingesteld: %1.</translation>
     </message>
 </context>
 <context>
@@ -905,7 +933,7 @@ is hersteld.</translation>
     </message>
     <message>
         <source>could not be read</source>
-        <translation>kon niet worden gelezen</translation>
+        <translation>lezen mislukt</translation>
     </message>
 </context>
 <context>
@@ -2032,10 +2060,6 @@ Voorbeeld: pc01.support.example.com</translation>
         <translation>Er bestaat al een partner met deze ID</translation>
     </message>
     <message>
-        <source>The partner could not be stored. The log file names the reason.</source>
-        <translation>De partner kon niet worden opgeslagen. Het logbestand vermeldt de reden.</translation>
-    </message>
-    <message>
         <source>mailto:?subject=Relaymo Remote Control&amp;body=Hello,
 Please download the following software to start the remote control tool Relaymo: https://www.relaymo.com/download</source>
         <translation>mailto:?subject=Relaymo-besturing op afstand&amp;body=Hallo,
@@ -2168,6 +2192,14 @@ Download de volgende software om het programma Relaymo voor besturing op afstand
     <message>
         <source>The change could not be stored: %1.</source>
         <translation>De wijziging kon niet worden opgeslagen: %1.</translation>
+    </message>
+    <message>
+        <source>The favorites could not be read: %1.</source>
+        <translation>De favorieten konden niet worden gelezen: %1.</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s connection data could not be read: %1. Relaymo was not started.</source>
+        <translation>De verbindingsgegevens van de partner konden niet worden gelezen: %1. Relaymo is niet gestart.</translation>
     </message>
 </context>
 <context>

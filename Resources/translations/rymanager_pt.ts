@@ -385,6 +385,10 @@ Copie o Relaymo Portable para a seguinte localização para o utilizar com o Rel
         <source>The file could not be read; no connections were imported.</source>
         <translation>Não foi possível ler o ficheiro; não foi importada nenhuma ligação.</translation>
     </message>
+    <message>
+        <source>The connections could not be imported: %1. Nothing was changed.</source>
+        <translation>Não foi possível importar as ligações: %1. Nada foi alterado.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -418,6 +422,10 @@ Copie o Relaymo Portable para a seguinte localização para o utilizar com o Rel
     <message>
         <source>Login failed! Please try again.</source>
         <translation>Falha no início de sessão! Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The password could not be checked: %1.</source>
+        <translation>Não foi possível verificar a palavra-passe: %1.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +616,26 @@ As opções não foram guardadas e nenhum preço foi recalculado. A nova base de
     <message>
         <source>Database error</source>
         <translation>Erro da base de dados</translation>
+    </message>
+    <message>
+        <source>The options could not be read completely: %1. What could not be read is marked as such and is not saved.</source>
+        <translation>Não foi possível ler as opções por completo: %1. O que não foi possível ler está assinalado como tal e não é guardado.</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>não foi possível ler</translation>
+    </message>
+    <message>
+        <source>The options were not saved: %1.</source>
+        <translation>As opções não foram guardadas: %1.</translation>
+    </message>
+    <message>
+        <source>The currency was not deleted: %1.</source>
+        <translation>A moeda não foi eliminada: %1.</translation>
+    </message>
+    <message>
+        <source>The password was not set: %1.</source>
+        <translation>A palavra-passe não foi definida: %1.</translation>
     </message>
 </context>
 <context>
@@ -2032,10 +2060,6 @@ Exemplo: pc01.support.example.com</translation>
         <translation>Já existe um parceiro com este ID</translation>
     </message>
     <message>
-        <source>The partner could not be stored. The log file names the reason.</source>
-        <translation>Não foi possível guardar o parceiro. O ficheiro de registo indica o motivo.</translation>
-    </message>
-    <message>
         <source>mailto:?subject=Relaymo Remote Control&amp;body=Hello,
 Please download the following software to start the remote control tool Relaymo: https://www.relaymo.com/download</source>
         <translation>mailto:?subject=Controlo remoto Relaymo&amp;body=Olá,
@@ -2168,6 +2192,14 @@ Transfira o seguinte software para iniciar a ferramenta de controlo remoto Relay
     <message>
         <source>The change could not be stored: %1.</source>
         <translation>Não foi possível guardar a alteração: %1.</translation>
+    </message>
+    <message>
+        <source>The favorites could not be read: %1.</source>
+        <translation>Não foi possível ler os favoritos: %1.</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s connection data could not be read: %1. Relaymo was not started.</source>
+        <translation>Não foi possível ler os dados de ligação do parceiro: %1. O Relaymo não foi iniciado.</translation>
     </message>
 </context>
 <context>

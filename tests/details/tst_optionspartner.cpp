@@ -1,11 +1,14 @@
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTranslator>
 #include <QtTest>
 
+#include "DBAction.h"
 #include "OptionsPartner.h"
 #include "PaneFixture.h"
 #include "RYManager.h"
+#include "SqliteFile.h"
 #include "WindowFixture.h"
 #include "WindowTestMain.h"
 
@@ -47,6 +50,8 @@ private slots:
     void typedId_marksIdOfAnotherPartner_data();
     void typedId_marksIdOfAnotherPartner();
     void readOnly_noEditIsAnnounced();
+    void idKeys_lookNothingUp_andAFailedLookUpIsNoFreeId();
+    void unreadMarkerFitsItsFieldInEveryLanguage();
 
     void restore_revivesPartnerAndGroupsInDatabaseAndTree();
     void restore_cancelPutsStoredIdBack();
@@ -181,6 +186,7 @@ void TestOptionsPartner::typedId_marksIdOfAnotherPartner()
     typeInto(editor.form().lineEditRelaymoID, typed);
     for (int i = 0; i < backspaces; ++i)
         QTest::keyClick(editor.form().lineEditRelaymoID, Qt::Key_Backspace);
+    QTest::keyClick(editor.form().lineEditRelaymoID, Qt::Key_Return);
 
     QCOMPARE(editor.isDublicate(), marked);
     QCOMPARE(editor.form().labelAlreadyAssignedMsg->isVisible(), marked);
@@ -207,6 +213,70 @@ void TestOptionsPartner::readOnly_noEditIsAnnounced()
     editor.setReadOnlyMode(false);
     typeInto(editor.form().lineEditName, QStringLiteral("x"));
     QCOMPARE(modified.count(), 1);
+}
+
+void TestOptionsPartner::idKeys_lookNothingUp_andAFailedLookUpIsNoFreeId()
+{
+    PaneFixture fixture;
+    const int alice = TreeFixture::storePartner(QStringLiteral("Alice"), QStringLiteral("11"));
+    TreeFixture::storePartner(QStringLiteral("Carol"), QStringLiteral("33"));
+    OptionsPartner editor;
+    editor.show();
+    editor.setPartnerObjectID(alice);
+    editor.setRYID(QStringLiteral("11"));
+    QLineEdit *id = editor.form().lineEditRelaymoID;
+    SqliteFile colleague(DBObjectManager::current()->getDB().databaseName());
+    QVERIFY(colleague.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+    // Another user's lock refuses every statement: keys run none.
+    const DBReads keys;
+    id->selectAll();
+    typeInto(id, QStringLiteral("33"));
+    QVERIFY(keys.allRead());
+
+    // The look-up on Return fails: that is no free ID, and it is made again when asked.
+    QTest::keyClick(id, Qt::Key_Return);
+    QVERIFY(!editor.isDublicate());
+    QCOMPARE(editor.checkId(), OptionsPartner::IdCheck::Unread);
+    colleague.exec(QStringLiteral("ROLLBACK"));
+    QCOMPARE(editor.checkId(), OptionsPartner::IdCheck::Taken);
+    QVERIFY(editor.isDublicate());
+    QVERIFY(editor.form().labelAlreadyAssignedMsg->isVisible());
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+}
+
+void TestOptionsPartner::unreadMarkerFitsItsFieldInEveryLanguage()
+{
+    PaneFixture fixture;
+    QStringList catalogues{QString()};
+    const QDir shipped(QStringLiteral(":/RYManager/Resources/translations"));
+    for (const QString &name : shipped.entryList({QStringLiteral("rymanager_*.qm")}))
+        catalogues << shipped.filePath(name);
+    QVERIFY(catalogues.size() > 7);
+
+    for (const QString &catalogue : std::as_const(catalogues)) {
+        QTranslator translator;
+        QVERIFY(catalogue.isEmpty() || translator.load(catalogue));
+        QCoreApplication::installTranslator(&translator);
+        OptionsPartner editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.setFFUnread(Partner::FFContact);
+        QLineEdit *field = editor.form().lineEditFF1;
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.rect = field->rect();
+        option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        const QMargins margins = field->textMargins();
+        // A line edit keeps two pixels free on each side of its text.
+        const int room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() -
+                         margins.left() - margins.right() - 4;
+        const QString marker = field->placeholderText();
+        QVERIFY(!marker.isEmpty());
+        QVERIFY2(field->fontMetrics().horizontalAdvance(marker) <= room,
+                 qPrintable(catalogue + QStringLiteral(": ") + marker));
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 namespace
@@ -243,6 +313,7 @@ OptionsPartner *typeBobsIdIntoAlice(RYManager &window)
     OptionsPartner *editor = pane->form().widgetPartner;
     clearByKeys(editor->form().lineEditRelaymoID);
     typeInto(editor->form().lineEditRelaymoID, QStringLiteral("222222222"));
+    QTest::keyClick(editor->form().lineEditRelaymoID, Qt::Key_Return);
     return editor;
 }
 

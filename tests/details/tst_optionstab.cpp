@@ -360,6 +360,7 @@ void TestOptionsTab::store_duplicateId_keepsEditsAndNode()
     typeInto(editor.lineEditName, QStringLiteral(" Smith"));
     editor.lineEditRelaymoID->selectAll();
     typeInto(editor.lineEditRelaymoID, QStringLiteral("456"));
+    QTest::keyClick(editor.lineEditRelaymoID, Qt::Key_Return);
     QVERIFY(pane.form().widgetPartner->isDublicate());
 
     pane.selectedItemChanged(bertNode);
@@ -410,6 +411,8 @@ void TestOptionsTab::store_refused_keepsEditsAndMark()
     typeInto(editor.lineEditFF1, QStringLiteral("Mr Smith"));
     editor.lineEditRelaymoID->selectAll();
     typeInto(editor.lineEditRelaymoID, QStringLiteral("999"));
+    // Looked up when committed, before another user takes it.
+    QTest::keyClick(editor.lineEditRelaymoID, Qt::Key_Return);
     if (cause == QLatin1String("statement")) {
         MainConnection::run(QStringLiteral("CREATE TRIGGER refusePartner BEFORE UPDATE ON Partner BEGIN "
                                            "SELECT RAISE(ABORT, 'partner rows are locked'); END"));

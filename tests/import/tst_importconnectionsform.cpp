@@ -1,10 +1,12 @@
 #include <QtTest>
 
 #include "AppSettings.h"
+#include "DBObjectManager.h"
 #include "FormHelper.h"
 #include "ImportConnectionsForm.h"
 #include "ImportFixture.h"
 #include "ScriptedSeams.h"
+#include "SqliteFile.h"
 #include "WindowTestMain.h"
 
 namespace
@@ -49,6 +51,8 @@ private slots:
     void missingFileAsksToCheckTheInput_data();
     void missingFileAsksToCheckTheInput();
     void failedRunIsReportedAsFailure();
+    void runUnderTheLock_waitsOnceAndNamesTheLock_data();
+    void runUnderTheLock_waitsOnceAndNamesTheLock();
     void unreadableFileGetsItsOwnWarning();
     void cancelRejects();
     void geometryIsKeptAcrossDialogs();
@@ -212,6 +216,40 @@ void TestImportConnectionsForm::failedRunIsReportedAsFailure()
     QCOMPARE(box.icon, QMessageBox::Warning);
     QVERIFY(box.text.contains(QLatin1String("could not be imported")));
     QCOMPARE(ImportFixture::rowCount(QStringLiteral("Partner")), 0);
+}
+
+void TestImportConnectionsForm::runUnderTheLock_waitsOnceAndNamesTheLock_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("another user holds the write lock") << "IMMEDIATE";
+    QTest::newRow("another user's lock blocks reading too") << "EXCLUSIVE";
+}
+
+void TestImportConnectionsForm::runUnderTheLock_waitsOnceAndNamesTheLock()
+{
+    QFETCH(QString, kind);
+    ImportFixture fixture;
+    const QString log = fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    ImportConnectionsForm form;
+    form.show();
+    SqliteFile colleague(DBObjectManager::current()->getDB().databaseName());
+    QVERIFY(colleague.exec(QStringLiteral("BEGIN ") + kind));
+
+    importThrough(form, log);
+    colleague.exec(QStringLiteral("ROLLBACK"));
+
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, QMessageBox::Warning);
+    // A mode that could not be read is no read-only mode.
+    QCOMPARE(boxes.first().title, QStringLiteral("Relaymo Manager"));
+    QCOMPARE(boxes.first().text, QStringLiteral("The connections could not be imported: the database is in use by "
+                                                "another user; try again. Nothing was changed."));
+    QCOMPARE(int(fixture.log().count(QStringLiteral("database is locked"))), 1);
+    // Nothing changed: the dialog stays for another try, and nothing is read again for it.
+    QVERIFY(form.isVisible());
+    QVERIFY(form.result() != QDialog::Accepted);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 0);
 }
 
 void TestImportConnectionsForm::unreadableFileGetsItsOwnWarning()

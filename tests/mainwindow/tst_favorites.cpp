@@ -7,12 +7,15 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
+#include <memory>
+
 #include "DBObjectManager.h"
 #include "OptionsTab.h"
 #include "LaunchFixture.h"
 #include "ManageFavoritesForm.h"
 #include "RYManager.h"
 #include "ScriptedSeams.h"
+#include "SqliteFile.h"
 #include "TestProfile.h"
 #include "WindowTestMain.h"
 
@@ -77,6 +80,47 @@ int favoriteFlag(int partnerId)
 {
     return partnerRow(partnerId).value(QStringLiteral("IsFavorite")).toInt();
 }
+
+// Another program's BEGIN EXCLUSIVE on the shared file: not even a read passes while it lasts.
+std::unique_ptr<SqliteFile> colleagueLock;
+
+void takeTheLock()
+{
+    colleagueLock = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+    if (!colleagueLock->exec(QStringLiteral("BEGIN EXCLUSIVE")))
+        qWarning("the colleague could not take the lock");
+}
+
+int waitsInLog(const TestProfile &profile)
+{
+    return int(TestProfile::readFile(profile.logFile()).count(QStringLiteral("database is locked")));
+}
+
+// The dialog under another user's lock that begins once it is open: the first row removed, or the dialog closed.
+bool removeUnderTheLock = false;
+int actUnderTheLock(QDialog &dialog)
+{
+    QListWidget *list = listOf(dialog);
+    listedInDialog = listTexts(list);
+    takeTheLock();
+    if (removeUnderTheLock) {
+        list->item(0)->setSelected(true);
+        buttonOf(dialog, "pushButtonRemove")->click();
+        listedInDialog = listTexts(list);
+    }
+    buttonOf(dialog, "pushButtonClose")->click();
+    return dialog.result();
+}
+
+QStringList boxTexts()
+{
+    QStringList texts;
+    for (const ScriptedSeams::ShownBox &box : ScriptedSeams::shownBoxes())
+        texts << box.text;
+    return texts;
+}
+
+const QString kInUse = QStringLiteral("the database is in use by another user; try again");
 } // namespace
 
 // The Favorites menu, "Add to favorites" and the dialog that removes favourites.
@@ -100,7 +144,16 @@ private slots:
     void manageFavoritesKeepsThePanesEditsUnasked();
     void removingPartnerDeletedMeanwhileKeepsItDeleted();
     void dialogStoresGeometryOnClose();
+    void openingUnderTheLock_showsNoListAndKeepsTheMenu();
+    void lockWhileTheDialogIsOpen_keepsListMenuAndMarks_data();
+    void lockWhileTheDialogIsOpen_keepsListMenuAndMarks();
+    void cleanup();
 };
+
+void TestFavorites::cleanup()
+{
+    colleagueLock.reset();
+}
 
 void TestFavorites::emptyMenuOffersOnlyTheActions()
 {
@@ -369,7 +422,8 @@ void TestFavorites::manageFavoritesKeepsRowWhoseStoreIsRefused()
     const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes.at(1).icon, QMessageBox::Warning);
-    QCOMPARE(boxes.at(1).text, QStringLiteral("The partner could not be stored. The log file names the reason."));
+    // The database's own words name the reason.
+    QCOMPARE(boxes.at(1).text, QStringLiteral("The partner could not be stored: refused."));
 }
 
 void TestFavorites::removingPartnerDeletedMeanwhileKeepsItDeleted()
@@ -449,6 +503,67 @@ void TestFavorites::manageFavoritesKeepsThePanesEditsUnasked()
                  .toString(),
              QStringLiteral("Mr Smith"));
     QVERIFY(favoriteTexts(window).isEmpty());
+}
+
+void TestFavorites::openingUnderTheLock_showsNoListAndKeepsTheMenu()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int anna = storePartner(QStringLiteral("Anna"), QStringLiteral("1"), QString(), -1, true);
+    DBObjectManager::dispose();
+    RYManager window;
+    rowsToRemove = {};
+    ScriptedSeams::answerDialogs(removeRows);
+    const QStringList menu = menuTexts(window);
+
+    takeTheLock();
+    window.manageFavorites();
+
+    // An empty list would say "no favourites": the dialog does not open, and the user hears why.
+    QCOMPARE(ScriptedSeams::dialogCount(), 0);
+    QCOMPARE(boxTexts(), QStringList{QStringLiteral("The favorites could not be read: %1.").arg(kInUse)});
+    QCOMPARE(waitsInLog(profile), 1);
+    QCOMPARE(menuTexts(window), menu);
+    colleagueLock.reset();
+    QCOMPARE(favoriteFlag(anna), 1);
+}
+
+void TestFavorites::lockWhileTheDialogIsOpen_keepsListMenuAndMarks_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("Remove looks the partner up")
+        << true
+        << QStringList{"Do you really want to remove this item?", "The partner could not be stored: " + kInUse + "."};
+    QTest::newRow("Close reads the menu again") << false << QStringList();
+}
+
+void TestFavorites::lockWhileTheDialogIsOpen_keepsListMenuAndMarks()
+{
+    QFETCH(bool, remove);
+    QFETCH(QStringList, boxes);
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int anna = storePartner(QStringLiteral("Anna"), QStringLiteral("1"), QString(), -1, true);
+    const int bert = storePartner(QStringLiteral("Bert"), QStringLiteral("2"), QString(), -1, true);
+    DBObjectManager::dispose();
+    RYManager window;
+    removeUnderTheLock = remove;
+    ScriptedSeams::answerDialogs(actUnderTheLock);
+    ScriptedSeams::answerMessageBoxes({QMessageBox::Yes});
+    const QStringList menu = menuTexts(window);
+
+    window.manageFavorites();
+
+    QCOMPARE(boxTexts(), boxes);
+    // A look-up that failed is no "deleted meanwhile": the row stays, and so does the mark.
+    QCOMPARE(listedInDialog, QStringList({"Anna (1)", "Bert (2)"}));
+    QCOMPARE(menuTexts(window), menu);
+    colleagueLock.reset();
+    QCOMPARE(favoriteFlag(anna), 1);
+    QCOMPARE(favoriteFlag(bert), 1);
 }
 
 RYM_WINDOW_TEST_MAIN(TestFavorites)

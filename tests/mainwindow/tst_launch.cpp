@@ -4,9 +4,13 @@
 #include <QDialog>
 #include <QMenu>
 
+#include <memory>
+
 #include "LaunchFixture.h"
+#include "OptionsTab.h"
 #include "RYManager.h"
 #include "ScriptedSeams.h"
+#include "SqliteFile.h"
 #include "TestProfile.h"
 #include "WindowTestMain.h"
 
@@ -73,6 +77,8 @@ private slots:
     void favoriteStartsRelaymo();
     void favoriteDeletedMeanwhileDoesNothing();
     void groupSelectedFirstDoesNothing();
+    void connectionDataUnread_startsNothingAndSaysWhy_data();
+    void connectionDataUnread_startsNothingAndSaysWhy();
 };
 
 void TestLaunch::connectSendsArguments_data()
@@ -324,6 +330,57 @@ void TestLaunch::groupSelectedFirstDoesNothing()
     QCOMPARE(window.form().tree->selectedItems().first(), groupItem);
     window.connectPartnerFromTree();
     QCOMPARE(launchLines(profile), 0);
+}
+
+void TestLaunch::connectionDataUnread_startsNothingAndSaysWhy_data()
+{
+    QTest::addColumn<bool>("favorite");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("reason");
+
+    const QString inUse = QStringLiteral("the database is in use by another user; try again");
+    QTest::newRow("chosen in the tree, another user's lock") << false << "lock" << inUse;
+    QTest::newRow("chosen from the favorites, another user's lock") << true << "lock" << inUse;
+    QTest::newRow("chosen in the tree, the qualities gone")
+        << false << "qualities" << "no such table: RelaymoQuality";
+}
+
+void TestLaunch::connectionDataUnread_startsNothingAndSaysWhy()
+{
+    QFETCH(bool, favorite);
+    QFETCH(QString, cause);
+    QFETCH(QString, reason);
+
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    StandInReaper reaper(profile);
+    const int id = storePartner(QStringLiteral("Anna"), QStringLiteral("123"), QString(), -1, true);
+    DBObjectManager::dispose();
+
+    RYManager window;
+    // The start's selection is handed to the pane before the lock: the launch is the only road under it.
+    QTRY_VERIFY(window.form().optionsWidget->shownItem());
+    std::unique_ptr<SqliteFile> colleague;
+    if (cause == QLatin1String("lock")) {
+        colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+        QVERIFY(colleague->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    } else {
+        QVERIFY(run(QStringLiteral("ALTER TABLE RelaymoQuality RENAME TO QualityElsewhere")).isActive());
+    }
+    if (favorite)
+        favoriteAction(window, id)->trigger();
+    else
+        window.connectPartner(partnerOf(partnerNode(window.form().tree, id)));
+    colleague.reset();
+
+    // The fallback mode and quality stand for rows that are not there, not for rows that could not be read.
+    QCOMPARE(launchLines(profile), 0);
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.first().text, QStringLiteral("The partner's connection data could not be read: %1. Relaymo was not started.")
+                                     .arg(reason));
 }
 
 RYM_WINDOW_TEST_MAIN(TestLaunch)

@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QTextEdit>
 
 #include "ChangeLog.h"
 #include "OptionsTab.h"
@@ -84,6 +87,45 @@ int releaseAndConfirm(QDialog &dialog)
     if (auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("pushButtonOK")))
         QTest::keyClick(ok, Qt::Key_Space);
     return dialog.result();
+
+// The change poll gives up at once under a lock, but logs the lock it found: a test that counts the waits of one road
+// keeps it out of the count.
+void stopChangePoll(RYManager &window)
+{
+    if (QTimer *poll = timerWithInterval(window, 3000))
+        poll->stop();
+}
+
+// What a user does in one of the pane's fields: three letters at the end of a text, the next entry of a list, a click
+// on a button.
+void editField(QWidget *field)
+{
+    if (auto *button = qobject_cast<QPushButton *>(field)) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    }
+    field->setFocus();
+    if (qobject_cast<QComboBox *>(field)) {
+        QTest::keyClick(field, Qt::Key_Down);
+        return;
+    }
+    QTest::keyClick(field, Qt::Key_End, qobject_cast<QTextEdit *>(field) ? Qt::ControlModifier : Qt::NoModifier);
+    QTest::keyClicks(field, QStringLiteral("xyz"));
+}
+
+QString storedValue(const QString &what, const TreeFixture::Ids &ids)
+{
+    if (what == QLatin1String("contact"))
+        return storedField(ids.anna, Partner::FFContact);
+    if (what == QLatin1String("group notes"))
+        return TreeRecords::column("PartnerGroup", "Notes", ids.customers).toString();
+    if (what == QLatin1String("address") || what == QLatin1String("mode")) {
+        return MainConnection::scalar(QStringLiteral("SELECT %1 FROM Relaymo WHERE Partner_ID=:p")
+                                          .arg(what == QLatin1String("mode") ? "M_ID" : "Address"),
+                                      {{QStringLiteral(":p"), ids.anna}})
+            .toString();
+    }
+    return TreeRecords::column("Partner", what == QLatin1String("name") ? "Name" : "Notes", ids.anna).toString();
 }
 
 QStringList boxTexts()
@@ -105,6 +147,10 @@ class TestRYManagerLock : public QObject
 private slots:
     void initTestCase();
     void paneFilledUnderTheLock_unreadFieldsNeitherShownNorWrittenBack();
+    void keysUnderTheLock_runNoStatementAndAreStoredAfterIt_data();
+    void keysUnderTheLock_runNoStatementAndAreStoredAfterIt();
+    void filterUnderTheLock_leavesThePaneAndItsEditsAlone();
+    void calendarEntryUnderTheLock_readsTheRangeOnce();
     void paneStoreUnderTheLock_waitsOnce_data();
     void paneStoreUnderTheLock_waitsOnce();
     void refreshUnderTheLock_keepsTheTreeAndReadsItLater();
@@ -166,6 +212,115 @@ void TestRYManagerLock::paneFilledUnderTheLock_unreadFieldsNeitherShownNorWritte
     QTRY_COMPARE(pane->shownItem(), anna);
     QCOMPARE(editor.lineEditFF1->text(), QStringLiteral("R1CONTACT"));
     QVERIFY(!editor.lineEditFF1->isReadOnly());
+}
+
+void TestRYManagerLock::keysUnderTheLock_runNoStatementAndAreStoredAfterIt_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("a custom field") << kAnna << "tab_partner" << "lineEditFF1" << "contact" << "^xyz$";
+    QTest::newRow("the name") << kAnna << "tab_partner" << "lineEditName" << "name" << "^Anna Schmidtxyz$";
+    QTest::newRow("the Partner ID") << kAnna << "tab_partner" << "lineEditRelaymoID" << "address" << "^123456789xyz$";
+    QTest::newRow("the connection type") << kAnna << "tab_partner" << "comboBoxType" << "mode" << "^2$";
+    QTest::newRow("a partner's notes") << kAnna << "tab_notes" << "textEditNotes" << "notes" << "^xyz$";
+    QTest::newRow("insert note") << kAnna << "tab_notes" << "pushButtonTimestamp" << "notes" << "^\\*{4} .* \\*{4}\n";
+    QTest::newRow("a group's notes") << "Customers" << "tab_notes" << "textEditNotes" << "group notes" << "^xyz$";
+}
+
+void TestRYManagerLock::keysUnderTheLock_runNoStatementAndAreStoredAfterIt()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, page);
+    QFETCH(QString, field);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closed(window);
+    showAndActivate(window);
+    stopChangePoll(window);
+    ScriptedSeams::answerMessageBoxes();
+    QTreeWidget *tree = treeOf(window);
+    OptionsTab *pane = window.form().optionsWidget;
+    RYTreeWidgetItem *shown = TreeDump::findNode(tree, node);
+    clickNode(tree, shown);
+    QTRY_COMPARE(pane->shownItem(), shown);
+    pane->tabs()->setCurrentWidget(pane->findChild<QWidget *>(page));
+    QWidget *edited = pane->findChild<QWidget *>(field);
+    QVERIFY(edited);
+
+    std::unique_ptr<SqliteFile> colleague = holdLock(QStringLiteral("EXCLUSIVE"));
+    editField(edited);
+    QCOMPARE(waitsInLog(fixture.profile), 0);
+    QVERIFY(pane->tabs()->tabText(pane->tabs()->currentIndex()).endsWith(QLatin1Char('*')));
+    QVERIFY(!pane->canRefresh());
+
+    colleague.reset();
+    pane->storeObject();
+    QCOMPARE(boxTexts(), QStringList());
+    QVERIFY(pane->canRefresh());
+    const QString value = storedValue(stored, ids);
+    QVERIFY2(QRegularExpression(expected).match(value).hasMatch(), qPrintable(value));
+}
+
+void TestRYManagerLock::filterUnderTheLock_leavesThePaneAndItsEditsAlone()
+{
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closed(window);
+    showAndActivate(window);
+    stopChangePoll(window);
+    ScriptedSeams::answerMessageBoxes();
+    OptionsTab *pane = typeIntoContactOfAnna(window, QStringLiteral("Mr Smith"));
+    QVERIFY(pane);
+    RYTreeWidgetItem *anna = pane->shownItem();
+    QTRY_VERIFY(!timerWithInterval(window, 200)->isActive());
+
+    // Her node stays in the filtered tree: the filter's turn neither reads her again nor stores her edits.
+    std::unique_ptr<SqliteFile> colleague = holdLock(QStringLiteral("EXCLUSIVE"));
+    QTest::keyClicks(filterField(window), QStringLiteral("Anna"));
+    QTRY_VERIFY(!timerWithInterval(window, 500)->isActive() && !timerWithInterval(window, 200)->isActive());
+    QCOMPARE(waitsInLog(fixture.profile), 0);
+    QCOMPARE(boxTexts(), QStringList());
+    QCOMPARE(pane->shownItem(), anna);
+    QCOMPARE(pane->form().widgetPartner->form().lineEditFF1->text(), QStringLiteral("Mr Smith"));
+    QVERIFY(!pane->canRefresh());
+
+    colleague.reset();
+    pane->storeObject();
+    QCOMPARE(storedField(ids.anna, Partner::FFContact), QStringLiteral("Mr Smith"));
+}
+
+void TestRYManagerLock::calendarEntryUnderTheLock_readsTheRangeOnce()
+{
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closed(window);
+    showAndActivate(window);
+    stopChangePoll(window);
+    ScriptedSeams::answerMessageBoxes();
+    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_connections"));
+    QVERIFY(pane);
+    // A range whose two ends both move to today.
+    pane->form().dateEditFrom->setDate(QDate(2001, 1, 1));
+    pane->form().dateEditTo->setDate(QDate(2001, 1, 2));
+
+    std::unique_ptr<SqliteFile> colleague = holdLock(QStringLiteral("EXCLUSIVE"));
+    pane->setCalendarToday();
+    QCOMPARE(waitsInLog(fixture.profile), 1);
+    QCOMPARE(pane->form().dateEditFrom->date(), QDate::currentDate());
+    QCOMPARE(pane->form().dateEditTo->date(), QDate::currentDate());
+    QVERIFY(pane->form().labelConnectionsUnread->isVisibleTo(pane));
 }
 
 void TestRYManagerLock::paneStoreUnderTheLock_waitsOnce_data()

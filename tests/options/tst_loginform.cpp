@@ -6,11 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
+
+#include <memory>
 
 #include "AppSettings.h"
 #include "DBObjectManager.h"
 #include "LoginForm.h"
 #include "ScriptedSeams.h"
+#include "SqliteFile.h"
 #include "TestProfile.h"
 #include "WindowTestMain.h"
 
@@ -72,6 +76,8 @@ private slots:
     void wrongPasswordKeepsDialogOpen();
     void storedPassword_data();
     void storedPassword();
+    void unreadDigest_isNoWrongPassword_data();
+    void unreadDigest_isNoWrongPassword();
     void cancelRejects();
     void closingRejects();
 };
@@ -170,6 +176,57 @@ void TestLoginForm::wrongPasswordKeepsDialogOpen()
     QVERIFY(form.isVisible());
     QCOMPARE(finished.count(), 0);
     QVERIFY(form.result() != QDialog::Accepted);
+}
+
+void TestLoginForm::unreadDigest_isNoWrongPassword_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("waits");
+    QTest::addColumn<QString>("title");
+
+    const QString inUse = QStringLiteral("the database is in use by another user; try again");
+    // Another user's lock says nothing of the read-only mode; a settings table the database cannot read protects.
+    QTest::newRow("the stored password, another user's lock") << "secret" << "lock" << inUse << 1 << "Relaymo Manager";
+    QTest::newRow("another password, another user's lock") << "other" << "lock" << inUse << 1 << "Relaymo Manager";
+    QTest::newRow("the stored password, the settings table gone")
+        << "secret" << "table" << "no such table: UserSetting" << 0 << "Relaymo Manager (Read-Only)";
+}
+
+void TestLoginForm::unreadDigest_isNoWrongPassword()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, cause);
+    QFETCH(QString, reason);
+    QFETCH(int, waits);
+    QFETCH(QString, title);
+
+    LoginProfile profile;
+    QVERIFY(AppSettings::setAdminPwdHash(QStringLiteral("secret")));
+    std::unique_ptr<SqliteFile> colleague;
+    if (cause == QLatin1String("lock")) {
+        colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+        QVERIFY(colleague->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    } else {
+        QSqlQuery rename = DBObjectManager::current()->getNewQuery();
+        QVERIFY(rename.exec(QStringLiteral("ALTER TABLE UserSetting RENAME TO UserSettingElsewhere")));
+    }
+    ScriptedSeams::answerMessageBoxes({QMessageBox::Ok});
+    LoginForm form;
+    QSignalSpy finished(&form, &QDialog::finished);
+    form.show();
+    passwordField(form)->setText(typed);
+    button(form, "pushButtonLogin")->click();
+
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(boxes.at(0).title, title);
+    QCOMPARE(boxes.at(0).text, QStringLiteral("The password could not be checked: %1.").arg(reason));
+    QCOMPARE(int(TestProfile::readFile(profile.profile.logFile()).count(QStringLiteral("database is locked"))), waits);
+    QVERIFY(form.isVisible());
+    QCOMPARE(finished.count(), 0);
 }
 
 void TestLoginForm::storedPassword_data()

@@ -21,6 +21,7 @@
 #include "MountedTmpfs.h"
 #include "OptionsFixture.h"
 #include "SetAdminPwdForm.h"
+#include "SqliteFile.h"
 #include "WindowTestMain.h"
 
 using namespace OptionsFixture;
@@ -43,6 +44,22 @@ int typeAdminPassword(QDialog &dialog)
     QTest::keyClicks(edit(dialog, "lineEditProtectionPasswordConfirm"), typedAdminPassword);
     control<QPushButton>(dialog, "pushButtonOK")->click();
     return dialog.result();
+}
+
+const QString kInUse = QStringLiteral("the database is in use by another user; try again");
+
+// Another program's lock on the shared file: BEGIN IMMEDIATE lets others read, BEGIN EXCLUSIVE not even that.
+std::unique_ptr<SqliteFile> holdLock(const QString &kind)
+{
+    auto colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+    if (!colleague->exec(QStringLiteral("BEGIN ") + kind))
+        qWarning("the colleague could not take the lock");
+    return colleague;
+}
+
+int waitsInLog(const Profile &profile)
+{
+    return int(TestProfile::readFile(profile.profile.logFile()).count(QStringLiteral("database is locked")));
 }
 
 QStringList openedDialogs;
@@ -82,6 +99,10 @@ private slots:
     void settingsFileThatCannotBeWritten();
     void unchangedCaptionsFollowTheLanguage();
     void currencies();
+    void currencyDeletionUnderTheLock_isToldAndKeepsTheEntry_data();
+    void currencyDeletionUnderTheLock_isToldAndKeepsTheEntry();
+    void okUnderTheLock_namesTheLockAndStoresNothing();
+    void openedUnderTheLock_marksWhatItCouldNotReadAndWritesItNotBack();
     void sqliteFileKeptAsStored_data();
     void sqliteFileKeptAsStored();
     void unusableFoldersRefused_data();
@@ -794,6 +815,105 @@ void TestOptionsForm::currencies()
     // Cancelling the dialog undoes none of it.
     control<QPushButton>(form, "pushButtonCancel")->click();
     QCOMPARE(MainConnection::rowCount(QStringLiteral("Currency")), 0);
+}
+
+void TestOptionsForm::currencyDeletionUnderTheLock_isToldAndKeepsTheEntry_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("another user holds the write lock") << "IMMEDIATE";
+    QTest::newRow("another user's lock blocks reading too") << "EXCLUSIVE";
+}
+
+void TestOptionsForm::currencyDeletionUnderTheLock_isToldAndKeepsTheEntry()
+{
+    QFETCH(QString, kind);
+    Profile profile;
+    OptionsForm form(nullptr, false);
+    form.show();
+    auto *currency = control<QComboBox>(form, "comboBoxCurrency");
+    currency->setCurrentIndex(currency->findText(QStringLiteral("USD")));
+    QVERIFY(currency->currentIndex() >= 0);
+
+    std::unique_ptr<SqliteFile> colleague = holdLock(kind);
+    control<QToolButton>(form, "toolButtonDeleteCurrency")->click();
+    colleague.reset();
+
+    QCOMPARE(boxTexts(), QStringList{QStringLiteral("The currency was not deleted: %1.").arg(kInUse)});
+    QCOMPARE(waitsInLog(profile), 1);
+    QCOMPARE(currency->currentText(), QStringLiteral("USD"));
+    QCOMPARE(MainConnection::scalar(QStringLiteral("SELECT COUNT(*) FROM Currency WHERE Value = 'USD'")).toInt(), 1);
+}
+
+void TestOptionsForm::okUnderTheLock_namesTheLockAndStoresNothing()
+{
+    Profile profile;
+    OptionsForm form(nullptr, false);
+    form.show();
+    edit(form, "lineEditStandardRate")->setText(QStringLiteral("20"));
+    const QByteArray before = profile.iniBytes();
+
+    std::unique_ptr<SqliteFile> colleague = holdLock(QStringLiteral("EXCLUSIVE"));
+    clickOK(form);
+    colleague.reset();
+
+    // A mode that could not be read is no read-only mode.
+    QCOMPARE(boxTexts(), QStringList{QStringLiteral("The options were not saved: %1.").arg(kInUse)});
+    QCOMPARE(ScriptedSeams::shownBoxes().first().title, QStringLiteral("Relaymo Manager"));
+    QCOMPARE(waitsInLog(profile), 1);
+    QVERIFY(form.isVisible());
+    QCOMPARE(profile.iniBytes(), before);
+
+    // Once the lock is gone, the same OK stores.
+    clickOK(form);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    double rate = 0.0;
+    QVERIFY(AppSettings::readStandardRate(&rate));
+    QCOMPARE(rate, 20.0);
+}
+
+void TestOptionsForm::openedUnderTheLock_marksWhatItCouldNotReadAndWritesItNotBack()
+{
+    Profile profile({{"standardMode", 3}, {"standardQuality", 2}});
+    AppSettings::setFFDescByType(Partner::FFField7, QStringLiteral("Contract"));
+    QVERIFY(AppSettings::setAdminPwdHash(QStringLiteral("secret")));
+    setUserSetting(QStringLiteral("Manager.UseLogin"), QStringLiteral("true"));
+    const QList<QStringList> captions =
+        SqliteFile::dumpTable(DBObjectManager::current()->getDB(), QStringLiteral("CustomFieldDesc"));
+    ScriptedSeams::answerDialogs(cancelDialog);
+    openedDialogs.clear();
+
+    std::unique_ptr<SqliteFile> colleague = holdLock(QStringLiteral("EXCLUSIVE"));
+    OptionsForm form(nullptr, false);
+    colleague.reset();
+    form.show();
+
+    QCOMPARE(boxTexts(), QStringList{QStringLiteral("The options could not be read completely: %1. What could not be "
+                                                    "read is marked as such and is not saved.")
+                                         .arg(kInUse)});
+    QCOMPARE(waitsInLog(profile), 1);
+    for (const char *name : {"lineEditFF1", "lineEditFF7"}) {
+        QLineEdit *caption = edit(form, name);
+        QCOMPARE(caption->text(), QString());
+        QCOMPARE(caption->placeholderText(), QStringLiteral("could not be read"));
+        QVERIFY(!caption->isEnabled());
+    }
+    for (const char *name : {"comboBoxType", "comboBoxQuality"}) {
+        auto *list = control<QComboBox>(form, name);
+        QCOMPARE(list->currentIndex(), -1);
+        QVERIFY(!list->isEnabled());
+    }
+    auto *protect = control<QCheckBox>(form, "checkBoxProtectManager");
+    QVERIFY(!protect->isEnabled());
+    QCOMPARE(protect->toolTip(), QStringLiteral("could not be read"));
+
+    // OK after the lock keeps what was not read as it is stored.
+    clickOK(form);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QVERIFY(openedDialogs.isEmpty());
+    QCOMPARE(SqliteFile::dumpTable(DBObjectManager::current()->getDB(), QStringLiteral("CustomFieldDesc")), captions);
+    QCOMPARE(userSetting(QStringLiteral("Manager.UseLogin")).toString(), QStringLiteral("true"));
+    QCOMPARE(profile.ini(QStringLiteral("standardMode")).toInt(), 3);
+    QCOMPARE(profile.ini(QStringLiteral("standardQuality")).toInt(), 2);
 }
 
 void TestOptionsForm::sqliteFileKeptAsStored_data()
