@@ -87,6 +87,7 @@ int releaseAndConfirm(QDialog &dialog)
     if (auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("pushButtonOK")))
         QTest::keyClick(ok, Qt::Key_Space);
     return dialog.result();
+}
 
 // The change poll gives up at once under a lock, but logs the lock it found: a test that counts the waits of one road
 // keeps it out of the count.
