@@ -22,8 +22,8 @@ class RYTreeWidgetItem;
 
 // The detail pane beside the partner tree: for the selected partner its data ("Common"), connections and notes; for a
 // group its notes and connections; for a fixed node the connections of the partners below it. It stores the edits made
-// in it before the node changes, before a refresh and when the window closes, and announces unsaved edits through the
-// database manager's edit latch.
+// in it before the node changes, before a refresh and when the window closes; canRefresh tells the window and the
+// import whether edits are pending.
 class OptionsTab : public QWidget
 {
     Q_OBJECT
@@ -45,7 +45,7 @@ public:
     bool canRefresh() const;
     // True while a comment of the connections table is being typed: a refill of the table would discard it.
     bool isEditingConnection() const;
-    // Stores pending edits for whoever holds the edit latch; false when they are still pending.
+    // Stores the pending edits for a caller outside the pane; false when they are still pending.
     bool StoreFromAnywhere();
     // The same at the window's close, where a refusal is not shown: its text goes to refusal, for the window's question.
     bool storeBeforeClose(QString *refusal);
@@ -172,7 +172,7 @@ private:
     void disconnectEditSignals();
     void connectEditSignals();
     void removeEditMarks();
-    // The one record of edits waiting to be stored, with the edit latch and the "*" marks that follow it.
+    // The one record of edits waiting to be stored, with the "*" marks that follow it.
     void setPendingEdits(bool pending);
     // Fills the custom fields; a field whose value could not be read says so, and is never taken for an empty value.
     void fillCustomFields(Partner *partner);

@@ -261,7 +261,7 @@ private:
     bool paneEditsSettledForClose(bool *lockMet);
     // The import's and the retry's refresh, which waits while the pane holds edits.
     void refreshKeepingPaneEdits();
-    // Stores what the pane holds for the edit latch; false when it could not, and the user was told.
+    // Stores the pane's pending edits; false when it could not, and the user was told.
     bool storePaneEdits();
     QTimer *refreshRetryTimer = nullptr;
     // The tree's pictures, read once per window: reading one per node would decode it thousands of times.

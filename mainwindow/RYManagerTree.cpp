@@ -107,8 +107,10 @@ bool RYManager::fillTreeWidget()
     readTree(&root, &unknown);
     const bool read = reads.allRead();
     if (!read) {
-        // The failed statement's own line says why.
-        Logging::LogWarn(QStringLiteral("Main Window: the partner tree could not be read; the tree shown stays."));
+        // The failed statement's own line says why. A timer's turn under another user's lock has its lock logged once
+        // when it begins and once when it ends, not at every turn.
+        if (!DBAction::metLock() || DBAction::waitsOnLocks())
+            Logging::LogWarn(QStringLiteral("Main Window: the partner tree could not be read; the tree shown stays."));
         if (ui.tree->topLevelItemCount() > 0) {
             // Its nodes own their records.
             delete root;

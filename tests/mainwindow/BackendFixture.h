@@ -90,7 +90,8 @@ public:
         return kind == kSqlServer;
     }
 
-    // Why the test cannot run here; empty when it can.
+    // Why the test cannot run here; empty when it can. A test fails on it rather than skip, so that a broken stand-in
+    // or a driver the install script did not register cannot pass unseen.
     QString missing() const
     {
         if (!onServer())

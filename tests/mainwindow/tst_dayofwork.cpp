@@ -413,8 +413,7 @@ void TestDayOfWork::runDay(const QString &kind, QStringList &day)
     // Away from UTC, so that a time converted where it must not be, or not where it must, shows as a shifted hour.
     const ZoneGuard zone("Europe/Berlin");
     Backend backend(kind, {{QStringLiteral("standardRate"), QStringLiteral("37.5")}});
-    if (!backend.missing().isEmpty())
-        QSKIP(qPrintable(backend.missing()));
+    QVERIFY2(backend.missing().isEmpty(), qPrintable(backend.missing()));
     LaunchFixture::StandInReaper reaper(backend.profile);
     LaunchFixture::writeRelaymoVersion(QStringLiteral("7.0.2"));
     ScriptedSeams::fixClock(QDateTime(QDate(2024, 3, 20), QTime(10, 15, 30)));

@@ -160,8 +160,7 @@ void TestTwoUsers::changePollShowsTheOtherUsersChange()
 {
     QFETCH(QString, kind);
     Backend backend(kind);
-    if (!backend.missing().isEmpty())
-        QSKIP(qPrintable(backend.missing()));
+    QVERIFY2(backend.missing().isEmpty(), qPrintable(backend.missing()));
     std::unique_ptr<RYManager> window = backend.openWindow();
     QVERIFY2(backend.isOpenOnItsKind(), qPrintable(backend.diagnosis()));
     // A marker written before both programs start: each one's first poll learns it.
@@ -185,8 +184,7 @@ void TestTwoUsers::changePollShowsTheOtherUsersChange()
 void TestTwoUsers::actionMeetingALockWaitsOnceAndSaysSo()
 {
     Backend backend(kSqlServer, {}, {QStringLiteral("lockon:UPDATE Partner SET:15")});
-    if (!backend.missing().isEmpty())
-        QSKIP(qPrintable(backend.missing()));
+    QVERIFY2(backend.missing().isEmpty(), qPrintable(backend.missing()));
     std::unique_ptr<RYManager> window = backend.openWindow();
     QVERIFY2(backend.isOpenOnItsKind(), qPrintable(backend.diagnosis()));
     RYTreeWidgetItem *yves = addPartner(*window, QStringLiteral("Yves"), QStringLiteral("271828182"));
@@ -215,8 +213,7 @@ void TestTwoUsers::actionMeetingALockWaitsOnceAndSaysSo()
 void TestTwoUsers::changePollMeetingALockGivesUpAtOnce()
 {
     Backend backend(kSqlServer, {}, {QStringLiteral("lockon:FROM ChangeLog:15")});
-    if (!backend.missing().isEmpty())
-        QSKIP(qPrintable(backend.missing()));
+    QVERIFY2(backend.missing().isEmpty(), qPrintable(backend.missing()));
     std::unique_ptr<RYManager> window = backend.openWindow();
     QVERIFY2(backend.isOpenOnItsKind(), qPrintable(backend.diagnosis()));
     const qsizetype boxesBefore = ScriptedSeams::shownBoxes().size();
