@@ -92,8 +92,8 @@ bool ManagerApplication::notify(QObject *receiver, QEvent *event)
     followBox(receiver, event);
     bool handled = false;
     const auto deliver = [&] { handled = QApplication::notify(receiver, event); };
-    // A dialog or box is shown by the action that opened it, with what it reads to show, its parts included.
-    if (event->type() == QEvent::Show && DBActionPause::runInOpeningAction(windowOf(receiver), deliver))
+    // A dialog or box is first shown by the action that opened it, with what it reads to show, its parts included.
+    if (event->type() == QEvent::Show && DBActionPause::runInOpeningAction(receiver, windowOf(receiver), deliver))
         return handled;
     if (!isUserInput(event->type()))
         return QApplication::notify(receiver, event);

@@ -23,7 +23,7 @@ bool DBAction::waitsOnLocks()
 DBActionPause *DBActionPause::innermost = nullptr;
 
 DBActionPause::DBActionPause(const QObject *loopWindow)
-    : outer(DBObjectManager::suspendAction()), window(loopWindow), enclosing(innermost)
+    : outer(DBObjectManager::suspendAction()), opening(outer), window(loopWindow), enclosing(innermost)
 {
     innermost = this;
 }
@@ -34,16 +34,19 @@ DBActionPause::~DBActionPause()
     DBObjectManager::resumeAction(outer);
 }
 
-bool DBActionPause::runInOpeningAction(const QObject *window, const std::function<void()> &delivery)
+bool DBActionPause::runInOpeningAction(const QObject *receiver, const QObject *window,
+                                       const std::function<void()> &delivery)
 {
     DBActionPause *pause = innermost;
-    if (!pause || !pause->window || window != pause->window)
+    if (!pause || !pause->window || pause->opened || window != pause->window)
         return false;
     const DBObjectManager::SuspendedAction loop = DBObjectManager::suspendAction();
-    DBObjectManager::resumeAction(pause->outer);
+    DBObjectManager::resumeAction(pause->opening);
     delivery();
-    pause->outer = DBObjectManager::suspendAction();
+    pause->opening = DBObjectManager::suspendAction();
     DBObjectManager::resumeAction(loop);
+    if (receiver == pause->window)
+        pause->opened = true;
     return true;
 }
 

@@ -36,9 +36,10 @@ public:
 };
 
 // Held while a loop of the user's own runs inside an action (a modal dialog, a message box, a chooser, a drag): what
-// the user does there is an action of its own, and the action that opened the loop waits outside it. A lock met
-// while a dialog opened thus does not make its OK fail minutes later. The loop's window being shown (which reads what
-// it shows) still belongs to the action that opened it, so that a dialog opened under a lock waits once.
+// the user does there is an action of its own, and the action that opened the loop waits outside it. The opening of
+// the loop's window (its first showing, which reads what it shows) still belongs to the action that opened it, so
+// that a dialog opened under a lock waits once. A lock met by that opening stays with it: neither the dialog's OK
+// minutes later nor what the opening action does once the dialog closed is refused for it.
 class DBActionPause
 {
 public:
@@ -47,13 +48,18 @@ public:
     DBActionPause(const DBActionPause &) = delete;
     DBActionPause &operator=(const DBActionPause &) = delete;
 
-    // Runs the delivery of an event to (a part of) the window of the innermost loop in the action that opened the loop;
-    // false, and nothing run, for any other window.
-    static bool runInOpeningAction(const QObject *window, const std::function<void()> &delivery);
+    // Runs the delivery of a Show event that opens the window of the innermost loop (to the window, or to a part of it
+    // shown with it) in the action that opened the loop; false, and nothing run, for any other window, or once the
+    // window's own Show, which comes after its parts', has been delivered.
+    static bool runInOpeningAction(const QObject *receiver, const QObject *window,
+                                   const std::function<void()> &delivery);
 
 private:
     DBObjectManager::SuspendedAction outer;
+    // The action that opened the loop as the window's opening goes on with it; the loop's end takes up the outer one.
+    DBObjectManager::SuspendedAction opening;
     const QObject *window;
+    bool opened = false;
     DBActionPause *enclosing;
     static DBActionPause *innermost;
 };

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -74,16 +75,20 @@ void chooseFromMenuBar(RYManager &window, QAction *entry)
     QFAIL(qPrintable(QStringLiteral("no menu holds ") + entry->text()));
 }
 
-// The other program of a test whose dialog lets it go while the dialog is open, and what the log held then.
+// The other program of a test whose dialog lets it go while the dialog is open, what the log held then, and the file
+// the user names in the dialog, if any.
 std::unique_ptr<SqliteFile> dialogsColleague;
 QString logFile;
 QString logWhenReleased;
+QString fileToName;
 
 // The dialog as a user meets it: the lock ends while it is open, and the user confirms it by a key on OK.
 int releaseAndConfirm(QDialog &dialog)
 {
     dialogsColleague.reset();
     logWhenReleased = TestProfile::readFile(logFile);
+    if (auto *path = dialog.findChild<QLineEdit *>(QStringLiteral("lineEditConnectionFile")))
+        path->setText(fileToName);
     if (auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("pushButtonOK")))
         QTest::keyClick(ok, Qt::Key_Space);
     return dialog.result();
@@ -549,24 +554,37 @@ void TestRYManagerLock::deletionRefusedPartWay_deletesNothing()
 
 // A dialog chosen from the menu while another program holds the file, reads included: all that its opening reads is
 // one action with the click, which waits once, and the dialog comes. The dialog runs a loop of its own: what the user
-// does in it after the lock ended is an action of its own, which the refusal at its opening does not end.
+// does in it after the lock ended is an action of its own, which the refusal at its opening does not end; nor does
+// that refusal end the rest of the click once the dialog closed (the refresh after an import, with the pane's edits).
 void TestRYManagerLock::dialogOpenedUnderTheLock_waitsOnceAndItsOkIsAnActionOfItsOwn_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::newRow("Extras, Options") << QStringLiteral("actionOptions");
-    QTest::newRow("Import connections") << QStringLiteral("actionImport_connections");
-    QTest::newRow("About") << QStringLiteral("actionAbout");
+    QTest::addColumn<bool>("importsAFile");
+    QTest::newRow("Extras, Options") << QStringLiteral("actionOptions") << false;
+    QTest::newRow("Import connections") << QStringLiteral("actionImport_connections") << false;
+    QTest::newRow("Import connections of a file, edits pending in the pane")
+        << QStringLiteral("actionImport_connections") << true;
+    QTest::newRow("About") << QStringLiteral("actionAbout") << false;
 }
 
 void TestRYManagerLock::dialogOpenedUnderTheLock_waitsOnceAndItsOkIsAnActionOfItsOwn()
 {
     QFETCH(QString, entry);
+    QFETCH(bool, importsAFile);
     WindowFixture fixture;
-    TreeFixture::build();
+    const TreeFixture::Ids ids = TreeFixture::build();
     fixture.readyForWindow();
     RYManager window;
     const ClosedAtEnd closed(window);
     showAndActivate(window);
+    QTemporaryDir folder;
+    fileToName.clear();
+    if (importsAFile) {
+        QVERIFY(typeIntoContactOfAnna(window, QStringLiteral("Mr Smith")));
+        fileToName = folder.filePath(QStringLiteral("connections.txt"));
+        QFile file(fileToName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
     ScriptedSeams::answerMessageBoxes();
     ScriptedSeams::answerDialogs(releaseAndConfirm);
     // Shown as the user sees it, with what it reads to show.
@@ -585,6 +603,9 @@ void TestRYManagerLock::dialogOpenedUnderTheLock_waitsOnceAndItsOkIsAnActionOfIt
     const QString log = TestProfile::readFile(fixture.profile.logFile());
     QCOMPARE(log.count(refusedAtOnce), logWhenReleased.count(refusedAtOnce));
     QCOMPARE(waitsInLog(fixture.profile), 1);
+    QVERIFY(!boxTexts().contains(kLockedMessage));
+    if (importsAFile)
+        QCOMPARE(storedField(ids.anna, Partner::FFContact), QStringLiteral("Mr Smith"));
 }
 
 RYM_WINDOW_TEST_MAIN(TestRYManagerLock)
