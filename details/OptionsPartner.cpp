@@ -43,7 +43,9 @@ void OptionsPartner::initialize()
                                       ui.lineEditFF6,  ui.lineEditFF7,       ui.lineEditFF8};
     for (QLineEdit *edit : edits)
         connect(edit, &QLineEdit::textEdited, this, &OptionsPartner::dataModified);
-    connect(ui.lineEditRelaymoID, &QLineEdit::editingFinished, this, &OptionsPartner::idCommitted);
+    // Return only: the focus leaves the field for every click and every box, and a look-up there could keep the user
+    // waiting under another user's lock without a word.
+    connect(ui.lineEditRelaymoID, &QLineEdit::returnPressed, this, &OptionsPartner::idCommitted);
 
     ui.labelName->setText(tr("Name:"));
     ui.labelPartnerID->setText(tr("Partner ID:"));
@@ -248,19 +250,26 @@ void OptionsPartner::dataModified()
 
 void OptionsPartner::idCommitted()
 {
-    if (readOnlyMode || (idChecked && checkedId == getRYID()))
+    if (readOnlyMode || Seams::isUserAsked() || (idChecked && checkedId == getRYID()))
         return;
-    std::unique_ptr<Partner> holder;
-    if (lookUpTypedId(&holder) == IdCheck::Taken && holder->IsDeleted)
-        offerRestore(holder.release(), getRYID());
+    checkTypedId();
 }
 
 OptionsPartner::IdCheck OptionsPartner::checkId()
 {
     if (idChecked && checkedId == getRYID())
         return lastCheck;
+    return checkTypedId();
+}
+
+OptionsPartner::IdCheck OptionsPartner::checkTypedId()
+{
     std::unique_ptr<Partner> holder;
-    return lookUpTypedId(&holder);
+    const IdCheck result = lookUpTypedId(&holder);
+    if (result != IdCheck::Taken || !holder->IsDeleted)
+        return result;
+    offerRestore(holder.release(), getRYID());
+    return IdCheck::RestoreOffered;
 }
 
 OptionsPartner::IdCheck OptionsPartner::lookUpTypedId(std::unique_ptr<Partner> *holder)

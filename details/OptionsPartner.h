@@ -12,9 +12,9 @@ class QLineEdit;
 
 // The editor of a partner's own data on the detail pane's "Common" page: name, Relaymo ID, password, connection type
 // and quality, and the eight custom fields. It holds no record: the pane fills it from the shown partner and reads it
-// back when it stores. A typed ID is looked up once it is committed (Return, or the focus leaving the field), never per
-// key: one that another partner holds is marked; one held by a deleted partner leads to the offer to restore that
-// partner.
+// back when it stores. A typed ID is looked up when it is committed with Return or when the pane stores, never per key
+// nor when the focus leaves the field: one that another partner holds is marked; one held by a deleted partner leads
+// to the offer to restore that partner.
 class OptionsPartner : public QWidget
 {
     Q_OBJECT
@@ -48,12 +48,14 @@ public:
     // The typed ID belongs to another partner (found by the last look-up).
     bool isDublicate() const;
 
-    // What the look-up of the typed ID found; Unread when it failed, which says nothing of the ID.
+    // What the look-up of the typed ID found; Unread when it failed, which says nothing of the ID. RestoreOffered: a
+    // deleted partner held it and the user was asked about restoring it.
     enum class IdCheck
     {
         Free,
         Taken,
-        Unread
+        Unread,
+        RestoreOffered
     };
     // The typed ID looked up, unless it was since it was typed; the field is marked by what was found.
     IdCheck checkId();
@@ -71,6 +73,8 @@ private slots:
 
 private:
     void initialize();
+    // Looks the typed ID up and offers a deleted holder back.
+    IdCheck checkTypedId();
     IdCheck lookUpTypedId(std::unique_ptr<Partner> *holder);
     void markId(const QString &address, IdCheck result);
     void fillComboBoxes();

@@ -599,6 +599,9 @@ bool OptionsTab::storeEditedPartner(Partner *partner)
     case OptionsPartner::IdCheck::Unread:
         reportRefusedStore(StoreResult::Failed, failureText);
         return false;
+    case OptionsPartner::IdCheck::RestoreOffered:
+        // The user has just answered about the deleted partner: the action that stores ends here, the edits are kept.
+        return false;
     case OptionsPartner::IdCheck::Free:
         break;
     }

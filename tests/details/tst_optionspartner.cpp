@@ -56,6 +56,8 @@ private slots:
     void restore_revivesPartnerAndGroupsInDatabaseAndTree();
     void restore_cancelPutsStoredIdBack();
     void restore_failedStore_isReportedAndAddsNoNode();
+    void restore_offeredByAStoreOfAnIdNotCommitted_data();
+    void restore_offeredByAStoreOfAnIdNotCommitted();
 };
 
 void TestOptionsPartner::getters_trimNameIdAndPasswordOnly()
@@ -300,8 +302,8 @@ struct RestoreFixture
     int bob = 0;
 };
 
-// Shows Alice's "Common" page in the window's pane and types Bob's ID into her ID field.
-OptionsPartner *typeBobsIdIntoAlice(RYManager &window)
+// Shows Alice's "Common" page in the window's pane and types Bob's ID into her ID field, and Return when committed.
+OptionsPartner *typeBobsIdIntoAlice(RYManager &window, bool committed = true)
 {
     QTreeWidget *tree = treeOf(window);
     RYTreeWidgetItem *alice = TreeDump::findNode(tree, QStringLiteral("Alice (111111111)"));
@@ -313,7 +315,8 @@ OptionsPartner *typeBobsIdIntoAlice(RYManager &window)
     OptionsPartner *editor = pane->form().widgetPartner;
     clearByKeys(editor->form().lineEditRelaymoID);
     typeInto(editor->form().lineEditRelaymoID, QStringLiteral("222222222"));
-    QTest::keyClick(editor->form().lineEditRelaymoID, Qt::Key_Return);
+    if (committed)
+        QTest::keyClick(editor->form().lineEditRelaymoID, Qt::Key_Return);
     return editor;
 }
 
@@ -403,6 +406,42 @@ void TestOptionsPartner::restore_failedStore_isReportedAndAddsNoNode()
     QVERIFY(!TreeDump::findNode(treeOf(window), QStringLiteral("Bob (222222222)")));
     // The typed ID still belongs to the deleted partner, so Alice is not stored with it.
     QVERIFY(editor->isDublicate());
+}
+
+void TestOptionsPartner::restore_offeredByAStoreOfAnIdNotCommitted_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("bobDeleted");
+    QTest::newRow("restored") << int(QMessageBox::Yes) << 0;
+    QTest::newRow("cancelled") << int(QMessageBox::Cancel) << 1;
+}
+
+// A store (F5, a new partner, closing) that meets the typed ID before any Return makes the same offer as Return.
+void TestOptionsPartner::restore_offeredByAStoreOfAnIdNotCommitted()
+{
+    QFETCH(int, answer);
+    QFETCH(int, bobDeleted);
+    RestoreFixture restore;
+    RYManager window;
+    ClosedAtEnd closed(window);
+    window.show();
+    ScriptedSeams::answerMessageBoxes({QMessageBox::StandardButton(answer), QMessageBox::Ok});
+    OptionsPartner *editor = typeBobsIdIntoAlice(window, false);
+    QVERIFY(editor);
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+
+    window.form().optionsWidget->storeObject();
+    const QList<ScriptedSeams::ShownBox> boxes = ScriptedSeams::shownBoxes();
+    QVERIFY(!boxes.isEmpty());
+    QVERIFY2(boxes.at(0).text.startsWith(QStringLiteral("The RelaymoID cannot be changed to 222222222")),
+             qPrintable(boxes.at(0).text));
+    QCOMPARE(boxes.size(), bobDeleted ? 1 : 2);
+    QCOMPARE(TreeRecords::column("Partner", "IsDeleted", restore.bob).toInt(), bobDeleted);
+    QCOMPARE(editor->getRYID(), QStringLiteral("111111111"));
+    QCOMPARE(MainConnection::scalar(QStringLiteral("SELECT Address FROM Relaymo WHERE Partner_ID=:p"),
+                                    {{QStringLiteral(":p"), restore.alice}})
+                 .toString(),
+             QStringLiteral("111111111"));
 }
 
 RYM_WINDOW_TEST_MAIN(TestOptionsPartner)

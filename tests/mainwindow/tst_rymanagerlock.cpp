@@ -159,6 +159,8 @@ private slots:
     void calendarEntryUnderTheLock_readsTheRangeOnce();
     void paneStoreUnderTheLock_waitsOnce_data();
     void paneStoreUnderTheLock_waitsOnce();
+    void typedIdLeftUnderTheLock_waitsOnlyForTheStore_data();
+    void typedIdLeftUnderTheLock_waitsOnlyForTheStore();
     void refreshUnderTheLock_keepsTheTreeAndReadsItLater();
     void pollUnderTheLock_givesUpAtOnce();
     void pollUnderTheLock_logsItWhenItBeginsAndWhenItEnds();
@@ -361,6 +363,53 @@ void TestRYManagerLock::paneStoreUnderTheLock_waitsOnce()
     colleague.reset();
     pane->storeObject();
     QCOMPARE(storedField(ids.anna, Partner::FFContact), QStringLiteral("Mr Smith"));
+}
+
+void TestRYManagerLock::typedIdLeftUnderTheLock_waitsOnlyForTheStore_data()
+{
+    QTest::addColumn<bool>("toAnotherNode");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("waits");
+    QTest::newRow("a click on another node") << true << QStringList{kLockedMessage} << 1;
+    QTest::newRow("Tab to the next field") << false << QStringList() << 0;
+}
+
+// Leaving the Partner ID field is no commitment of the typed ID: only a store that follows looks it up, once.
+void TestRYManagerLock::typedIdLeftUnderTheLock_waitsOnlyForTheStore()
+{
+    QFETCH(bool, toAnotherNode);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, waits);
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closed(window);
+    showAndActivate(window);
+    stopChangePoll(window);
+    ScriptedSeams::answerMessageBoxes();
+    OptionsTab *pane = showPageOfAnna(window, QStringLiteral("tab_partner"));
+    QVERIFY(pane);
+    RYTreeWidgetItem *anna = pane->shownItem();
+    QLineEdit *idField = pane->form().widgetPartner->form().lineEditRelaymoID;
+
+    std::unique_ptr<SqliteFile> colleague = holdLock(QStringLiteral("EXCLUSIVE"));
+    QTest::mouseClick(idField, Qt::LeftButton);
+    QTest::keyClick(idField, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(idField, QStringLiteral("555555555"));
+    if (toAnotherNode)
+        clickNode(treeOf(window), TreeDump::findNode(treeOf(window), kBob));
+    else
+        QTest::keyClick(idField, Qt::Key_Tab);
+    QTRY_COMPARE_WITH_TIMEOUT(boxTexts(), boxes, 30000);
+    QCOMPARE(waitsInLog(fixture.profile), waits);
+    QCOMPARE(pane->shownItem(), anna);
+    QCOMPARE(idField->text(), QStringLiteral("555555555"));
+    QVERIFY(pane->tabs()->tabText(pane->tabs()->currentIndex()).endsWith(QLatin1Char('*')));
+
+    colleague.reset();
+    pane->storeObject();
+    QCOMPARE(storedValue(QStringLiteral("address"), ids), QStringLiteral("555555555"));
 }
 
 void TestRYManagerLock::refreshUnderTheLock_keepsTheTreeAndReadsItLater()
