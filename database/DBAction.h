@@ -4,9 +4,9 @@
 
 #include <QtGlobal>
 
-class QObject;
-
 #include "DBObjectManager.h"
+
+class QObject;
 
 // One user action, the start, or one turn of a timer, for the statements it runs on the main connection: the first
 // statement that another user's lock refuses ends the action, and the statements the action still runs fail at once
