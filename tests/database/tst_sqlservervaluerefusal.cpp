@@ -50,18 +50,24 @@ void TestSqlServerValueRefusal::init()
 void TestSqlServerValueRefusal::refusedStatement_isTheValuesOrTheDatabasesFault_data()
 {
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("user");
     QTest::addColumn<bool>("theDatabase");
-    QTest::newRow("server: text too long for its column (8152)") << "refuse:8152:mallory" << false;
-    QTest::newRow("server: date out of range (242)") << "refuse:242:mallory" << false;
-    QTest::newRow("server: unique key (2627)") << "refuse:2627:mallory" << false;
-    QTest::newRow("server: another user's lock (1222)") << "lockon:RelaymoConnection:60" << true;
-    QTest::newRow("server: a refusal of the statement") << "failon:RelaymoConnection" << true;
-    QTest::newRow("the connection dropped") << "dropon:RelaymoConnection" << true;
+    const QString user = QStringLiteral("mallory");
+    QTest::newRow("server: text too long for its column (8152)") << "refuse:8152:mallory" << user << false;
+    QTest::newRow("server: date out of range (242)") << "refuse:242:mallory" << user << false;
+    QTest::newRow("server: unique key (2627)") << "refuse:2627:mallory" << user << false;
+    // Sent in the server's code page, the text is refused by the driver before it reaches the server.
+    QTest::newRow("driver: a text outside the server's code page (2402)")
+        << "norow:INSERT INTO RelaymoConnection" << QStringLiteral("Łukasz") << false;
+    QTest::newRow("server: another user's lock (1222)") << "lockon:RelaymoConnection:60" << user << true;
+    QTest::newRow("server: a refusal of the statement") << "failon:RelaymoConnection" << user << true;
+    QTest::newRow("the connection dropped") << "dropon:RelaymoConnection" << user << true;
 }
 
 void TestSqlServerValueRefusal::refusedStatement_isTheValuesOrTheDatabasesFault()
 {
     QFETCH(QString, mode);
+    QFETCH(QString, user);
     QFETCH(bool, theDatabase);
     TdsListener server({kDatabase, kVersionRow, kModesUnread, mode});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
@@ -77,8 +83,12 @@ void TestSqlServerValueRefusal::refusedStatement_isTheValuesOrTheDatabasesFault(
     QVERIFY(transaction.succeeded());
     QSqlQuery query = manager->getNewQuery();
     query.prepare(kStatement);
-    query.bindValue(QStringLiteral(":user"), QStringLiteral("mallory"));
-    QVERIFY(!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Test")));
+    query.bindValue(QStringLiteral(":user"), user);
+    if (DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Test"))) {
+        // A driver that carries every character passes the text on, and the stand-in answers the statement unrun.
+        QVERIFY(mode.startsWith(QLatin1String("norow:")));
+        return;
+    }
     QVERIFY2(manager->lastFailureWasTheDatabase() == theDatabase, qPrintable(manager->lastFailureText()));
     QVERIFY(!transaction.commit());
 }
