@@ -18,7 +18,9 @@
 #include <QMessageBox>
 #include <QSet>
 #include <QScopeGuard>
+#include <QSplashScreen>
 #include <QSqlDatabase>
+#include <QTimer>
 #include <QUuid>
 #include <QtCore5Compat/QRegExp>
 
@@ -58,6 +60,8 @@ const QDate kEarliestStoredDate(1753, 1, 1);
 // before the resume point. Checking them costs the same however long the log is.
 const qint64 kDigestHeadBytes = 4096;
 const qint64 kDigestTailBytes = 64 * 1024;
+// How long a message about set-aside lines waits while the user is held elsewhere before it looks again.
+const int kTellAgainMs = 500;
 // A run that read this much of the log (some ten thousand lines) gives back the memory it held when it ends.
 const qint64 kReleaseMemoryAfterBytes = 1024 * 1024;
 
@@ -888,6 +892,29 @@ void storeNewLines(QFile &file, qint64 from, LastLine lastLine, qint64 reportedU
     logFailedImport(file);
 }
 
+// Whether the user is held elsewhere: by a box or dialog of the program, or by the start, whose splash screen shows
+// until the window does.
+bool userIsHeld()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return Seams::isUserAsked() || std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+               return window->isVisible() && qobject_cast<const QSplashScreen *>(window);
+           });
+}
+
+void showSetAsideBox(const QString &message)
+{
+    if (userIsHeld()) {
+        QTimer::singleShot(kTellAgainMs, QCoreApplication::instance(), [message] { showSetAsideBox(message); });
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, AppSettings::getApplicationTitle(true), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    // The lines and the database's words are no markup.
+    box.setTextFormat(Qt::PlainText);
+    Seams::execMessageBox(box);
+}
+
 // Tells the user of the lines that a run left out because the database refused them, each line once while the
 // program runs. The box opens from the event loop once the run has ended: the run may be a timer's turn, which must
 // not wait for the user.
@@ -910,15 +937,7 @@ void tellSetAside(const QList<std::pair<QString, QString>> &lines)
         ConnectionImporter::tr("The database refused these lines of the connection log; they were not imported:\n\n%1")
             .arg(untold.join(QStringLiteral("\n\n")));
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [message] {
-            QMessageBox box(QMessageBox::Warning, AppSettings::getApplicationTitle(true), message, QMessageBox::Ok,
-                            QApplication::activeWindow());
-            // The lines and the database's words are no markup.
-            box.setTextFormat(Qt::PlainText);
-            Seams::execMessageBox(box);
-        },
-        Qt::QueuedConnection);
+        QCoreApplication::instance(), [message] { showSetAsideBox(message); }, Qt::QueuedConnection);
 }
 
 // Imports the file from the byte offset `from` (0 or the end of a line that an earlier run read).
