@@ -60,7 +60,7 @@ bool isValueRefusal(const QSqlError &error)
     // The server: unique key or index, constraint, NULL refused, text too long, date or number out of range,
     // conversion failed. The driver (FreeTDS): a text it cannot convert to the server's character set.
     static const QSet<QString> valueCodes{"2627", "2601", "547", "515", "8152", "2628", "242",
-                                          "241",  "8115", "220", "245", "8114", "2402", "2403"};
+                                          "241",  "8115", "220", "245", "8114", "2402"};
     const QStringList codes = error.nativeErrorCode().split(QLatin1Char(';'));
     if (std::any_of(codes.cbegin(), codes.cend(), [](const QString &code) { return valueCodes.contains(code); }))
         return true;
