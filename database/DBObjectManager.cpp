@@ -1,5 +1,7 @@
 #include "DBObjectManager.h"
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -46,6 +48,37 @@ void showDatabaseError(const QString &text)
     // The text carries paths and the server's own words, which are no markup.
     box.setTextFormat(Qt::PlainText);
     Seams::execMessageBox(box);
+}
+
+// Whether SQL Server or its driver refused a value that a statement carried, rather than the statement or the
+// connection failing. The driver joins the native codes of several records with ";" (older Qt versions give the last
+// one only), and newer Qt versions end the text with each record's SQLSTATE (", 22018" or ", 01000;23000").
+bool isValueRefusal(const QSqlError &error)
+{
+    if (SqlServerSession::isConnectionLoss(error))
+        return false;
+    // The server: unique key or index, constraint, NULL refused, text too long, date or number out of range,
+    // conversion failed. The driver (FreeTDS): a text it cannot convert to the server's character set.
+    static const QSet<QString> valueCodes{"2627", "2601", "547", "515", "8152", "2628", "242",
+                                          "241",  "8115", "220", "245", "8114", "2402"};
+    const QStringList codes = error.nativeErrorCode().split(QLatin1Char(';'));
+    if (std::any_of(codes.cbegin(), codes.cend(), [](const QString &code) { return valueCodes.contains(code); }))
+        return true;
+    // Class 22 is a data exception (a value the column or the conversion cannot take), 23 an integrity constraint.
+    static const QRegularExpression states(QStringLiteral(", ((?:[0-9A-Z]{5};)*[0-9A-Z]{5})$"));
+    const QRegularExpressionMatch stated = states.match(error.databaseText().trimmed());
+    const QStringList stateCodes = stated.hasMatch() ? stated.captured(1).split(QLatin1Char(';')) : QStringList();
+    return std::any_of(stateCodes.cbegin(), stateCodes.cend(), [](const QString &state) {
+        return state.startsWith(QLatin1String("22")) || state.startsWith(QLatin1String("23"));
+    });
+}
+
+// A statement as the timers' lock messages know it: a look-up for a list of values is one statement however many
+// values the list holds, so that a log that grows under the lock does not bring a message at every turn.
+QString lockKey(const QString &statement)
+{
+    static const QRegularExpression list(QStringLiteral("\\?(?:\\s*,\\s*\\?)+"));
+    return QString(statement).replace(list, QStringLiteral("?"));
 }
 
 // The placeholder names of a prepared statement in the order they stand, each once.
@@ -522,9 +555,10 @@ bool DBObjectManager::tellsExpectedLock(const QSqlError &error, const QString &t
 {
     if (!actionGivesUpOnLocks() || !isLockTimeout(error))
         return false;
-    if (timerLocks.contains(statement))
+    const QString key = lockKey(statement);
+    if (timerLocks.contains(key))
         return true;
-    timerLocks.insert(statement);
+    timerLocks.insert(key);
     // The driver's own words: Qt's part of the text is translated into the user's language.
     Logging::LogWarn(QStringLiteral("%1: another user's lock holds this back; the timers try again at their next "
                                     "turns: %2 [%3]")
@@ -534,7 +568,7 @@ bool DBObjectManager::tellsExpectedLock(const QSqlError &error, const QString &t
 
 void DBObjectManager::notePassed(const QString &statement)
 {
-    if (!timerLocks.isEmpty() && timerLocks.remove(statement))
+    if (!timerLocks.isEmpty() && timerLocks.remove(lockKey(statement)))
         Logging::LogWarn(QStringLiteral("Another user's lock no longer holds this back: [%1]").arg(statement));
 }
 
@@ -635,15 +669,11 @@ bool DBObjectManager::lastFailureWasTheDatabase() const
     // failure without one (a lost connection) cannot have come from the values.
     bool numeric = false;
     const int code = lastFailure.nativeErrorCode().toInt(&numeric);
-    if (!numeric)
-        return true;
-    // SQLite (primary code): constraint, type mismatch, too big, bind out of range. SQL Server: unique key or index,
-    // constraint, NULL refused, text too long, date or number out of range, conversion failed.
+    // SQLite (primary code): constraint, type mismatch, too big, bind out of range.
     static const QSet<int> sqliteValueCodes{19, 20, 18, 25};
-    static const QSet<int> serverValueCodes{2627, 2601, 547, 515, 8152, 2628, 242, 241, 8115, 220, 245, 8114};
     if (dbType == 2)
-        return !sqliteValueCodes.contains(code & 0xff);
-    return !serverValueCodes.contains(code);
+        return !numeric || !sqliteValueCodes.contains(code & 0xff);
+    return !isValueRefusal(lastFailure);
 }
 
 bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)

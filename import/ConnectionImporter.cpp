@@ -9,14 +9,18 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMessageBox>
 #include <QSet>
 #include <QScopeGuard>
+#include <QSplashScreen>
 #include <QSqlDatabase>
+#include <QTimer>
 #include <QUuid>
 #include <QtCore5Compat/QRegExp>
 
@@ -29,6 +33,7 @@
 #include "ProductFiles.h"
 #include "Qt4Compat.h"
 #include "Relaymo.h"
+#include "Seams.h"
 #include "TextLineReader.h"
 #include "RelaymoConnection.h"
 #include "SqlDateTime.h"
@@ -55,6 +60,8 @@ const QDate kEarliestStoredDate(1753, 1, 1);
 // before the resume point. Checking them costs the same however long the log is.
 const qint64 kDigestHeadBytes = 4096;
 const qint64 kDigestTailBytes = 64 * 1024;
+// How long a message about set-aside lines waits while the user is held elsewhere before it looks again.
+const int kTellAgainMs = 500;
 // A run that read this much of the log (some ten thousand lines) gives back the memory it held when it ends.
 const qint64 kReleaseMemoryAfterBytes = 1024 * 1024;
 
@@ -520,6 +527,14 @@ private:
     QHash<QString, int> ready;
 };
 
+// What a pass over the file does: Look reads, outside any transaction, whether a line is new to the database and
+// stops at the first chunk that holds one; Store stores the lines inside the caller's transaction.
+enum class Pass
+{
+    Look,
+    Store
+};
+
 struct PendingLine
 {
     QString text;
@@ -529,13 +544,14 @@ struct PendingLine
     bool maybeNew = false;
 };
 
-// One pass over the file inside the caller's transaction. A line whose own store fails ends the pass and is named,
-// so that the caller can repeat the run without it.
+// One pass over the file. A line whose own store fails ends the pass and is named, so that the caller can repeat the
+// run without it. Lines that begin before `reportedUpTo` were reported by an earlier pass of the same run.
 class ImportRun
 {
 public:
-    ImportRun(const QSet<qint64> &setAside, LastLine lastLine)
-        : lastLine(lastLine), minSeconds(AppSettings::getMinSecForConnectionImport()),
+    ImportRun(const QSet<qint64> &setAside, LastLine lastLine, Pass pass, qint64 reportedUpTo)
+        : lastLine(lastLine), pass(pass), reportedUpTo(reportedUpTo),
+          minSeconds(AppSettings::getMinSecForConnectionImport()),
           mergeWindowSecs(static_cast<qint64>(AppSettings::getMergeDistanceMin()) * 60),
           rate(RelaymoConnection::standardRate()), setAside(setAside), keys(failed), uniqueIds(failed),
           candidates(failed), addresses(failed)
@@ -547,7 +563,7 @@ public:
         stoppedAt = from;
         QList<PendingLine> chunk;
         TextLineReader::Line line;
-        while (!broken() && reader.readLine(line)) {
+        while (!broken() && !foundNew && reader.readLine(line)) {
             // A last line without its line end may be half written: it is read again by the next run.
             if (!line.terminated && lastLine == LastLine::WaitForLineEnd) {
                 lastLineLeft = true;
@@ -559,8 +575,10 @@ public:
             PendingLine pending;
             if (!ConnectionImporter::parseLine(line.text, pending.fields))
                 continue;
-            Logging::LogDebug(QStringLiteral("ConnectionImporter: matching line found!"));
-            if (!isUsable(line.text, pending.fields))
+            const bool report = line.begin >= reportedUpTo;
+            if (report)
+                Logging::LogDebug(QStringLiteral("ConnectionImporter: matching line found!"));
+            if (!isUsable(line.text, pending.fields, report))
                 continue;
             pending.text = line.text;
             pending.begin = line.begin;
@@ -581,6 +599,8 @@ public:
     }
 
     int count = 0;
+    // Whether a Look pass found a line to store.
+    bool foundNew = false;
     // The end of the last line read.
     qint64 stoppedAt = 0;
     // Whether a last line without line end was left for a later run.
@@ -588,12 +608,14 @@ public:
     // The line whose store failed, when the run broke off there; its begin is -1 otherwise.
     qint64 failedLineBegin = -1;
     QString failedLineText;
+    // Why the database refused that line, in its own words.
+    QString failedLineReason;
 
 private:
     // Lines that cannot be tied to a partner or timed are passed over. They come back whenever the log is read
     // whole, so they are reported at debug level only. Lines that the columns cannot hold are reported as
     // warnings: they hold a connection that is not stored.
-    static bool isUsable(const QString &text, const LogLine &line)
+    static bool isUsable(const QString &text, const LogLine &line, bool report)
     {
         QString reason;
         bool warn = false;
@@ -615,6 +637,8 @@ private:
         }
         if (reason.isEmpty())
             return true;
+        if (!report)
+            return false;
         const QString message =
             QStringLiteral("Connection: '") + text + QStringLiteral("' will not be imported because ") + reason;
         if (warn)
@@ -631,6 +655,8 @@ private:
         for (const PendingLine &pending : chunk)
             chunkKeys << pending.key;
         keys.prefetch(chunkKeys);
+        if (broken())
+            return;
 
         // What the chunk's new lines will ask for, looked up in a few statements before the first is stored.
         QStringList guids;
@@ -643,6 +669,10 @@ private:
                 return;
             if (!pending.maybeNew || pending.fields.start.secsTo(pending.fields.finish) < minSeconds)
                 continue;
+            if (pass == Pass::Look) {
+                foundNew = true;
+                return;
+            }
             const QUuid guid = QUuid::fromString(pending.fields.guid);
             if (!guid.isNull())
                 guids << uniqueIdText(guid);
@@ -650,6 +680,8 @@ private:
             const qint64 start = pending.fields.start.toSecsSinceEpoch();
             lookBack.push_back({start - mergeWindowSecs, start});
         }
+        if (pass == Pass::Look)
+            return;
         uniqueIds.prefetch(guids);
         addresses.prefetch(relaymoIds);
         if (mergeWindowSecs > 0)
@@ -679,6 +711,7 @@ private:
         if (!storeLine(line, key) && !DBObjectManager::current()->lastFailureWasTheDatabase()) {
             failedLineBegin = pending.begin;
             failedLineText = pending.text;
+            failedLineReason = DBObjectManager::current()->lastFailureReason();
         }
     }
 
@@ -747,6 +780,8 @@ private:
     }
 
     const LastLine lastLine;
+    const Pass pass;
+    const qint64 reportedUpTo;
     const int minSeconds;
     const qint64 mergeWindowSecs;
     const double rate;
@@ -771,6 +806,8 @@ struct RunResult
     int count = 0;
     qint64 stoppedAt = 0;
     bool lastLineLeft = false;
+    // The lines that the database refused and that the run stored the others without, each with why.
+    QList<std::pair<QString, QString>> setAside;
 };
 
 // A run that failed: an error, unless a timer's turn met another user's lock, which the gateway logs when it begins
@@ -783,10 +820,127 @@ void logFailedRun(const QString &text)
         Logging::LogError(text);
 }
 
-// Imports the file from the byte offset `from` (0 or the end of a line that an earlier run read) in one
-// transaction. A line whose store fails for its own values is set aside, logged with its text, and the run is
-// repeated without it, so that one line the database refuses does not keep every other line out for good. When
-// the database itself fails, nothing is set aside: the run fails whole and the next one reads the same lines.
+void logFailedImport(const QFile &file)
+{
+    logFailedRun(QStringLiteral("ConnectionImporter: importing '%1' failed; nothing of this run was kept")
+                     .arg(file.fileName()));
+}
+
+// Reads the file from `from` outside any transaction, up to the first line that is new to the database: a run that
+// finds none is done without taking the database's write lock, which another user may hold. False when a look-up
+// failed.
+bool lookForNewLines(QFile &file, qint64 from, LastLine lastLine, RunResult &result, qint64 *reportedUpTo)
+{
+    const QSet<qint64> noneSetAside;
+    ImportRun look(noneSetAside, lastLine, Pass::Look, from);
+    TextLineReader reader(file, from);
+    look.readAll(reader, from);
+    if (look.broken())
+        return false;
+    *reportedUpTo = look.stoppedAt;
+    if (!look.foundNew) {
+        result.status = RunStatus::Done;
+        result.stoppedAt = look.stoppedAt;
+        result.lastLineLeft = look.lastLineLeft;
+    }
+    return true;
+}
+
+// Stores the file's lines from `from` in one transaction. A line whose store fails for its own values is set aside,
+// logged with its text, and the run is repeated without it, so that one line the database refuses does not keep
+// every other line out for good. When the database itself fails, nothing is set aside: the run fails whole and the
+// next one reads the same lines.
+void storeNewLines(QFile &file, qint64 from, LastLine lastLine, qint64 reportedUpTo, RunResult &result)
+{
+    DBObjectManager *manager = DBObjectManager::current();
+    QSet<qint64> setAside;
+    for (;;) {
+        ImportRun run(setAside, lastLine, Pass::Store, reportedUpTo);
+        bool stored = false;
+        {
+            DBTransaction transaction;
+            if (!transaction.succeeded()) {
+                logFailedRun(QStringLiteral("ConnectionImporter: no transaction could be begun; '%1' was not imported")
+                                 .arg(file.fileName()));
+                return;
+            }
+            TextLineReader reader(file, from);
+            run.readAll(reader, from);
+            const bool whole = !run.broken();
+            if (!whole)
+                manager->rollbackTransaction();
+            // A refused COMMIT keeps nothing of the run either: no line is to blame then.
+            stored = whole && transaction.commit();
+        }
+        reportedUpTo = qMax(reportedUpTo, run.stoppedAt);
+        if (stored) {
+            result.status = RunStatus::Done;
+            result.count = run.count;
+            result.stoppedAt = run.stoppedAt;
+            result.lastLineLeft = run.lastLineLeft;
+            return;
+        }
+        if (run.failedLineBegin < 0 || setAside.size() >= ConnectionImporter::MaxSetAsideLines)
+            break;
+        Logging::LogWarn(QStringLiteral("Connection: '") + run.failedLineText +
+                         QStringLiteral("' could not be stored; it is set aside and the import is repeated "
+                                        "without it"));
+        setAside.insert(run.failedLineBegin);
+        result.setAside.append({run.failedLineText, run.failedLineReason});
+    }
+    result.setAside.clear();
+    logFailedImport(file);
+}
+
+// Whether the user is held elsewhere: by a box or dialog of the program, or by the start, whose splash screen shows
+// until the window does.
+bool userIsHeld()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return Seams::isUserAsked() || std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+               return window->isVisible() && qobject_cast<const QSplashScreen *>(window);
+           });
+}
+
+void showSetAsideBox(const QString &message)
+{
+    if (userIsHeld()) {
+        QTimer::singleShot(kTellAgainMs, QCoreApplication::instance(), [message] { showSetAsideBox(message); });
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, AppSettings::getApplicationTitle(true), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    // The lines and the database's words are no markup.
+    box.setTextFormat(Qt::PlainText);
+    Seams::execMessageBox(box);
+}
+
+// Tells the user of the lines that a run left out because the database refused them, each line once while the
+// program runs. The box opens from the event loop once the run has ended: the run may be a timer's turn, which must
+// not wait for the user.
+void tellSetAside(const QList<std::pair<QString, QString>> &lines)
+{
+    static QSet<QString> told;
+    QStringList untold;
+    for (const auto &[text, reason] : lines) {
+        if (told.contains(text))
+            continue;
+        told.insert(text);
+        QString shown = text;
+        shown.replace(QLatin1Char('\t'), QStringLiteral("  "));
+        untold << QStringLiteral("%1\n%2.").arg(shown, reason);
+    }
+    // Programs without widgets (the workers, the benchmarks) have the log lines only.
+    if (untold.isEmpty() || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    const QString message =
+        ConnectionImporter::tr("The database refused these lines of the connection log; they were not imported:\n\n%1")
+            .arg(untold.join(QStringLiteral("\n\n")));
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [message] { showSetAsideBox(message); }, Qt::QueuedConnection);
+}
+
+// Imports the file from the byte offset `from` (0 or the end of a line that an earlier run read).
 RunResult runImport(QFile &file, qint64 from, LastLine lastLine)
 {
     RunResult result;
@@ -811,41 +965,14 @@ RunResult runImport(QFile &file, qint64 from, LastLine lastLine)
     const auto endBulkWrite = qScopeGuard([manager, &file, from]() {
         manager->endBulkWrite(file.pos() - from >= kReleaseMemoryAfterBytes);
     });
-    QSet<qint64> setAside;
-    for (;;) {
-        ImportRun run(setAside, lastLine);
-        bool stored = false;
-        {
-            DBTransaction transaction;
-            if (!transaction.succeeded()) {
-                logFailedRun(QStringLiteral("ConnectionImporter: no transaction could be begun; '%1' was not imported")
-                                 .arg(file.fileName()));
-                return result;
-            }
-            TextLineReader reader(file, from);
-            run.readAll(reader, from);
-            const bool whole = !run.broken();
-            if (!whole)
-                manager->rollbackTransaction();
-            // A refused COMMIT keeps nothing of the run either: no line is to blame then.
-            stored = whole && transaction.commit();
-        }
-        if (stored) {
-            result.status = RunStatus::Done;
-            result.count = run.count;
-            result.stoppedAt = run.stoppedAt;
-            result.lastLineLeft = run.lastLineLeft;
-            return result;
-        }
-        if (run.failedLineBegin < 0 || setAside.size() >= ConnectionImporter::MaxSetAsideLines)
-            break;
-        Logging::LogWarn(QStringLiteral("Connection: '") + run.failedLineText +
-                         QStringLiteral("' could not be stored; it is set aside and the import is repeated "
-                                        "without it"));
-        setAside.insert(run.failedLineBegin);
+    qint64 reportedUpTo = from;
+    if (!lookForNewLines(file, from, lastLine, result, &reportedUpTo)) {
+        logFailedImport(file);
+        return result;
     }
-    logFailedRun(QStringLiteral("ConnectionImporter: importing '%1' failed; nothing of this run was kept")
-                     .arg(file.fileName()));
+    if (result.status != RunStatus::Done)
+        storeNewLines(file, from, lastLine, reportedUpTo, result);
+    tellSetAside(result.setAside);
     return result;
 }
 

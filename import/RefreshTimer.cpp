@@ -13,9 +13,7 @@
 RefreshTimer::RefreshTimer(int interval, std::function<bool()> paneHoldsEdits)
     : paneHoldsEdits(std::move(paneHoldsEdits))
 {
-    importer = new ConnectionImporter(nullptr);
-    if (!AppSettings::isManagerPortable())
-        RecordingsImporter::FindSessionRecords(AppSettings::getCurrentSessionFolder());
+    firstTurn();
     timer = new QTimer();
     connect(timer, &QTimer::timeout, this, &RefreshTimer::import);
     timer->start(interval);
@@ -26,6 +24,17 @@ RefreshTimer::~RefreshTimer()
     timer->stop();
     delete timer;
     delete importer;
+}
+
+void RefreshTimer::firstTurn()
+{
+    // A turn of this timer apart from the action that makes it (the start): another user's lock makes the import give
+    // up at once, and the next tick imports, instead of ending that action or making it wait.
+    const DBActionPause apart;
+    const DBAction turn(DBAction::GiveUp);
+    importer = new ConnectionImporter(nullptr);
+    if (!AppSettings::isManagerPortable())
+        RecordingsImporter::FindSessionRecords(AppSettings::getCurrentSessionFolder());
 }
 
 void RefreshTimer::import()

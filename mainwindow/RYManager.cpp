@@ -223,6 +223,8 @@ void RYManager::initializeImporter()
     if (readOnly)
         return;
     importAliasFromRegistry();
+    // Its first import is a turn of the timer's own: another user's lock leaves the lines to the next tick instead
+    // of ending the start.
     refreshTimer = new RefreshTimer(kImportIntervalMs, [this] { return !ui.optionsWidget->canRefresh(); });
 }
 

@@ -149,6 +149,17 @@
     </message>
 </context>
 <context>
+    <name>ConnectionImporter</name>
+    <message>
+        <source>The database refused these lines of the connection log; they were not imported:
+
+%1</source>
+        <translation>La base de données a refusé ces lignes du journal des connexions ; elles n&apos;ont pas été importées :
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DBUpdate</name>
     <message>
         <source>Wrong input</source>

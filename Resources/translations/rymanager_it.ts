@@ -149,6 +149,17 @@
     </message>
 </context>
 <context>
+    <name>ConnectionImporter</name>
+    <message>
+        <source>The database refused these lines of the connection log; they were not imported:
+
+%1</source>
+        <translation>Il database ha rifiutato queste righe del registro delle connessioni; non sono state importate:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DBUpdate</name>
     <message>
         <source>Wrong input</source>

@@ -149,6 +149,17 @@
     </message>
 </context>
 <context>
+    <name>ConnectionImporter</name>
+    <message>
+        <source>The database refused these lines of the connection log; they were not imported:
+
+%1</source>
+        <translation>A base de dados recusou estas linhas do registo de ligações; não foram importadas:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DBUpdate</name>
     <message>
         <source>Wrong input</source>

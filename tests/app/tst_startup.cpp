@@ -1,8 +1,10 @@
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +17,7 @@
 #include <QTranslator>
 
 #include "AppSettings.h"
+#include "ConnectionImporter.h"
 #include "DBObjectManager.h"
 #include "LockOnStatement.h"
 #include "Logging.h"
@@ -128,6 +131,33 @@ void writeConnectionLog(const QString &home)
               "{c5b0e3a2-1111-4c2b-9d7e-0123456789ab}\n");
 }
 
+// The time from the start to the window's first showing; at it, another program ends its lock.
+class ShowClock : public MainWindowWatch
+{
+public:
+    std::function<void()> atShow;
+    qint64 shownAfterMs = -1;
+
+    explicit ShowClock(std::function<void()> atShow)
+        : atShow(std::move(atShow))
+    {
+        clock.start();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<RYManager *>(watched) && shownAfterMs < 0) {
+            shownAfterMs = clock.elapsed();
+            atShow();
+        }
+        return MainWindowWatch::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer clock;
+};
+
 // The statements that waited on another user's lock, apart from the question that names it.
 int lockWaitsIn(const QString &log)
 {
@@ -214,6 +244,8 @@ private slots:
     void lockedDatabaseEndsTheStartOrIsTriedAgain();
     void lockAfterTheOpeningIsAskedAboutWhereItIsMet_data();
     void lockAfterTheOpeningIsAskedAboutWhereItIsMet();
+    void writeLockOfAnotherUser_neitherEndsNorDelaysTheStart_data();
+    void writeLockOfAnotherUser_neitherEndsNorDelaysTheStart();
     void installedCommandWindowMatchesDesktopEntry();
     void desktopEntryPassesValidator();
 };
@@ -714,6 +746,54 @@ void TestStartup::lockAfterTheOpeningIsAskedAboutWhereItIsMet()
     QCOMPARE(watch.title, QStringLiteral("Relaymo Manager"));
     SqliteFile file(path);
     QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM RelaymoConnection")).toInt(), 1);
+}
+
+void TestStartup::writeLockOfAnotherUser_neitherEndsNorDelaysTheStart_data()
+{
+    QTest::addColumn<bool>("newLines");
+    QTest::newRow("new lines in the product's log: imported later") << true;
+    QTest::newRow("nothing new in the product's log: no write lock wanted") << false;
+}
+
+// Another user holds the shared file's write lock (reading still possible) while the program starts: the import at
+// the start is a timer's turn, which gives up at once, so the window shows without a wait and asks nothing.
+void TestStartup::writeLockOfAnotherUser_neitherEndsNorDelaysTheStart()
+{
+    QFETCH(bool, newLines);
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const QString path = DBObjectManager::current()->getDB().databaseName();
+    writeConnectionLog(profile.home());
+    if (!newLines) {
+        QFile log(profile.home() + QStringLiteral("/Library/Logs/Relaymo/connections.txt"));
+        QCOMPARE(ConnectionImporter::importConnections(log), 1);
+    }
+    DBObjectManager::dispose();
+    auto otherProgram = std::make_unique<SqliteFile>(path);
+    QVERIFY(otherProgram->exec(QStringLiteral("BEGIN IMMEDIATE")));
+    ShowClock watch([&] { otherProgram.reset(); });
+    qApp->installEventFilter(&watch);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    guard.start(60000);
+
+    const int result = Startup::runMainWindow(*qApp);
+    qApp->removeEventFilter(&watch);
+
+    QCOMPARE(result, 0);
+    QCOMPARE(watch.shown, 1);
+    // Within the one wait (ten seconds) that a user's action may take on the lock; the start takes none of it.
+    QVERIFY2(watch.shownAfterMs < 5000, qPrintable(QString::number(watch.shownAfterMs)));
+    QVERIFY(!watch.readOnly);
+    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+    const QString log = TestProfile::readFile(profile.logFile());
+    QCOMPARE(lockWaitsIn(log), newLines ? 1 : 0);
+    QCOMPARE(log.count(QStringLiteral("another user's lock holds this back")), newLines ? 1 : 0);
+    QVERIFY2(!log.contains(QStringLiteral("[ERROR]")), qPrintable(log));
+    SqliteFile file(path);
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM RelaymoConnection")).toInt(), newLines ? 0 : 1);
 }
 
 // Started as installed, through the link "rymanager", the window carries the class that the desktop entry names

@@ -5,10 +5,12 @@
 
 #include "AppSettings.h"
 #include "ConnectionImporter.h"
+#include "DBAction.h"
 #include "DBTransaction.h"
 #include "ImportFixture.h"
 #include "RelaymoConnection.h"
 #include "ScriptedSeams.h"
+#include "SqliteFile.h"
 #include "MountedTmpfs.h"
 #include "WindowTestMain.h"
 
@@ -137,6 +139,8 @@ private slots:
     void lastLineWithoutLineEndIsImported();
     void equallyEndingConnectionsMergeIntoTheFirstStored();
     void importWaitsWhileAnotherTransactionIsOpen();
+    void runWithNothingNewTakesNoWriteLock_data();
+    void runWithNothingNewTakesNoWriteLock();
     void badInput_data();
     void badInput();
     void clashingKeysOfDifferentLinesAreBothStored();
@@ -599,6 +603,9 @@ void TestConnectionImporter::refusedStoresLeaveNothingOfTheirLinesBehind()
              QStringLiteral("2024-03-01T10:15:00"));
     QVERIFY(fixture.log().contains(QLatin1String("refused by the test")));
     QCOMPARE(fixture.log().count(QLatin1String("it is set aside and the import is repeated without it")), 6);
+    // The user is told in one box, not one for each line.
+    QTRY_COMPARE(ScriptedSeams::shownBoxes().size(), 1);
+    QCOMPARE(ScriptedSeams::shownBoxes().first().text.count(QLatin1String("refused by the test.")), 6);
 
     // Statements work again after the refusals, and the next run imports the rest.
     ImportFixture::run(QStringLiteral("DROP TRIGGER refuseInsert"));
@@ -935,9 +942,27 @@ void TestConnectionImporter::unstorableLineIsPassedOver()
     // Reported once, with the line's text.
     QCOMPARE(fixture.log().count(badLine), 1);
     QVERIFY(fixture.log().contains(logged));
+    // A line the database refused is told in the window too, from the event loop once the run has ended, with the
+    // database's words.
+    const int told = refusal.isEmpty() ? 0 : 1;
+    QTRY_COMPARE(ScriptedSeams::shownBoxes().size(), told);
+    if (told) {
+        const ScriptedSeams::ShownBox box = ScriptedSeams::shownBoxes().first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QVERIFY2(box.text.startsWith(QStringLiteral("The database refused these lines of the connection log; they "
+                                                    "were not imported:\n\n") +
+                                     QString(badLine).replace(QLatin1Char('\t'), QStringLiteral("  ")) +
+                                     QLatin1Char('\n')),
+                 qPrintable(box.text));
+        if (refusal == QLatin1String("trigger"))
+            QVERIFY2(box.text.endsWith(QStringLiteral("refused by the test.")), qPrintable(box.text));
+    }
 
+    // Refused again by the next run, the line is not told again.
     QCOMPARE(importFile(log), 0);
     QCOMPARE(storedRows(), firstRun);
+    QCoreApplication::processEvents();
+    QCOMPARE(ScriptedSeams::shownBoxes().size(), told);
 }
 
 void TestConnectionImporter::idHeldByALiveAndADeletedPartnerGoesToTheLiveOne()
@@ -1089,6 +1114,40 @@ void TestConnectionImporter::importWaitsWhileAnotherTransactionIsOpen()
     // The log did not change since: the next tick imports it all the same.
     QVERIFY(importer.import());
     QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+}
+
+void TestConnectionImporter::runWithNothingNewTakesNoWriteLock_data()
+{
+    QTest::addColumn<bool>("newLine");
+    QTest::newRow("nothing new: done under another user's write lock") << false;
+    QTest::newRow("a new line: given up at once, stored after the lock") << true;
+}
+
+// Another user holds the write lock (reading still possible) during a timer's turn: a run that has nothing to store
+// reads what it needs and is done; one with a line to store gives up at once, and the next run stores it.
+void TestConnectionImporter::runWithNothingNewTakesNoWriteLock()
+{
+    QFETCH(bool, newLine);
+    ImportFixture fixture;
+    const QString log = fixture.profile.workDir() + QStringLiteral("/held.txt");
+    ImportFixture::appendLine(log, line7(1, 0, 30));
+    QCOMPARE(importFile(log), 1);
+    if (newLine)
+        ImportFixture::appendLine(log, line7(2, 60, 30));
+    auto colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+    QVERIFY(colleague->exec(QStringLiteral("BEGIN IMMEDIATE")));
+    const qsizetype logStart = fixture.log().size();
+    {
+        const DBAction turn(DBAction::GiveUp);
+        QCOMPARE(importFile(log), newLine ? ConnectionImporter::ImportFailed : 0);
+    }
+    const QString underTheLock = fixture.log().mid(logStart);
+    QCOMPARE(underTheLock.contains(QLatin1String("database is locked")), newLine);
+    QVERIFY2(!underTheLock.contains(QLatin1String("[ERROR]")), qPrintable(underTheLock));
+
+    colleague.reset();
+    QCOMPARE(importFile(log), newLine ? 1 : 0);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), newLine ? 2 : 1);
 }
 
 void TestConnectionImporter::importerImportsTheProductLogAtConstruction()

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "AppSettings.h"
+#include "DBAction.h"
 #include "ImportFixture.h"
 #include "RecordingsImporter.h"
 #include "RefreshTimer.h"
@@ -53,6 +54,7 @@ class TestRefreshTimer : public QObject
 
 private slots:
     void constructionImportsAndScansWithoutRefresh();
+    void constructionUnderAnotherUsersWriteLock_leavesTheStartAloneAndTheNextTickImports();
     void tickWithNewConnectionsRefreshes();
     void tickWithNewRecordingsOnlyRefreshes();
     void quietTickEmitsNothing();
@@ -94,6 +96,36 @@ void TestRefreshTimer::constructionImportsAndScansWithoutRefresh()
     QCOMPARE(RecordingsImporter::FileAmount, 1);
     QCOMPARE(RecordingsImporter::FileList.size(), 1);
     QCOMPARE(refreshed.count(), 0);
+}
+
+// The start makes the timer inside its own action, which waits on another user's lock once and then asks whether to
+// try again. The import at construction is a turn of the timer's own: it neither waits nor ends the start.
+void TestRefreshTimer::constructionUnderAnotherUsersWriteLock_leavesTheStartAloneAndTheNextTickImports()
+{
+    ImportFixture fixture;
+    fixture.copyFixture(QStringLiteral("log-crlf-line-ends.txt"));
+    auto colleague = std::make_unique<SqliteFile>(DBObjectManager::current()->getDB().databaseName());
+    QVERIFY(colleague->exec(QStringLiteral("BEGIN IMMEDIATE")));
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<RefreshTimer> timer;
+    {
+        const DBAction start;
+        timer = std::make_unique<RefreshTimer>(kInterval);
+        QVERIFY(!DBAction::metLock());
+        QVERIFY(DBAction::waitsOnLocks());
+    }
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 0);
+    const QString underTheLock = fixture.log();
+    QCOMPARE(underTheLock.count(QLatin1String("another user's lock holds this back")), 1);
+    QVERIFY2(!underTheLock.contains(QLatin1String("[ERROR]")), qPrintable(underTheLock));
+
+    colleague.reset();
+    QSignalSpy refreshed(timer.get(), &RefreshTimer::refresh);
+    tick(*timer);
+    QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
+    QCOMPARE(refreshed.count(), 1);
 }
 
 void TestRefreshTimer::tickWithNewConnectionsRefreshes()

@@ -305,7 +305,6 @@ void TestRYManager::lockArrivingDuringTheBuildEndsItWhereItIsMet_data()
 {
     QTest::addColumn<QString>("words"); // of the statement that meets the lock
     QTest::newRow("the read-only flag") << QStringLiteral("'Manager.IsReadOnly'");
-    QTest::newRow("the import") << QStringLiteral("BEGIN IMMEDIATE");
     QTest::newRow("the partner tree") << QStringLiteral("PartnerGroup_ID IS NULL");
     QTest::newRow("the favourites") << QStringLiteral("IsFavorite=1");
 }

@@ -12,10 +12,10 @@
 class TdsListener
 {
 public:
-    // The modes of faketds.py: "data:DIR", "database:NAME", "failon:TEXT", "dropon:TEXT", "reseton:TEXT",
-    // "gone-after-drop", "row:TEXT=V,...", "norow:TEXT", "lockon:TEXT:SECONDS". A transaction request counts as the
-    // statement "TM_BEGIN", "TM_COMMIT" or "TM_ROLLBACK". The databases are kept in the listener's own folder unless
-    // "data:DIR" names another.
+    // The modes of faketds.py: "data:DIR", "database:NAME", "failon:TEXT", "refuse:NUMBER:TEXT", "dropon:TEXT",
+    // "reseton:TEXT", "gone-after-drop", "row:TEXT=V,...", "norow:TEXT", "lockon:TEXT:SECONDS". A transaction request
+    // counts as the statement "TM_BEGIN", "TM_COMMIT" or "TM_ROLLBACK". The databases are kept in the listener's own
+    // folder unless "data:DIR" names another.
     explicit TdsListener(const QStringList &modes = {});
     ~TdsListener();
     TdsListener(const TdsListener &) = delete;

@@ -18,6 +18,8 @@
 #     data:DIR         keep the databases in DIR (default: a fresh temporary folder, removed at the end)
 #     database:NAME    a database NAME exists from the start (a login naming an unknown database is refused)
 #     failon:TEXT      a statement that contains TEXT is refused with an error
+#     refuse:NUMBER:TEXT  a statement whose text or one of whose bound values contains TEXT is refused with the
+#                      server's error NUMBER, as a server refuses a value (8152: text too long, 242: date out of range)
 #     dropon:TEXT      the connection is dropped at a statement that contains TEXT
 #     reseton:TEXT     as dropon, but the connection is reset rather than closed
 #     gone-after-drop  after such a drop the server stops listening, so that no new connection gets through
@@ -1090,6 +1092,21 @@ def held(session, text):
     return None
 
 
+VALUE_ERRORS = {8152: 'String or binary data would be truncated.',
+                242: 'The conversion of a varchar data type to a datetime data type resulted in an out-of-range '
+                     'value.'}
+
+
+def refused_value(text, params):
+    """The error for a value that a refuse: mode names, or None."""
+    for m in modes:
+        if m.startswith('refuse:'):
+            number, _, value = m[7:].partition(':')
+            if value in text or any(isinstance(v, str) and value in v for v in params.values()):
+                return ServerError(int(number), VALUE_ERRORS.get(int(number), 'The value was refused.'))
+    return None
+
+
 def canned(text):
     for m in modes:
         if m.startswith('row:') and '=' in m and m[4:m.rindex('=')] in text:
@@ -1106,7 +1123,7 @@ def answer(session, toks, params, text):
     """The tokens answering one statement, its DONE's status and count, or the error."""
     outcome = canned(text)
     if outcome is None:
-        error = held(session, text)
+        error = held(session, text) or refused_value(text, params)
         if error:
             return Outcome(error=error)
         try:
