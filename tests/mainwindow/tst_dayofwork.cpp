@@ -26,8 +26,10 @@ using namespace BackendFixture;
 namespace
 {
 
-// The day's connection log: a partner's two sessions, one over midnight, and
-// one of a Relaymo ID nobody stored.
+// The day's connection log: a partner's two sessions, one over midnight, one
+// of a Relaymo ID nobody stored, and two on the dates of March's bounds in UTC
+// (the log's times are UTC): 1 March 00:30 in Berlin, which March lists, and
+// 1 April 00:30, which it does not.
 const QStringList kLogLines = {
     QStringLiteral("123456789\t04-03-2024 09:00:00\t04-03-2024 "
                    "10:30:00\tjohn\tRemoteControl\t"
@@ -41,6 +43,12 @@ const QStringList kLogLines = {
     QStringLiteral("444555666\t08-03-2024 08:00:00\t08-03-2024 "
                    "08:05:00\tjohn\tRemoteControl\t"
                    "{0a6f1c3e-4444-4c2b-9d7e-0123456789ab}"),
+    QStringLiteral("987654321\t29-02-2024 23:30:00\t29-02-2024 "
+                   "23:40:00\tfirst\tRemoteControl\t"
+                   "{0a6f1c3e-6666-4c2b-9d7e-0123456789ab}"),
+    QStringLiteral("987654321\t31-03-2024 22:30:00\t31-03-2024 "
+                   "22:40:00\tafter\tRemoteControl\t"
+                   "{0a6f1c3e-7777-4c2b-9d7e-0123456789ab}"),
 };
 // The product's own log, which the next start reads: one more session of the
 // partner.
@@ -483,7 +491,7 @@ void TestDayOfWork::runDay(const QString &kind, QStringList &day)
     QVERIFY(log.open(QIODevice::WriteOnly));
     log.write(kLogLines.join(QLatin1Char('\n')).toUtf8() + '\n');
     log.close();
-    QCOMPARE(importThroughDialog(*window, logPath), QStringLiteral("4 connections successfully imported."));
+    QCOMPARE(importThroughDialog(*window, logPath), QStringLiteral("6 connections successfully imported."));
     QCOMPARE(importThroughDialog(*window, logPath), QStringLiteral("No new connections imported."));
     QTRY_VERIFY(nodeNamed(*window, QStringLiteral("444555666")) != nullptr);
 
@@ -493,6 +501,11 @@ void TestDayOfWork::runDay(const QString &kind, QStringList &day)
     QVERIFY(pane);
     const QStringList listed = tableTexts(connectionsOf(pane));
     day << listed;
+    // March as the user's days in Berlin: its first half hour is listed, April's is not.
+    STEP(QVERIFY2(listed.contains(QStringLiteral("Bob (987654321)|3/1/24 12:30 AM|3/1/24 12:40 AM|00:00:10:00|6.25|"
+                                                 "first|")),
+                  qPrintable(listed.join(QLatin1Char('\n')))));
+    STEP(QVERIFY2(listed.filter(QStringLiteral("after")).isEmpty(), qPrintable(listed.join(QLatin1Char('\n')))));
     const QString csvPath = backend.profile.home() + QStringLiteral("/march.csv");
     ScriptedSeams::answerChoosers({csvPath});
     QTest::mouseClick(pane->form().pushButtonExport, Qt::LeftButton);
