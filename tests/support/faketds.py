@@ -13,7 +13,7 @@
 #
 # Locks as under the server's default READ COMMITTED without row versioning, but by the table: a read of a table that
 # another connection's open transaction has written waits for that transaction's end, up to the reader's SET
-# LOCK_TIMEOUT, and then fails with error 1222 (a reader that would wait for ever is let go after 60 s, so that no
+# LOCK_TIMEOUT, and then fails with error 1222 (a reader that would wait for ever is let go after 30 s, so that no
 # test hangs). A read therefore also waits where a server's row locks would have let it pass by other rows; a
 # connection's own transaction never holds up its own reads. A transaction takes the whole database's write lock at
 # its beginning, so a second writer waits at its BEGIN (or at its statement outside a transaction) in the same way.
@@ -590,7 +590,7 @@ def collate_nocase(a, b):
 
 # A connection that waits for ever (LOCK_TIMEOUT -1, the default) for another's transaction is let go after this
 # long with error 1222, so that no test hangs on a transaction left open.
-ENDLESS_WAIT_MS = 60000
+ENDLESS_WAIT_MS = 30000
 
 
 class Session:
