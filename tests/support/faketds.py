@@ -42,8 +42,7 @@
 # {"event": "unreadable", "text", "number", "error"}, {"event": "error", "text", "number", "error"},
 # {"event": "lockwait", "text"} (a lock waited out), {"event": "locktimeout", "text", "milliseconds"} (error 1222),
 # both with "tables" when another connection's transaction held them, {"event": "unsupported", "text"} (a server
-# cursor),
-# {"event": "close"}.
+# cursor), {"event": "close"}.
 import atexit, datetime, decimal, json, os, re, shutil, signal, socket, sqlite3, struct, sys, tempfile, threading, time
 from urllib.parse import quote, unquote
 
