@@ -3,8 +3,12 @@
 
 #include <QtTest>
 
+#include <thread>
+
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QJsonObject>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
@@ -94,9 +98,15 @@ private slots:
     void formsAServerRefusesAreRefused();
     void textComparesAsUnderTheServersCollation_data();
     void textComparesAsUnderTheServersCollation();
+    void datetimesCompareAsValues_data();
+    void datetimesCompareAsValues();
     void heldLockHonoursTheLockTimeout_data();
     void heldLockHonoursTheLockTimeout();
     void writerWaitsForAnotherConnectionsTransaction();
+    void readerOfAWrittenTableHonoursTheLockTimeout_data();
+    void readerOfAWrittenTableHonoursTheLockTimeout();
+    void readerWaitsForTheTransactionsEnd_data();
+    void readerWaitsForTheTransactionsEnd();
     void loginToAnUnknownDatabaseFails();
 
 private:
@@ -309,7 +319,10 @@ void TestFakeTds::rollbackUndoesAndCommitKeeps()
                                       "IsDeleted) VALUES ('g', 'G', 0)")));
     QVERIFY(query.exec(QStringLiteral("UPDATE UserSetting SET Value = N'x'")));
     QCOMPARE(count(db, QStringLiteral("PartnerGroup")), 1);
-    QCOMPARE(count(other, QStringLiteral("PartnerGroup")), 0);
+    // Another connection does not read past the open transaction's rows.
+    QSqlQuery noWait = forwardQuery(other);
+    QVERIFY(noWait.exec(QStringLiteral("SET LOCK_TIMEOUT 0")));
+    QCOMPARE(count(other, QStringLiteral("PartnerGroup")), -1);
     QVERIFY(commit ? db.commit() : db.rollback());
     QCOMPARE(count(other, QStringLiteral("PartnerGroup")), commit ? 1 : 0);
     QCOMPARE(count(other, QStringLiteral("UserSetting WHERE Value LIKE N'x'")) > 0, commit);
@@ -370,9 +383,10 @@ void TestFakeTds::textComparesAsUnderTheServersCollation_data()
     QTest::newRow("trailing blanks do not count") << "Currency WHERE Value = 'EUR   '" << 1;
     QTest::newRow("leading blanks count") << "Currency WHERE Value = ' EUR'" << 0;
     QTest::newRow("ntext searched with LIKE") << "Partner WHERE Notes LIKE N'%note%'" << 1;
-    // The row's DateModified was written as the text "2026-12-18T07:45:12", which the server takes as that moment.
+    // The row's DateModified was written as the text "2026-12-18T07:45:12", which the server takes as that moment. A
+    // datetime holds 1/300 s: the bounds are the ticks beside it (".001" would be rounded to the moment itself).
     QTest::newRow("datetime written as text compares as the moment")
-        << "Partner WHERE DateModified < '2026-12-18 07:45:12.001' AND DateModified > '2026-12-18 07:45:11.999'" << 1;
+        << "Partner WHERE DateModified < '2026-12-18 07:45:12.003' AND DateModified > '2026-12-18 07:45:11.997'" << 1;
 }
 
 void TestFakeTds::textComparesAsUnderTheServersCollation()
@@ -390,6 +404,63 @@ void TestFakeTds::textComparesAsUnderTheServersCollation()
         insert.exec(QStringLiteral("INSERT INTO Partner (UniqueID, Name, Notes, DateModified) VALUES ('p', N'Äpfel', "
                                    "N'A note', '2026-12-18T07:45:12')")));
     QCOMPARE(count(db, condition), matches);
+    QCOMPARE(eventTexts(server, QStringLiteral("unreadable")), QStringList());
+}
+
+void TestFakeTds::datetimesCompareAsValues_data()
+{
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<QString>("bound"); // bound as the program binds a date-time: a text
+    QTest::addColumn<int>("matches");
+    QTest::addColumn<QString>("code"); // the native error, empty if the statement ran
+
+    // Two partners modified at 2026-11-30 23:30 and 2026-12-31 23:30: a month's bounds in UTC for Europe/Berlin fall
+    // on the same dates, where a comparison as text would put the blank of a stored value before the bound's "T".
+    QTest::newRow("lower bound on a stored value's date") << "DateModified >= :bound" << "2026-11-30T23:00:00" << 2
+                                                          << "";
+    QTest::newRow("upper bound on a stored value's date") << "DateModified <= :bound" << "2026-12-31T22:59:59" << 1
+                                                          << "";
+    QTest::newRow("equal to the second") << "DateModified = :bound" << "2026-11-30T23:30:00" << 1 << "";
+    QTest::newRow("bound on the left") << ":bound > DateModified" << "2026-11-30T23:30:01" << 1 << "";
+    QTest::newRow("column named with its table") << "Partner.DateModified < :bound" << "2026-12-31T23:00:00" << 1
+                                                 << "";
+    QTest::newRow("between a bound and a literal") << "DateModified BETWEEN :bound AND '2026-12-31T23:29:59'"
+                                                   << "2026-11-30T23:30:00" << 1 << "";
+    QTest::newRow("literal with a T") << "DateModified > '2026-12-31T23:00:00'" << "" << 1 << "";
+    QTest::newRow("text that names no moment") << "DateModified < :bound" << "soon" << -1 << "241";
+}
+
+// The program binds date-times as text; a server converts such a text to the column's type and compares moments.
+void TestFakeTds::datetimesCompareAsValues()
+{
+    QFETCH(QString, condition);
+    QFETCH(QString, bound);
+    QFETCH(int, matches);
+    QFETCH(QString, code);
+    if (!haveFreeTds)
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+    TdsListener server({QStringLiteral("database:") + kDatabase});
+    QVERIFY2(server.isListening(), qPrintable(server.failure()));
+    QSqlDatabase db = connectTo(server, QStringLiteral("datetimes"));
+    QVERIFY(createSchema(db));
+    QSqlQuery insert = forwardQuery(db);
+    QVERIFY(insert.prepare(QStringLiteral("INSERT INTO Partner (UniqueID, Name, DateModified) VALUES (:id, 'P', "
+                                          ":modified)")));
+    for (const QString &modified : {QStringLiteral("2026-11-30T23:30:00"), QStringLiteral("2026-12-31T23:30:00")}) {
+        insert.bindValue(QStringLiteral(":id"), modified);
+        insert.bindValue(QStringLiteral(":modified"), modified);
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+    }
+    QSqlQuery select = forwardQuery(db);
+    QVERIFY(select.prepare(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE ") + condition));
+    if (condition.contains(QLatin1String(":bound")))
+        select.bindValue(QStringLiteral(":bound"), bound);
+    QCOMPARE(select.exec(), code.isEmpty());
+    QCOMPARE(select.lastError().nativeErrorCode(), code);
+    if (code.isEmpty()) {
+        QVERIFY(select.next());
+        QCOMPARE(select.value(0).toInt(), matches);
+    }
     QCOMPARE(eventTexts(server, QStringLiteral("unreadable")), QStringList());
 }
 
@@ -455,6 +526,114 @@ void TestFakeTds::writerWaitsForAnotherConnectionsTransaction()
     QCOMPARE(write.lastError().nativeErrorCode(), QStringLiteral("1222"));
     QVERIFY(first.commit());
     QVERIFY2(write.exec(QStringLiteral("UPDATE Partner SET Name = 'x'")), qPrintable(write.lastError().text()));
+}
+
+void TestFakeTds::readerOfAWrittenTableHonoursTheLockTimeout_data()
+{
+    QTest::addColumn<int>("timeout");   // the reader's SET LOCK_TIMEOUT
+    QTest::addColumn<QString>("from");  // what the reader counts
+    QTest::addColumn<QString>("code");  // the native error of the read while the writer's transaction is open
+    QTest::addColumn<int>("committed"); // what the read counts once the transaction is committed
+
+    QTest::newRow("no wait: error 1222 at once") << 0 << "PartnerGroup" << "1222" << 1;
+    QTest::newRow("shorter timeout: error 1222 after it") << 300 << "PartnerGroup" << "1222" << 1;
+    QTest::newRow("written table among others") << 0 << "Partner, PartnerGroup WHERE Partner.ID = PartnerGroup.ID"
+                                                << "1222" << 0;
+    QTest::newRow("written table in a sub-select") << 0 << "Partner WHERE ID IN (SELECT ID FROM PartnerGroup)"
+                                                   << "1222" << 0;
+    QTest::newRow("table the transaction did not write") << 0 << "Partner" << "" << 0;
+}
+
+// A table another connection's open transaction wrote is read only once that transaction ended, as under a server's
+// default READ COMMITTED; the writer itself reads it at once.
+void TestFakeTds::readerOfAWrittenTableHonoursTheLockTimeout()
+{
+    QFETCH(int, timeout);
+    QFETCH(QString, from);
+    QFETCH(QString, code);
+    QFETCH(int, committed);
+    if (!haveFreeTds)
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+    TdsListener server({QStringLiteral("database:") + kDatabase});
+    QVERIFY2(server.isListening(), qPrintable(server.failure()));
+    QSqlDatabase writer = connectTo(server, QStringLiteral("writer"));
+    QVERIFY(createSchema(writer));
+    QSqlDatabase reader = connectTo(server, QStringLiteral("reader"));
+    QSqlQuery read = forwardQuery(reader);
+    QVERIFY(read.exec(QStringLiteral("SET LOCK_TIMEOUT %1").arg(timeout)));
+    QVERIFY(writer.transaction());
+    QSqlQuery write = forwardQuery(writer);
+    QVERIFY(write.exec(QStringLiteral("INSERT INTO PartnerGroup (UniqueID, Name, IsDeleted) VALUES ('g', 'G', 0)")));
+    QCOMPARE(count(writer, QStringLiteral("PartnerGroup")), 1);
+
+    QElapsedTimer clock;
+    clock.start();
+    const QString statement = QStringLiteral("SELECT COUNT(*) FROM ") + from;
+    QCOMPARE(read.exec(statement), code.isEmpty());
+    const qint64 waited = clock.elapsed();
+    QCOMPARE(read.lastError().nativeErrorCode(), code);
+    read.finish();
+    if (!code.isEmpty()) {
+        QVERIFY2(waited >= timeout && waited < timeout + 2000, qPrintable(QString::number(waited)));
+        QCOMPARE(eventTexts(server, QStringLiteral("locktimeout")).size(), 1);
+    }
+
+    QVERIFY(writer.commit());
+    clock.restart();
+    QCOMPARE(count(reader, from), committed);
+    QVERIFY(clock.elapsed() < 2000);
+    QCOMPARE(eventTexts(server, QStringLiteral("lockwait")), QStringList());
+}
+
+void TestFakeTds::readerWaitsForTheTransactionsEnd_data()
+{
+    QTest::addColumn<bool>("commit");
+    QTest::newRow("committed") << true;
+    QTest::newRow("rolled back") << false;
+}
+
+// A reader without a lock timeout of its own waits while another connection's transaction is open, and then reads
+// what that transaction left.
+void TestFakeTds::readerWaitsForTheTransactionsEnd()
+{
+    QFETCH(bool, commit);
+    if (!haveFreeTds)
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+    TdsListener server({QStringLiteral("database:") + kDatabase});
+    QVERIFY2(server.isListening(), qPrintable(server.failure()));
+    QSqlDatabase reader = connectTo(server, QStringLiteral("reader"));
+    QVERIFY(createSchema(reader));
+
+    // The writer is a connection of its own thread, which ends its transaction while the reader waits.
+    const int openFor = 500;
+    QSemaphore written;
+    bool ended = false;
+    std::thread colleague([&]() {
+        {
+            QSqlDatabase writer = connectTo(server, QStringLiteral("writer"));
+            QSqlQuery write = forwardQuery(writer);
+            const bool wrote = writer.transaction() &&
+                               write.exec(QStringLiteral("INSERT INTO PartnerGroup (UniqueID, Name, IsDeleted) "
+                                                         "VALUES ('g', 'G', 0)"));
+            written.release();
+            if (wrote) {
+                QThread::msleep(openFor);
+                ended = commit ? writer.commit() : writer.rollback();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    });
+    written.acquire();
+    QElapsedTimer clock;
+    clock.start();
+    const int seen = count(reader, QStringLiteral("PartnerGroup"));
+    const qint64 waited = clock.elapsed();
+    colleague.join();
+    QVERIFY(ended);
+    QCOMPARE(seen, commit ? 1 : 0);
+    QVERIFY2(waited >= openFor - 100, qPrintable(QString::number(waited)));
+    QCOMPARE(eventTexts(server, QStringLiteral("lockwait")).size(), 1);
+    QCOMPARE(eventTexts(server, QStringLiteral("locktimeout")), QStringList());
 }
 
 void TestFakeTds::loginToAnUnknownDatabaseFails()

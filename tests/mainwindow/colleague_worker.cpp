@@ -5,7 +5,11 @@
 //   store NAME ID   stores a new partner with that Relaymo ID, as the user's
 //   program does   -> "stored" / "refused" wait TEXT       lets the window's
 //   change poll run until the tree shows a node of that text -> "seen" /
-//   "unseen" quit
+//   "unseen"
+//   hold NAME ID    stores as "store" does, in a transaction that stays open
+//   (as a long import keeps its own) -> "holding" / "refused"
+//   commit          commits the held transaction -> "committed" / "refused"
+//   quit
 // A first argument is the password of the SQL Server login that the profile's
 // settings name.
 #include <QApplication>
@@ -15,10 +19,12 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 #include "AppSettings.h"
 #include "DBObjectManager.h"
+#include "DBTransaction.h"
 #include "Partner.h"
 #include "RYManager.h"
 #include "Relaymo.h"
@@ -88,11 +94,20 @@ int main(int argc, char *argv[])
     QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
     QFile input;
     input.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered);
+    std::optional<DBTransaction> held;
     QObject::connect(&commands, &QSocketNotifier::activated, &app, [&]() {
         const QString line = QString::fromUtf8(input.readLine()).trimmed();
         const QString command = line.section(QLatin1Char(' '), 0, 0);
         if (command == QLatin1String("store")) {
             say(store(line.section(QLatin1Char(' '), 1, -2), line.section(QLatin1Char(' '), -1)));
+        } else if (command == QLatin1String("hold")) {
+            held.emplace();
+            const bool stored = store(line.section(QLatin1Char(' '), 1, -2), line.section(QLatin1Char(' '), -1)) ==
+                                QLatin1String("stored");
+            say(stored && held->succeeded() ? QStringLiteral("holding") : QStringLiteral("refused"));
+        } else if (command == QLatin1String("commit")) {
+            say(held && held->commit() ? QStringLiteral("committed") : QStringLiteral("refused"));
+            held.reset();
         } else if (command == QLatin1String("wait")) {
             say(waitFor(window, line.section(QLatin1Char(' '), 1)));
         } else {

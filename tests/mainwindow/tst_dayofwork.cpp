@@ -26,8 +26,10 @@ using namespace BackendFixture;
 namespace
 {
 
-// The day's connection log: a partner's two sessions, one over midnight, and
-// one of a Relaymo ID nobody stored.
+// The day's connection log: a partner's two sessions, one over midnight, one
+// of a Relaymo ID nobody stored, and two on the dates of March's bounds in UTC
+// (the log's times are UTC): 1 March 00:30 in Berlin, which March lists, and
+// 1 April 00:30, which it does not.
 const QStringList kLogLines = {
     QStringLiteral("123456789\t04-03-2024 09:00:00\t04-03-2024 "
                    "10:30:00\tjohn\tRemoteControl\t"
@@ -41,13 +43,26 @@ const QStringList kLogLines = {
     QStringLiteral("444555666\t08-03-2024 08:00:00\t08-03-2024 "
                    "08:05:00\tjohn\tRemoteControl\t"
                    "{0a6f1c3e-4444-4c2b-9d7e-0123456789ab}"),
+    QStringLiteral("987654321\t29-02-2024 23:30:00\t29-02-2024 "
+                   "23:40:00\tfirst\tRemoteControl\t"
+                   "{0a6f1c3e-6666-4c2b-9d7e-0123456789ab}"),
+    QStringLiteral("987654321\t31-03-2024 22:30:00\t31-03-2024 "
+                   "22:40:00\tafter\tRemoteControl\t"
+                   "{0a6f1c3e-7777-4c2b-9d7e-0123456789ab}"),
 };
 // The product's own log, which the next start reads: one more session of the
-// partner.
-const QString kLaterLine = QStringLiteral("123456789\t11-03-2024 16:00:00\t11-03-2024 16:45:15\tjohn\tRemoteControl\t"
-                                          "{0a6f1c3e-5555-4c2b-9d7e-0123456789ab}");
+// partner, and one that began five minutes after a stored one of the same
+// Relaymo ID ended, on the same date: within the merge distance, it extends
+// that one.
+const QStringList kLaterLines = {
+    QStringLiteral("123456789\t11-03-2024 16:00:00\t11-03-2024 16:45:15\tjohn\tRemoteControl\t"
+                   "{0a6f1c3e-5555-4c2b-9d7e-0123456789ab}"),
+    QStringLiteral("444555666\t08-03-2024 08:10:00\t08-03-2024 08:20:00\tjohn\tRemoteControl\t"
+                   "{0a6f1c3e-8888-4c2b-9d7e-0123456789ab}"),
+};
 
-// What the log's lines become at 37.50 an hour: the stored times are the log's, in UTC; the second is deleted.
+// What the log's lines become at 37.50 an hour: the stored times are the log's, in UTC; the second is deleted; the
+// fourth is extended by the later session merged into it (its duration added), which is kept as deleted.
 const QStringList kStoredConnections = {
     QStringLiteral("RelaymoConnection: ID='1', Start=2024-03-04T09:00:00Z, Finish=2024-03-04T10:30:00Z, Notes='', "
                    "IsDeleted=false, WindowsUser='john', Price=56.2500, Hash='45729678', Relaymo_ID='1'"),
@@ -55,8 +70,10 @@ const QStringList kStoredConnections = {
                    "IsDeleted=true, WindowsUser='mary', Price=12.8125, Hash='165776601', Relaymo_ID='1'"),
     QStringLiteral("RelaymoConnection: ID='3', Start=2024-03-06T23:30:00Z, Finish=2024-03-07T00:15:00Z, Notes='', "
                    "IsDeleted=false, WindowsUser='john', Price=28.1250, Hash='147987342', Relaymo_ID='2'"),
-    QStringLiteral("RelaymoConnection: ID='4', Start=2024-03-08T08:00:00Z, Finish=2024-03-08T08:05:00Z, Notes='', "
-                   "IsDeleted=false, WindowsUser='john', Price=3.1250, Hash='223608462', Relaymo_ID='4'"),
+    QStringLiteral("RelaymoConnection: ID='4', Start=2024-03-08T08:00:00Z, Finish=2024-03-08T08:15:00Z, Notes='', "
+                   "IsDeleted=false, WindowsUser='john', Price=9.3750, Hash='223608462', Relaymo_ID='4'"),
+    QStringLiteral("RelaymoConnection: ID='8', Start=2024-03-08T08:10:00Z, Finish=2024-03-08T08:20:00Z, Notes='', "
+                   "IsDeleted=true, WindowsUser='john', Price=6.2500, Hash='223671278', Relaymo_ID='4'"),
 };
 
 const QString kNotes = QStringLiteral("Grüße an Jürgen, \"bitte\" nicht vor 9 Uhr anrufen");
@@ -412,7 +429,8 @@ void TestDayOfWork::runDay(const QString &kind, QStringList &day)
 {
     // Away from UTC, so that a time converted where it must not be, or not where it must, shows as a shifted hour.
     const ZoneGuard zone("Europe/Berlin");
-    Backend backend(kind, {{QStringLiteral("standardRate"), QStringLiteral("37.5")}});
+    Backend backend(kind,
+                    {{QStringLiteral("standardRate"), QStringLiteral("37.5")}, {QStringLiteral("mergeDistanceMin"), 10}});
     QVERIFY2(backend.missing().isEmpty(), qPrintable(backend.missing()));
     LaunchFixture::StandInReaper reaper(backend.profile);
     LaunchFixture::writeRelaymoVersion(QStringLiteral("7.0.2"));
@@ -483,7 +501,7 @@ void TestDayOfWork::runDay(const QString &kind, QStringList &day)
     QVERIFY(log.open(QIODevice::WriteOnly));
     log.write(kLogLines.join(QLatin1Char('\n')).toUtf8() + '\n');
     log.close();
-    QCOMPARE(importThroughDialog(*window, logPath), QStringLiteral("4 connections successfully imported."));
+    QCOMPARE(importThroughDialog(*window, logPath), QStringLiteral("6 connections successfully imported."));
     QCOMPARE(importThroughDialog(*window, logPath), QStringLiteral("No new connections imported."));
     QTRY_VERIFY(nodeNamed(*window, QStringLiteral("444555666")) != nullptr);
 
@@ -493,6 +511,9 @@ void TestDayOfWork::runDay(const QString &kind, QStringList &day)
     QVERIFY(pane);
     const QStringList listed = tableTexts(connectionsOf(pane));
     day << listed;
+    // March as the user's days in Berlin: its first half hour is listed, April's is not.
+    STEP(QVERIFY2(listed.contains(QStringLiteral("User: first||||||")), qPrintable(listed.join(QLatin1Char('\n')))));
+    STEP(QVERIFY2(listed.filter(QStringLiteral("after")).isEmpty(), qPrintable(listed.join(QLatin1Char('\n')))));
     const QString csvPath = backend.profile.home() + QStringLiteral("/march.csv");
     ScriptedSeams::answerChoosers({csvPath});
     QTest::mouseClick(pane->form().pushButtonExport, Qt::LeftButton);
@@ -522,7 +543,7 @@ void TestDayOfWork::runDay(const QString &kind, QStringList &day)
     QDir().mkpath(QFileInfo(productLog).path());
     QFile later(productLog);
     QVERIFY(later.open(QIODevice::WriteOnly));
-    later.write(kLaterLine.toUtf8() + '\n');
+    later.write(kLaterLines.join(QLatin1Char('\n')).toUtf8() + '\n');
     later.close();
     window->close();
     window.reset();

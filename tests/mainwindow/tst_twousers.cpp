@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -142,6 +143,7 @@ private slots:
     void changePollShowsTheOtherUsersChange();
     void actionMeetingALockWaitsOnceAndSaysSo();
     void changePollMeetingALockGivesUpAtOnce();
+    void readsMeetingAColleaguesOpenTransaction();
 };
 
 void TestTwoUsers::initTestCase()
@@ -225,6 +227,43 @@ void TestTwoUsers::changePollMeetingALockGivesUpAtOnce()
     const QStringList locks = lockEvents(backend).mid(locksBefore);
     QCOMPARE(locks, QStringList({"gave up after 0 ms", "gave up after 0 ms"}));
     QCOMPARE(boxTexts().mid(boxesBefore), QStringList());
+}
+
+// A colleague's store whose transaction is still open (as a long import keeps
+// its own) holds back the reads of what it wrote: the change poll's turn gives
+// up at once without a word, a refresh the user asks for waits once and says
+// that another user holds the data, and once the colleague's transaction is
+// committed the poll shows the colleague's partner.
+void TestTwoUsers::readsMeetingAColleaguesOpenTransaction()
+{
+    Backend backend(kSqlServer);
+    QVERIFY2(backend.missing().isEmpty(), qPrintable(backend.missing()));
+    std::unique_ptr<RYManager> window = backend.openWindow();
+    QVERIFY2(backend.isOpenOnItsKind(), qPrintable(backend.diagnosis()));
+    window->refreshTimer_timeout();
+    Colleague colleague(backend);
+    QCOMPARE(colleague.answer(), QStringLiteral("ready"));
+    QCOMPARE(colleague.ask(QStringLiteral("hold Zed 314159265")), QStringLiteral("holding"));
+    const qsizetype boxesBefore = ScriptedSeams::shownBoxes().size();
+    const qsizetype locksBefore = lockEvents(backend).size();
+
+    QElapsedTimer clock;
+    clock.start();
+    window->refreshTimer_timeout();
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(lockEvents(backend).mid(locksBefore), QStringList{"gave up after 0 ms"});
+    QCOMPARE(boxTexts().mid(boxesBefore), QStringList());
+
+    window->form().actionRefresh->trigger();
+    QCOMPARE(lockEvents(backend).mid(locksBefore), QStringList({"gave up after 0 ms", "gave up after 10000 ms"}));
+    const QStringList told = boxTexts().mid(boxesBefore);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(kLockMessage), qPrintable(told.first()));
+
+    QCOMPARE(colleague.ask(QStringLiteral("commit")), QStringLiteral("committed"));
+    QTRY_VERIFY_WITH_TIMEOUT(nodeNamed(*window, QStringLiteral("Zed (314159265)")) != nullptr, 15000);
+    QCOMPARE(boxTexts().mid(boxesBefore), told);
+    QVERIFY2(backend.unreadStatements().isEmpty(), qPrintable(backend.unreadStatements().join(QLatin1Char('\n'))));
 }
 
 RYM_WINDOW_TEST_MAIN(TestTwoUsers)

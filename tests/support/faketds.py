@@ -7,10 +7,18 @@
 # and logged as "unreadable"; so are SQLite forms a server refuses (LIMIT, AUTOINCREMENT, INSERT OR REPLACE, a "?"
 # or ":name" placeholder, IFNULL, ||), and an ntext column compared or sorted. Result sets go back with the types a
 # server sends for the declared column types; text compares as under the server's default collation (Latin1_General,
-# case-insensitive), and a bound text travels in its code page, as the driver sends it to such a server.
+# case-insensitive), and a bound text travels in its code page, as the driver sends it to such a server. A text
+# compared with a datetime column (bound, or a literal) is taken for the moment it names, as the server converts it,
+# so that datetimes compare and sort by value whatever form the text has.
 #
-# It is a stand-in, not a server: no optimizer, no row or page locks (a transaction takes the whole database's write
-# lock at its beginning, and readers see the last committed state), no security (any login and password is taken),
+# Locks as under the server's default READ COMMITTED without row versioning, but by the table: a read of a table that
+# another connection's open transaction has written waits for that transaction's end, up to the reader's SET
+# LOCK_TIMEOUT, and then fails with error 1222 (a reader that would wait for ever is let go after 30 s, so that no
+# test hangs). A read therefore also waits where a server's row locks would have let it pass by other rows; a
+# connection's own transaction never holds up its own reads. A transaction takes the whole database's write lock at
+# its beginning, so a second writer waits at its BEGIN (or at its statement outside a transaction) in the same way.
+#
+# It is a stand-in, not a server: no optimizer, no row or page locks, no security (any login and password is taken),
 # no conversion errors on write (SQLite stores what it gets), no server cursors, one active result set a connection,
 # and only the statement forms this program uses. Where it has to guess what a server does, a comment says so.
 #
@@ -34,8 +42,9 @@
 # Log lines, one JSON object each: {"event": "login", "user", "password", "database"}, {"event": "statement", "text",
 # "params"}, {"event": "transaction", "text"}, {"event": "dropped", "text"}, {"event": "refused", "text"},
 # {"event": "unreadable", "text", "number", "error"}, {"event": "error", "text", "number", "error"},
-# {"event": "lockwait"}, {"event": "locktimeout"}, {"event": "unsupported", "text"} (a server cursor),
-# {"event": "close"}.
+# {"event": "lockwait", "text"} (a lock waited out), {"event": "locktimeout", "text", "milliseconds"} (error 1222),
+# both with "tables" when another connection's transaction held them, {"event": "unsupported", "text"} (a server
+# cursor), {"event": "close"}.
 import atexit, datetime, decimal, json, os, re, shutil, signal, socket, sqlite3, struct, sys, tempfile, threading, time
 from urllib.parse import quote, unquote
 
@@ -533,6 +542,8 @@ class Store:
         self.folder = folder
         self.lock = threading.Lock()
         self.sessions = set()
+        # (database, table) -> the session whose open transaction wrote rows of it; told when such a one ends.
+        self.written, self.released = {}, threading.Condition(self.lock)
         os.makedirs(folder, exist_ok=True)
         self.logins_file = os.path.join(folder, 'logins.json')
         self.logins = json.load(open(self.logins_file)) if os.path.exists(self.logins_file) else {'sa': 'master'}
@@ -578,6 +589,11 @@ def collate_nocase(a, b):
     return (a > b) - (a < b)
 
 
+# A connection that waits for ever (LOCK_TIMEOUT -1, the default) for another's transaction is let go after this
+# long with error 1222, so that no test hangs on a transaction left open.
+ENDLESS_WAIT_MS = 30000
+
+
 class Session:
     """One client connection: its database, its SQLite connection and its settings."""
 
@@ -608,8 +624,42 @@ class Session:
         if self.sql:
             if self.transaction:
                 self.sql.execute('ROLLBACK')
+                self.release_tables()
             self.sql.close()
             self.sql = None
+
+    def wrote(self, table):
+        if self.transaction:
+            with self.store.lock:
+                self.store.written[(self.database.lower(), table.lower())] = self
+
+    def release_tables(self):
+        with self.store.lock:
+            for key in [k for k, writer in self.store.written.items() if writer is self]:
+                del self.store.written[key]
+            self.store.released.notify_all()
+
+    def wait_for_writers(self, toks):
+        """A read waits while another connection's open transaction has written a table it names, as under READ
+        COMMITTED with locks, up to the connection's lock timeout; then it fails with error 1222."""
+        keys = {(self.database.lower(), t.lower()) for t in statement_tables(toks)}
+
+        def blocking():
+            return sorted(k[1] for k in keys if self.store.written.get(k, self) is not self)
+
+        milliseconds = self.lock_timeout if self.lock_timeout >= 0 else ENDLESS_WAIT_MS
+        began = time.monotonic()
+        with self.store.lock:
+            held_tables = blocking()
+            while blocking():
+                if not self.store.released.wait(max(0.0, began + milliseconds / 1000 - time.monotonic())) and \
+                        blocking():
+                    log('locktimeout', text=' '.join(t.text for t in toks), tables=held_tables,
+                        milliseconds=self.lock_timeout)
+                    raise ServerError(1222, 'Lock request time out period exceeded.')
+        if held_tables:
+            log('lockwait', text=' '.join(t.text for t in toks), tables=held_tables,
+                seconds=round(time.monotonic() - began, 3))
 
     def set_lock_timeout(self, milliseconds):
         self.lock_timeout = milliseconds
@@ -819,6 +869,7 @@ def select(session, toks, params):
             raise ServerError(137, 'Must declare the scalar variable "%s".' % t.text, True)
         return t.text
     text = sqlite_text(fold_functions(session, toks), substitute)
+    session.wait_for_writers(toks)
     if 'temp.sys_' in text:
         session.refresh_catalog()
     cursor = session.sql.execute(text, values)
@@ -861,6 +912,8 @@ def modify(session, toks, params):
         if t.kind == 'variable' and (t.low.startswith('@@') or t.text[1:] not in params):
             raise ServerError(137, 'Must declare the scalar variable "%s".' % t.text, True)
     cursor = session.sql.execute(sqlite_text(fold_functions(session, toks)), params)
+    if cursor.rowcount > 0:
+        session.wrote(identifier(toks[2] if toks[1].low in ('into', 'from') else toks[1]))
     if toks[0].low == 'insert':
         # An insert into a table without an identity leaves @@IDENTITY NULL, as documented.
         session.identity = cursor.lastrowid if identity else None
@@ -980,6 +1033,7 @@ def transaction_statement(session, kind):
                           'BEGIN TRANSACTION.' % kind.upper())
     session.sql.execute(kind.upper())
     session.transaction = False
+    session.release_tables()
     return Outcome(env_change(9 if kind == 'commit' else 10, b'\x00',
                               b'\x08' + struct.pack('<Q', session.descriptor)))
 
@@ -1001,15 +1055,25 @@ def exists_then(session, toks, params):
 COMPARISONS = {'=', '<>', '!=', '<', '>', '<=', '>=', '!<', '!>', 'in'}
 
 
+def statement_tables(toks):
+    """The tables a statement names, read or written."""
+    return {identifier(toks[i + 1]) for i, t in enumerate(toks[:-1]) if t.low in ('from', 'join', 'update', 'into')
+            or (t.text == ',' and i and toks[i - 1].kind in ('word', 'bracket') and
+                any(x.low == 'from' for x in toks[:i]) and not any(x.low == 'where' for x in toks[:i]))}
+
+
+def columns_of_types(session, toks, kinds):
+    """The lower-case names of the columns of the statement's tables whose declared type is one of KINDS."""
+    names = set()
+    for table in statement_tables(toks):
+        names |= {row[1].lower() for row in session.sql.execute('PRAGMA table_info("%s")' % table.replace('"', ''))
+                  if (type_of(row[2]) or ('',))[0] in kinds}
+    return names
+
+
 def refuse_text_comparison(session, toks):
     """A text or ntext column of the statement's tables compared, sorted or grouped: the server refuses it."""
-    tables = {identifier(toks[i + 1]) for i, t in enumerate(toks[:-1]) if t.low in ('from', 'join', 'update', 'into')
-              or (t.text == ',' and i and toks[i - 1].kind in ('word', 'bracket') and
-                  any(x.low == 'from' for x in toks[:i]) and not any(x.low == 'where' for x in toks[:i]))}
-    texts = set()
-    for table in tables:
-        texts |= {row[1].lower() for row in session.sql.execute('PRAGMA table_info("%s")' % table.replace('"', ''))
-                  if (type_of(row[2]) or ('',))[0] in ('ntext', 'text')}
+    texts = columns_of_types(session, toks, ('ntext', 'text'))
     sorting = assigning = False
     for i, t in enumerate(toks):
         if t.low == 'by' and i and toks[i - 1].low in ('order', 'group'):
@@ -1030,11 +1094,49 @@ def refuse_text_comparison(session, toks):
                               True)
 
 
+def literal_text(t):
+    return t.text[2 if t.text[0] in 'Nn' else 1:-1].replace("''", "'")
+
+
+def datetimes_as_values(session, toks, params):
+    """The statement with every text compared to a datetime column (a bound text, a literal) turned into the form
+    the stand-in stores datetimes in, so that it compares and sorts by value: a server converts the text to the
+    column's type for the comparison. A text that is no date-time fails as it fails on a server."""
+    dates = columns_of_types(session, toks, ('datetime',))
+    if not dates:
+        return toks, params
+    toks, params = list(toks), dict(params)
+
+    def is_date_column(i):
+        return 0 <= i < len(toks) and toks[i].kind in ('word', 'bracket') and identifier(toks[i]).lower() in dates
+
+    def as_value(i):
+        t = toks[i] if 0 <= i < len(toks) else None
+        if t is not None and t.kind == 'variable' and not t.low.startswith('@@') and \
+                isinstance(params.get(t.text[1:]), str):
+            params[t.text[1:]] = datetime_text(as_datetime(params[t.text[1:]]))
+        elif t is not None and t.kind == 'string':
+            toks[i] = Token('string', "'%s'" % datetime_text(as_datetime(literal_text(t))), t.start, t.end)
+
+    for i, t in enumerate(toks):
+        if t.kind == 'op' and t.text in COMPARISONS:
+            if is_date_column(i - 1):
+                as_value(i + 1)
+            if is_date_column(i + 1):
+                as_value(i - 1)
+        elif t.low == 'between' and is_date_column(i - 1):
+            as_value(i + 1)
+            as_value(i + 3)
+    return toks, params
+
+
 def run(session, toks, params):
     """One statement; raises ServerError for what the server refuses."""
     refuse_sqlite_forms(toks)
     if toks[0].low in ('select', 'update', 'delete'):
         refuse_text_comparison(session, toks)
+    if toks[0].low in ('select', 'update', 'delete', 'if'):
+        toks, params = datetimes_as_values(session, toks, params)
     first = toks[0].low
     second = toks[1].low if len(toks) > 1 else ''
     if first == 'select':
