@@ -83,6 +83,9 @@ private:
     void showWarning(const WarningBox::sDialogProperties &properties);
     void showMessage(const QString &text);
     void showFailure(const QString &text);
+    // Tells why a typed currency was not added (the database cannot keep these characters of it) and takes the list's
+    // entry for it away again; the field keeps the text for the user to mend.
+    void refuseCurrency(const QString &text, const QString &unstorable);
     bool usingSqlServer() const;
     QString messageTitle() const;
     // The modes, qualities and currencies offered; a list that could not be read is marked.
