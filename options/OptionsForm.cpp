@@ -632,6 +632,9 @@ void OptionsForm::refuseCurrency(const QString &text, const QString &unstorable)
         ui.comboBoxCurrency->removeItem(index);
         ui.comboBoxCurrency->setEditText(typed);
     }
+    if (text == refusedCurrency)
+        return;
+    refusedCurrency = text;
     QStringList characters;
     for (const char32_t c : unstorable.toUcs4())
         characters << QString::fromUcs4(&c, 1);

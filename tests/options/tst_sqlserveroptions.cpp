@@ -628,7 +628,12 @@ void TestSqlServerOptions::currencyOutsideTheCodePageIsRefusedWithItsCharacters(
     QCOMPARE(MainConnection::rowCount(QStringLiteral("Currency")), before);
     QCOMPARE(currency->findText(QStringLiteral("RUB \u20BD \u0142")), -1);
     QCOMPARE(currency->currentText(), QStringLiteral("RUB \u20BD \u0142"));
-    QCOMPARE(server.statements().filter(QStringLiteral("INSERT INTO Currency")), QStringList());
+    // Mended, it is added.
+    currency->lineEdit()->selectAll();
+    QTest::keyClicks(currency->lineEdit(), QStringLiteral("RUB"));
+    QTest::keyClick(currency->lineEdit(), Qt::Key_Return);
+    QCOMPARE(MainConnection::rowCount(QStringLiteral("Currency")), before + 1);
+    QCOMPARE(boxTexts().size(), 1);
 }
 
 RYM_WINDOW_TEST_MAIN(TestSqlServerOptions)
