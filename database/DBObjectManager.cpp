@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -99,9 +101,15 @@ QStringList placeholderNames(const QString &statement)
 }
 
 // Qt's ODBC plug-in hands text to FreeTDS as 8-bit characters, which the driver converts to the server's code page:
-// most characters have no place there. A text placeholder is sent as the text's UTF-16 bytes, which the statement
-// casts back to nvarchar: every character arrives, and no value enters the statement's text.
+// most characters have no place there. Such a text is sent as its UTF-16 bytes, which the statement casts back to
+// nvarchar: every character arrives, and no value enters the statement's text. A text of ASCII alone (dates, keys)
+// fits every code page and keeps the plain form, which compares with varchar columns and dates as before.
 const QRegularExpression kTextCast(QStringLiteral("CAST\\((:\\w+) AS nvarchar\\(max\\)\\)"));
+
+bool isAscii(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
 
 QString textCast(const QString &placeholder)
 {
@@ -156,9 +164,10 @@ bool DBObjectManager::bindTextWhole(QSqlQuery &query)
     QVariantMap values;
     for (const QString &name : placeholderNames(written)) {
         const QVariant value = query.boundValue(name);
-        // A null keeps the form its placeholder has, so that a statement run for many rows is prepared once.
+        // Once cast, a placeholder keeps its cast for any text (null included), so that a statement run for many rows
+        // is prepared again only when its first text outside ASCII comes.
         const bool text = value.typeId() == QMetaType::QString &&
-                          (!value.toString().isNull() || castBefore.contains(name));
+                          (castBefore.contains(name) || !isAscii(value.toString()));
         if (text)
             texts.insert(name);
         values.insert(name, text ? utf16Bytes(value.toString()) : value);

@@ -64,9 +64,9 @@ public:
     // connection was lost (closed, or the driver's state of a broken link); a statement refused for any other reason
     // (another user's lock, a value the database does not take) is reported once and not run again.
     static bool ExecQueryAndRetry(QSqlQuery &query, const QString &tag);
-    // Binds the query's texts so that every character reaches SQL Server (their UTF-16 bytes, cast to nvarchar in the
-    // statement; null stays NULL); prepares the statement again only where its casts change. Nothing on other
-    // databases. False when the statement could not be prepared again (the query holds the refusal).
+    // Binds the query's texts so that every character reaches SQL Server: a text outside ASCII as its UTF-16 bytes,
+    // cast to nvarchar in the statement (null stays NULL); prepares the statement again only where its casts change.
+    // Nothing on other databases. False when the statement could not be prepared again (the query holds the refusal).
     static bool bindTextWhole(QSqlQuery &query);
     // After a query's rows were read (next() returned false): a failure that ended the reading early (a damaged
     // page) is logged and kept as the last failure, as a failed statement is. True when the rows were read whole.
