@@ -49,7 +49,8 @@ bool Currency::Store(bool)
     if (!IsEmpty())
         return true;
     if (!unstorableCharacters(Value).isEmpty()) {
-        Logging::LogError(QStringLiteral("%1: not stored, the database cannot keep its characters: %2").arg(kTag, Value));
+        Logging::LogError(
+            QStringLiteral("%1: not stored, the database cannot keep its characters: %2").arg(kTag, Value));
         return false;
     }
     QSqlQuery query = DBObjectManager::current()->getNewQuery();

@@ -605,11 +605,15 @@ QPair<bool, QString> DBObjectManager::TestConnection(const QString &host, const 
 
 void DBObjectManager::reportQueryFailure(QSqlQuery &query, const QString &tag)
 {
-    const QSqlError error = query.lastError();
+    reportFailure(query.lastError(), query.lastQuery(), tag);
+}
+
+void DBObjectManager::reportFailure(const QSqlError &error, const QString &statement, const QString &tag)
+{
     // The statement apart from the error, which may end in any words (a translated driver text among them).
-    if (!tellsExpectedLock(error, tag, query.lastQuery()))
-        Logging::LogError(QStringLiteral("%1: %2 [%3]").arg(tag, error.text(), query.lastQuery()));
-    noteFailure(error, isRead(query.lastQuery()));
+    if (!tellsExpectedLock(error, tag, statement))
+        Logging::LogError(QStringLiteral("%1: %2 [%3]").arg(tag, error.text(), statement));
+    noteFailure(error, isRead(statement));
 }
 
 bool DBObjectManager::isRead(const QString &statement)
@@ -768,6 +772,9 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
             manager->rollbackTransaction();
         return false;
     }
+    // A statement the database refused to prepare fails its run with Qt's words of a missing value; the refusal is
+    // the prepare's.
+    const QSqlError prepareFailure = query.lastError();
     if (bindTextWhole(query) && query.exec()) {
         manager->notePassed(query.lastQuery());
         return true;
@@ -782,7 +789,8 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
     // Only a lost connection is mended by a reconnect. A refusal (another user's lock, a value the driver or the
     // server does not take) would be refused again, or worse: run again, it may be taken in another form.
     if (!connectionLost(query)) {
-        manager->reportQueryFailure(query, tag);
+        const bool unprepared = prepareFailure.isValid() && query.lastError().nativeErrorCode().isEmpty();
+        manager->reportFailure(unprepared ? prepareFailure : query.lastError(), query.lastQuery(), tag);
         return false;
     }
     if (!manager->RetryDBOpen(query) || !query.exec()) {

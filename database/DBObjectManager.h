@@ -318,6 +318,7 @@ private:
     // Closes and opens the main connection again, with the log lines of a lost connection.
     bool reopen();
     void reportQueryFailure(QSqlQuery &query, const QString &tag);
+    void reportFailure(const QSqlError &error, const QString &statement, const QString &tag);
     // Whether a statement only reads.
     static bool isRead(const QString &statement);
     // A timer's turn that another user's lock refused gave up as it should: the statement is logged once, as a

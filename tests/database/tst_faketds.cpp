@@ -277,9 +277,11 @@ void TestFakeTds::bytesCastToNvarcharAreReadAsUtf16()
     QSqlDatabase db = connectTo(server, QStringLiteral("cast"));
     QVERIFY(createSchema(db));
     QSqlQuery insert = forwardQuery(db);
-    QVERIFY(insert.prepare(column == QLatin1String("UniqueID")
-                               ? QStringLiteral("INSERT INTO Partner (UniqueID) VALUES (%1)").arg(value)
-                               : QStringLiteral("INSERT INTO Partner (UniqueID, %1) VALUES ('q', %2)").arg(column, value)));
+    const QString statement =
+        column == QLatin1String("UniqueID")
+            ? QStringLiteral("INSERT INTO Partner (UniqueID) VALUES (%1)").arg(value)
+            : QStringLiteral("INSERT INTO Partner (UniqueID, %1) VALUES ('q', %2)").arg(column, value);
+    QVERIFY(insert.prepare(statement));
     insert.bindValue(QStringLiteral(":v"), bound);
     QCOMPARE(insert.exec(), code.isEmpty());
     QCOMPARE(insert.lastError().nativeErrorCode(), code);

@@ -195,7 +195,8 @@ void TestSqlServerText::statementRunForManyRowsIsPreparedOnce()
         QVERIFY(transaction.commit());
     }
     QSqlQuery read = DBObjectManager::current()->getNewQuery();
-    QVERIFY(read.exec(QStringLiteral("SELECT Name, Value FROM UserSetting WHERE UniqueID LIKE 'u%' ORDER BY UniqueID")));
+    QVERIFY(read.exec(
+        QStringLiteral("SELECT Name, Value FROM UserSetting WHERE UniqueID LIKE 'u%' ORDER BY UniqueID")));
     QStringList stored;
     while (read.next()) {
         stored << read.value(0).toString() + QLatin1Char('=') +

@@ -622,9 +622,9 @@ void TestSqlServerOptions::currencyOutsideTheCodePageIsRefusedWithItsCharacters(
     currency->lineEdit()->insert(QStringLiteral("\u20BD \u0142"));
     QTest::keyClick(currency->lineEdit(), Qt::Key_Return);
 
-    QCOMPARE(boxTexts(), QStringList{"The currency \"RUB \u20BD \u0142\" was not added: the database keeps currencies in "
-                                     "the Windows-1252 character set, which has no \u20BD \u0142. Please write the "
-                                     "currency without these characters."});
+    QCOMPARE(boxTexts(), QStringList{"The currency \"RUB \u20BD \u0142\" was not added: the database keeps currencies "
+                                     "in the Windows-1252 character set, which has no \u20BD \u0142. Please write "
+                                     "the currency without these characters."});
     QCOMPARE(MainConnection::rowCount(QStringLiteral("Currency")), before);
     QCOMPARE(currency->findText(QStringLiteral("RUB \u20BD \u0142")), -1);
     QCOMPARE(currency->currentText(), QStringLiteral("RUB \u20BD \u0142"));

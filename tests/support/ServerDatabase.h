@@ -36,8 +36,8 @@ inline bool create(const TdsListener &server, const QString &database)
             created = false;
             return false;
         };
-        created = created &&
-                  DBObjectManager::readScript(QStringLiteral(":/RYManager/Resources/database_sql2005.sql"), false, run) &&
+        const QString script = QStringLiteral(":/RYManager/Resources/database_sql2005.sql");
+        created = created && DBObjectManager::readScript(script, false, run) &&
                   run(QStringLiteral("INSERT INTO UserSetting (UniqueID, UserName, Name, Value) VALUES ('%1', 'All', "
                                      "'Manager.DBVersion', '3.4')")
                           .arg(QUuid::createUuid().toString()));

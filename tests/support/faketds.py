@@ -1083,8 +1083,11 @@ def refuse_text_comparison(session, toks):
     for i, t in enumerate(toks):
         if t.low == 'by' and i and toks[i - 1].low in ('order', 'group'):
             sorting = True
-        elif t.low in ('where', 'having', 'from', ')'):
+        elif t.low in ('where', 'having', 'from'):
             sorting = assigning = False
+        elif t.text == ')':
+            # The end of a sub-select's ORDER BY; a parenthesis inside SET (a CAST) still assigns.
+            sorting = False
         elif t.low == 'set' and toks[0].low == 'update':
             assigning = True
         if t.kind not in ('word', 'bracket') or identifier(t).lower() not in texts or assigning:
