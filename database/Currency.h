@@ -16,6 +16,10 @@ public:
     void Delete() override;
     // The same, false when the row could not be deleted.
     bool deleteRow();
+    // The characters of a currency text that the database cannot keep, each once, in the order they stand; empty
+    // when it keeps them all. SQL Server keeps currencies in a varchar column, in the code page of the default
+    // collation (Windows-1252), where any other character would be stored as '?'. Store() refuses such a text.
+    static QString unstorableCharacters(const QString &value);
 
     QString Value;
 };

@@ -13,6 +13,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QtEndian>
 
 #include "AppSettings.h"
 #include "Constants.h"
@@ -81,13 +82,20 @@ QString lockKey(const QString &statement)
     return QString(statement).replace(list, QStringLiteral("?"));
 }
 
-// The placeholder names of a prepared statement in the order they stand, each once.
-// Text inside quotes is not searched, so a literal such as '12:30' is no placeholder.
-QStringList placeholderNames(const QString &statement)
+// Where a placeholder stands in a statement: its position and length, colon included.
+struct Placeholder
 {
-    QStringList names;
+    qsizetype at = 0;
+    qsizetype length = 0;
+};
+
+// Every placeholder of a prepared statement in the order they stand. Text inside quotes is not searched, so a literal
+// such as '12:30' is no placeholder.
+QList<Placeholder> placeholders(const QString &statement)
+{
+    QList<Placeholder> found;
     QChar quote;
-    for (int i = 0; i < statement.size(); ++i) {
+    for (qsizetype i = 0; i < statement.size(); ++i) {
         const QChar c = statement.at(i);
         if (!quote.isNull()) {
             if (c == quote)
@@ -100,19 +108,108 @@ QStringList placeholderNames(const QString &statement)
         }
         if (c != QLatin1Char(':') || i + 1 >= statement.size())
             continue;
-        int end = i + 1;
+        qsizetype end = i + 1;
         while (end < statement.size() && (statement.at(end).isLetterOrNumber() || statement.at(end) == QLatin1Char('_')))
             ++end;
         if (end > i + 1) {
-            const QString name = statement.mid(i, end - i);
-            if (!names.contains(name))
-                names << name;
+            found.append({i, end - i});
             i = end - 1;
         }
     }
+    return found;
+}
+
+// The placeholder names of a prepared statement in the order they stand, each once.
+QStringList placeholderNames(const QString &statement)
+{
+    QStringList names;
+    for (const Placeholder &placeholder : placeholders(statement)) {
+        const QString name = statement.mid(placeholder.at, placeholder.length);
+        if (!names.contains(name))
+            names << name;
+    }
     return names;
 }
+
+// Qt's ODBC plug-in hands text to FreeTDS as 8-bit characters, which the driver converts to the server's code page:
+// most characters have no place there. Such a text is sent as its UTF-16 bytes, which the statement casts back to
+// nvarchar: every character arrives, and no value enters the statement's text. A text of ASCII alone (dates, keys)
+// fits every code page and keeps the plain form, which compares with varchar columns and dates as before.
+const QRegularExpression kTextCast(QStringLiteral("CAST\\((:\\w+) AS nvarchar\\(max\\)\\)"));
+
+bool isAscii(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+QString textCast(const QString &placeholder)
+{
+    return QStringLiteral("CAST(%1 AS nvarchar(max))").arg(placeholder);
+}
+
+// The statement as the program wrote it, without the casts that carry its texts.
+QString withoutTextCasts(const QString &statement)
+{
+    return QString(statement).replace(kTextCast, QStringLiteral("\\1"));
+}
+
+QSet<QString> castPlaceholders(const QString &statement)
+{
+    QSet<QString> names;
+    for (QRegularExpressionMatchIterator it = kTextCast.globalMatch(statement); it.hasNext();)
+        names.insert(it.next().captured(1));
+    return names;
+}
+
+QString withTextCasts(const QString &statement, const QSet<QString> &texts)
+{
+    QString sent = statement;
+    const QList<Placeholder> found = placeholders(statement);
+    for (auto it = found.crbegin(); it != found.crend(); ++it) {
+        const QString name = statement.mid(it->at, it->length);
+        if (texts.contains(name))
+            sent.replace(it->at, it->length, textCast(name));
+    }
+    return sent;
+}
+
+// A null text stays NULL, of the type the cast takes. (Qt 6 holds a null QString as a value that is not null.)
+QVariant utf16Bytes(const QString &value)
+{
+    if (value.isNull())
+        return QVariant(QMetaType::fromType<QByteArray>());
+    QByteArray bytes(value.size() * 2, Qt::Uninitialized);
+    qToLittleEndian<char16_t>(value.utf16(), value.size(), bytes.data());
+    return bytes;
+}
 } // namespace
+
+bool DBObjectManager::bindTextWhole(QSqlQuery &query)
+{
+    if (!query.driver() || query.driver()->dbmsType() != QSqlDriver::MSSqlServer)
+        return true;
+    const QString prepared = query.lastQuery();
+    const QString written = withoutTextCasts(prepared);
+    const QSet<QString> castBefore = castPlaceholders(prepared);
+    QSet<QString> texts;
+    QVariantMap values;
+    for (const QString &name : placeholderNames(written)) {
+        const QVariant value = query.boundValue(name);
+        // Once cast, a placeholder keeps its cast for any text (null included), so that a statement run for many rows
+        // is prepared again only when its first text outside ASCII comes.
+        const bool text = value.typeId() == QMetaType::QString &&
+                          (castBefore.contains(name) || !isAscii(value.toString()));
+        if (text)
+            texts.insert(name);
+        values.insert(name, text ? utf16Bytes(value.toString()) : value);
+    }
+    const QString sent = withTextCasts(written, texts);
+    if (sent != prepared && !query.prepare(sent))
+        return false;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        query.bindValue(it.key(), it.value());
+    return true;
+}
 
 DBObjectManager::DBObjectManager()
 {
@@ -539,11 +636,15 @@ QPair<bool, QString> DBObjectManager::TestConnection(const QString &host, const 
 
 void DBObjectManager::reportQueryFailure(QSqlQuery &query, const QString &tag)
 {
-    const QSqlError error = query.lastError();
+    reportFailure(query.lastError(), query.lastQuery(), tag);
+}
+
+void DBObjectManager::reportFailure(const QSqlError &error, const QString &statement, const QString &tag)
+{
     // The statement apart from the error, which may end in any words (a translated driver text among them).
-    if (!tellsExpectedLock(error, tag, query.lastQuery()))
-        Logging::LogError(QStringLiteral("%1: %2 [%3]").arg(tag, error.text(), query.lastQuery()));
-    noteFailure(error, isRead(query.lastQuery()));
+    if (!tellsExpectedLock(error, tag, statement))
+        Logging::LogError(QStringLiteral("%1: %2 [%3]").arg(tag, error.text(), statement));
+    noteFailure(error, isRead(statement));
 }
 
 bool DBObjectManager::isRead(const QString &statement)
@@ -699,7 +800,10 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
             manager->rollbackTransaction();
         return false;
     }
-    if (query.exec()) {
+    // A statement the database refused to prepare fails its run with Qt's words of a missing value; the refusal is
+    // the prepare's.
+    const QSqlError prepareFailure = query.lastError();
+    if (bindTextWhole(query) && query.exec()) {
         manager->notePassed(query.lastQuery());
         return true;
     }
@@ -710,10 +814,11 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
         manager->transactionAborted = true;
         return false;
     }
-    // Another user's lock is no lost connection: the wait for it is over, and a reconnect would wait for it once more
-    // (twice, where the reopened connection must read the schema under it) to fail all the same.
-    if (manager->isLockTimeout(query.lastError())) {
-        manager->reportQueryFailure(query, tag);
+    // Only a lost connection is mended by a reconnect. A refusal (another user's lock, a value the driver or the
+    // server does not take) would be refused again, or worse: run again, it may be taken in another form.
+    if (!connectionLost(query)) {
+        const bool unprepared = prepareFailure.isValid() && query.lastError().nativeErrorCode().isEmpty();
+        manager->reportFailure(unprepared ? prepareFailure : query.lastError(), query.lastQuery(), tag);
         return false;
     }
     if (!manager->RetryDBOpen(query) || !query.exec()) {
@@ -722,6 +827,17 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery &query, const QString &tag)
     }
     manager->notePassed(query.lastQuery());
     return true;
+}
+
+bool DBObjectManager::connectionLost(const QSqlQuery &query)
+{
+    const QSqlDriver *driver = query.driver();
+    if (!driver || !driver->isOpen())
+        return true;
+    // Another user's lock is no lost connection, whatever state the driver gives it: the wait for it is over.
+    if (current()->isLockTimeout(query.lastError()))
+        return false;
+    return driver->dbmsType() == QSqlDriver::MSSqlServer && SqlServerSession::isConnectionLoss(query.lastError());
 }
 
 bool DBObjectManager::reopen()
@@ -748,12 +864,13 @@ bool DBObjectManager::RetryDBOpen(QSqlQuery &query)
         return false;
 
     QSqlQuery rebuilt(db);
+    // Before the prepare, which fixes the cursor: a scrollable one would run the statement through a server cursor.
+    rebuilt.setForwardOnly(true);
     const bool preparedAgain = rebuilt.prepare(statement);
     if (preparedAgain) {
         for (const QString &name : placeholderNames(statement))
             rebuilt.bindValue(name, query.boundValue(name));
     }
-    rebuilt.setForwardOnly(true);
     query = std::move(rebuilt);
     return preparedAgain;
 }
@@ -907,7 +1024,7 @@ QSqlQuery *DBObjectManager::transactionQuery(const QString &statement)
     QSqlQuery &query = found->second;
     // Prepared again when it ran another statement in between (a driver without its own last-insert ID
     // asks for it through the same query).
-    if (query.lastQuery() != statement && !query.prepare(statement))
+    if (withoutTextCasts(query.lastQuery()) != statement && !query.prepare(statement))
         return nullptr;
     return &query;
 }
@@ -1061,6 +1178,7 @@ void DBObjectManager::setLockWait(int milliseconds)
     // SQL Server waits for another user's lock as long as it lasts unless told otherwise, and the driver sets no
     // query timeout: a colleague's import would freeze every other window for its whole run.
     QSqlQuery set(db);
+    set.setForwardOnly(true);
     if (!set.exec(QStringLiteral("SET LOCK_TIMEOUT %1").arg(milliseconds)))
         Logging::LogWarn(QStringLiteral("The wait for other users' locks could not be set to %1 ms: %2")
                              .arg(milliseconds)

@@ -60,10 +60,14 @@ public:
     static QPair<bool, QString> TestConnection(const QString &host, const QString &database, const QString &user,
                                                const QString &password, const QString &unused);
 
-    // Statement execution. Outside a transaction a failed statement runs once more after a reconnect, unless another
-    // user's lock refused it (the busy wait is already behind it, and a reconnect mends no lock) or the connection
-    // could not be opened again.
+    // Statement execution. Outside a transaction a failed statement runs once more after a reconnect when its
+    // connection was lost (closed, or the driver's state of a broken link); a statement refused for any other reason
+    // (another user's lock, a value the database does not take) is reported once and not run again.
     static bool ExecQueryAndRetry(QSqlQuery &query, const QString &tag);
+    // Binds the query's texts so that every character reaches SQL Server: a text outside ASCII as its UTF-16 bytes,
+    // cast to nvarchar in the statement (null stays NULL); prepares the statement again only where its casts change.
+    // Nothing on other databases. False when the statement could not be prepared again (the query holds the refusal).
+    static bool bindTextWhole(QSqlQuery &query);
     // After a query's rows were read (next() returned false): a failure that ended the reading early (a damaged
     // page) is logged and kept as the last failure, as a failed statement is. True when the rows were read whole.
     static bool CheckRowsRead(QSqlQuery &query, const QString &tag);
@@ -309,9 +313,12 @@ private:
     // or (whole false) the tables a start reads. A check that another user's lock kept from reading finds nothing
     // and sets lock; one that could not run for another reason is logged and finds nothing.
     static bool isDamagedSQLite(const QString &path, bool whole, QString *problem, QSqlError *lock);
+    // Whether a failed statement's connection is gone: closed, or broken as the driver's state tells.
+    static bool connectionLost(const QSqlQuery &query);
     // Closes and opens the main connection again, with the log lines of a lost connection.
     bool reopen();
     void reportQueryFailure(QSqlQuery &query, const QString &tag);
+    void reportFailure(const QSqlError &error, const QString &statement, const QString &tag);
     // Whether a statement only reads.
     static bool isRead(const QString &statement);
     // A timer's turn that another user's lock refused gave up as it should: the statement is logged once, as a

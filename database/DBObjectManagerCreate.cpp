@@ -468,7 +468,7 @@ bool DBObjectManager::CopyTable(const QSqlDatabase &source, const QSqlDatabase &
     do {
         for (int i = 0; i < columns.size(); ++i)
             writer.bindValue(placeholders.at(i), rows.value(i));
-        if (!writer.exec())
+        if (!bindTextWhole(writer) || !writer.exec())
             return fail(insert, writer);
     } while (rows.next());
     if (useIdentity && !writer.exec(identityOff))

@@ -41,7 +41,7 @@ public:
             return false;
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             query->bindValue(it.key(), it.value());
-        return query->exec();
+        return DBObjectManager::bindTextWhole(*query) && query->exec();
     }
 
     QList<QSqlRecord> rows() override

@@ -607,6 +607,11 @@ void OptionsForm::comboBoxCurrencyTextChanged()
     const QString text = ui.comboBoxCurrency->currentText().trimmed();
     if (text.isEmpty() || DBObjectManager::current()->containsCurrency(text))
         return;
+    const QString unstorable = Currency::unstorableCharacters(text);
+    if (!unstorable.isEmpty()) {
+        refuseCurrency(text, unstorable);
+        return;
+    }
     Currency currency;
     currency.Value = text;
     if (!currency.Store(false))
@@ -616,6 +621,26 @@ void OptionsForm::comboBoxCurrencyTextChanged()
                                                     Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0 && !ui.comboBoxCurrency->itemData(index).isValid())
         ui.comboBoxCurrency->setItemData(index, currency.ID);
+}
+
+void OptionsForm::refuseCurrency(const QString &text, const QString &unstorable)
+{
+    // The entry the list made for the typed text goes: it names no stored currency.
+    const QString typed = ui.comboBoxCurrency->currentText();
+    const int index = ui.comboBoxCurrency->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0 && !ui.comboBoxCurrency->itemData(index).isValid()) {
+        ui.comboBoxCurrency->removeItem(index);
+        ui.comboBoxCurrency->setEditText(typed);
+    }
+    if (text == refusedCurrency)
+        return;
+    refusedCurrency = text;
+    QStringList characters;
+    for (const char32_t c : unstorable.toUcs4())
+        characters << QString::fromUcs4(&c, 1);
+    showFailure(tr("The currency \"%1\" was not added: the database keeps currencies in the Windows-1252 character "
+                   "set, which has no %2. Please write the currency without these characters.")
+                    .arg(text, characters.join(QStringLiteral(" "))));
 }
 
 void OptionsForm::comboBoxCurrencySelectionChanged()

@@ -83,6 +83,9 @@ private:
     void showWarning(const WarningBox::sDialogProperties &properties);
     void showMessage(const QString &text);
     void showFailure(const QString &text);
+    // Takes the list's entry for a typed currency that the database cannot keep away again, the field keeping the text
+    // for the user to mend, and tells why (once for the same text).
+    void refuseCurrency(const QString &text, const QString &unstorable);
     bool usingSqlServer() const;
     QString messageTitle() const;
     // The modes, qualities and currencies offered; a list that could not be read is marked.
@@ -105,6 +108,9 @@ private:
     bool shownProtection = false;
     // The stored SQL Server password could not be decrypted and shows as empty.
     bool storedSqlPwdUnreadable = false;
+    // The currency text last refused: the field signals the end of its editing more than once for one Return, and
+    // the user is told once.
+    QString refusedCurrency;
     QList<QWidget *> unreadFields;
     bool geometryRestored = false;
 };

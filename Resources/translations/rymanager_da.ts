@@ -645,6 +645,10 @@ Indstillingerne blev ikke gemt, og ingen priser blev genberegnet. Den nye databa
         <translation>Valutaen blev ikke slettet: %1.</translation>
     </message>
     <message>
+        <source>The currency &quot;%1&quot; was not added: the database keeps currencies in the Windows-1252 character set, which has no %2. Please write the currency without these characters.</source>
+        <translation>Valutaen &quot;%1&quot; blev ikke tilføjet: databasen gemmer valutaer i tegnsættet Windows-1252, som ikke indeholder %2. Skriv venligst valutaen uden disse tegn.</translation>
+    </message>
+    <message>
         <source>The password was not set: %1.</source>
         <translation>Adgangskoden blev ikke angivet: %1.</translation>
     </message>

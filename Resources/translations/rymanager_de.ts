@@ -645,6 +645,10 @@ Die Optionen wurden nicht gespeichert und kein Preis wurde neu berechnet. Die ne
         <translation>Die Währung wurde nicht gelöscht: %1.</translation>
     </message>
     <message>
+        <source>The currency &quot;%1&quot; was not added: the database keeps currencies in the Windows-1252 character set, which has no %2. Please write the currency without these characters.</source>
+        <translation>Die Währung &quot;%1&quot; wurde nicht hinzugefügt: Die Datenbank speichert Währungen im Zeichensatz Windows-1252, der %2 nicht enthält. Bitte schreiben Sie die Währung ohne diese Zeichen.</translation>
+    </message>
+    <message>
         <source>The password was not set: %1.</source>
         <translation>Das Passwort wurde nicht festgelegt: %1.</translation>
     </message>

@@ -645,6 +645,10 @@ Las opciones no se guardaron y no se recalculó ningún precio. La nueva base de
         <translation>La moneda no se ha eliminado: %1.</translation>
     </message>
     <message>
+        <source>The currency &quot;%1&quot; was not added: the database keeps currencies in the Windows-1252 character set, which has no %2. Please write the currency without these characters.</source>
+        <translation>La moneda &quot;%1&quot; no se añadió: la base de datos guarda las monedas en el juego de caracteres Windows-1252, que no contiene %2. Escriba la moneda sin estos caracteres.</translation>
+    </message>
+    <message>
         <source>The password was not set: %1.</source>
         <translation>La contraseña no se ha establecido: %1.</translation>
     </message>

@@ -645,6 +645,10 @@ Les options n&apos;ont pas été enregistrées et aucun prix n&apos;a été reca
         <translation>La devise n&apos;a pas été supprimée : %1.</translation>
     </message>
     <message>
+        <source>The currency &quot;%1&quot; was not added: the database keeps currencies in the Windows-1252 character set, which has no %2. Please write the currency without these characters.</source>
+        <translation>La devise &quot;%1&quot; n&apos;a pas été ajoutée : la base de données enregistre les devises dans le jeu de caractères Windows-1252, qui ne contient pas %2. Veuillez écrire la devise sans ces caractères.</translation>
+    </message>
+    <message>
         <source>The password was not set: %1.</source>
         <translation>Le mot de passe n&apos;a pas été défini : %1.</translation>
     </message>

@@ -645,6 +645,10 @@ Le opzioni non sono state salvate e nessun prezzo è stato ricalcolato. Il nuovo
         <translation>La valuta non è stata eliminata: %1.</translation>
     </message>
     <message>
+        <source>The currency &quot;%1&quot; was not added: the database keeps currencies in the Windows-1252 character set, which has no %2. Please write the currency without these characters.</source>
+        <translation>La valuta &quot;%1&quot; non è stata aggiunta: il database memorizza le valute nel set di caratteri Windows-1252, che non contiene %2. Scrivere la valuta senza questi caratteri.</translation>
+    </message>
+    <message>
         <source>The password was not set: %1.</source>
         <translation>La password non è stata impostata: %1.</translation>
     </message>

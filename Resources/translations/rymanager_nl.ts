@@ -645,6 +645,10 @@ De opties zijn niet opgeslagen en er is geen prijs opnieuw berekend. De nieuwe d
         <translation>De valuta is niet verwijderd: %1.</translation>
     </message>
     <message>
+        <source>The currency &quot;%1&quot; was not added: the database keeps currencies in the Windows-1252 character set, which has no %2. Please write the currency without these characters.</source>
+        <translation>De valuta &quot;%1&quot; is niet toegevoegd: de database bewaart valuta&apos;s in de tekenset Windows-1252, die %2 niet bevat. Schrijf de valuta zonder deze tekens.</translation>
+    </message>
+    <message>
         <source>The password was not set: %1.</source>
         <translation>Het wachtwoord is niet ingesteld: %1.</translation>
     </message>

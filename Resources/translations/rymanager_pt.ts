@@ -645,6 +645,10 @@ As opções não foram guardadas e nenhum preço foi recalculado. A nova base de
         <translation>A moeda não foi eliminada: %1.</translation>
     </message>
     <message>
+        <source>The currency &quot;%1&quot; was not added: the database keeps currencies in the Windows-1252 character set, which has no %2. Please write the currency without these characters.</source>
+        <translation>A moeda &quot;%1&quot; não foi adicionada: a base de dados guarda as moedas no conjunto de caracteres Windows-1252, que não contém %2. Escreva a moeda sem estes caracteres.</translation>
+    </message>
+    <message>
         <source>The password was not set: %1.</source>
         <translation>A palavra-passe não foi definida: %1.</translation>
     </message>

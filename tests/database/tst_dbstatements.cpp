@@ -82,7 +82,7 @@ class TestDBStatements : public QObject
 private slots:
     void retryRebindsEveryValueByName_data();
     void retryRebindsEveryValueByName();
-    void statementOfRefusedDatabaseRunsTwiceAndLogsOnce();
+    void refusedStatementRunsOnceAndLogsOnce();
     void statementUnderAnotherUsersLockFailsAfterOneWait_data();
     void statementUnderAnotherUsersLockFailsAfterOneWait();
     void failedReopenIsLoggedWithTheReasons_data();
@@ -189,7 +189,7 @@ void TestDBStatements::retryRebindsEveryValueByName()
     QVERIFY(!stored.next());
 }
 
-void TestDBStatements::statementOfRefusedDatabaseRunsTwiceAndLogsOnce()
+void TestDBStatements::refusedStatementRunsOnceAndLogsOnce()
 {
     TestProfile profile;
     profile.initSettings();
@@ -203,7 +203,8 @@ void TestDBStatements::statementOfRefusedDatabaseRunsTwiceAndLogsOnce()
     QVERIFY(!DBObjectManager::isInitialized());
 
     // A connection of the test's own whose statement fails every time and counts its executions: a trigger
-    // that aborts with FAIL keeps what the statement did before the abort.
+    // that aborts with FAIL keeps what the statement did before the abort. The connection stays open: a refusal
+    // is no lost connection, and running the statement again would only be refused again.
     const QString name = QStringLiteral("counting");
     {
         QSqlDatabase counting = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -225,7 +226,7 @@ void TestDBStatements::statementOfRefusedDatabaseRunsTwiceAndLogsOnce()
 
         QVERIFY(setup.exec(QStringLiteral("SELECT n FROM counter")));
         QVERIFY(setup.next());
-        QCOMPARE(setup.value(0).toInt(), 2);
+        QCOMPARE(setup.value(0).toInt(), 1);
         QVERIFY(counting.isOpen());
         const QString log = mark.added();
         QCOMPARE(log.count(QLatin1Char('\n')), 1);
@@ -293,18 +294,21 @@ void TestDBStatements::statementUnderAnotherUsersLockFailsAfterOneWait()
 
 void TestDBStatements::failedReopenIsLoggedWithTheReasons_data()
 {
-    QTest::addColumn<QString>("refusal"); // why the statement failed before the reconnect
-    QTest::addColumn<QString>("reason");  // the database's words for it
+    QTest::addColumn<QString>("failure"); // why the statement failed
+    QTest::addColumn<QString>("reason");  // the database's words for it, empty where the connection was lost
 
-    QTest::newRow("a write the database refuses") << "duplicate" << "UNIQUE constraint failed";
-    QTest::newRow("a read of a table another user dropped") << "dropped table" << "no such table: Obsolete";
+    QTest::newRow("a write the database refuses: no reconnect") << "duplicate" << "UNIQUE constraint failed";
+    QTest::newRow("a read of a table another user dropped: no reconnect") << "dropped table"
+                                                                           << "no such table: Obsolete";
+    QTest::newRow("a lost connection: the reconnect finds the database gone") << "lost" << "";
 }
 
-// The reconnect after a failed statement finds the database gone: what failed and why the connection could not be
-// had again are logged with the database's words, and nothing runs on the closed connection.
+// A statement fails while the database's folder is away. A refusal is no lost connection: it is logged once with the
+// database's words, and the connection stays. A lost connection is opened again; when that finds the database gone,
+// what failed and why the connection could not be had again are logged, and nothing runs on the closed connection.
 void TestDBStatements::failedReopenIsLoggedWithTheReasons()
 {
-    QFETCH(QString, refusal);
+    QFETCH(QString, failure);
     QFETCH(QString, reason);
     TestProfile profile;
     const QString folder = databaseInOwnFolder(profile);
@@ -312,34 +316,40 @@ void TestDBStatements::failedReopenIsLoggedWithTheReasons()
     DBObjectManager *manager = DBObjectManager::current();
     QVERIFY(DBObjectManager::isInitialized());
     const QString uid = QStringLiteral("{00000000-0000-0000-0000-0000000000a7}");
+    const bool lost = failure == QLatin1String("lost");
     QSqlQuery query;
-    if (refusal == QLatin1String("duplicate")) {
-        QVERIFY(insertSetting(uid, QStringLiteral("first")));
-        query = prepared(QStringLiteral(
-            "INSERT INTO UserSetting(UniqueID, UserName, Name, Value) VALUES (:uid, 'All', :name, '1')"));
-        query.bindValue(QStringLiteral(":uid"), uid);
-        query.bindValue(QStringLiteral(":name"), QStringLiteral("second"));
-    } else {
+    if (failure == QLatin1String("dropped table")) {
         MainConnection::run(QStringLiteral("CREATE TABLE Obsolete(n INTEGER)"));
         query = prepared(QStringLiteral("SELECT COUNT(*) FROM Obsolete WHERE n = :n"));
         query.bindValue(QStringLiteral(":n"), 1);
         SqliteFile otherUser(manager->getDB().databaseName());
         QVERIFY(otherUser.exec(QStringLiteral("DROP TABLE Obsolete")));
+    } else {
+        if (!lost)
+            QVERIFY(insertSetting(uid, QStringLiteral("first")));
+        query = prepared(QStringLiteral(
+            "INSERT INTO UserSetting(UniqueID, UserName, Name, Value) VALUES (:uid, 'All', :name, '1')"));
+        query.bindValue(QStringLiteral(":uid"), uid);
+        query.bindValue(QStringLiteral(":name"), QStringLiteral("second"));
     }
     // The open connection keeps working on the file; a new one cannot reach it.
     QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+    if (lost)
+        manager->getDB().close();
     const LogMark mark(profile);
 
     QVERIFY(!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Probe")));
-    QVERIFY(!manager->getDB().isOpen());
+    QCOMPARE(manager->getDB().isOpen(), !lost);
     const QString log = mark.added();
-    QCOMPARE(log.count(kLost), 1);
-    QVERIFY2(log.contains(QStringLiteral("[ERROR] - [DatabaseConnection] Reconnecting failed: unable to open "
+    QCOMPARE(log.count(kLost), lost ? 1 : 0);
+    QCOMPARE(log.contains(QStringLiteral("[ERROR] - [DatabaseConnection] Reconnecting failed: unable to open "
                                          "database file")),
-             qPrintable(log));
+             lost);
     QVERIFY2(log.contains(QStringLiteral("[ERROR] - Probe: ") + reason), qPrintable(log));
     QCOMPARE(log.count(QStringLiteral("[ERROR] - Probe: ")), 1);
-    QVERIFY2(!log.contains(QStringLiteral("Parameter count mismatch")), qPrintable(log));
+    // A statement rebuilt on a connection that did not open would fail for its missing values instead.
+    if (!lost)
+        QVERIFY2(!log.contains(QStringLiteral("Parameter count mismatch")), qPrintable(log));
     QVERIFY(!log.contains(kReconnected));
     QVERIFY2(manager->lastFailureText().contains(reason), qPrintable(manager->lastFailureText()));
 

@@ -14,6 +14,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QtEndian>
 
 #include "DBObjectManager.h"
 #include "NativeAPI.h"
@@ -89,6 +90,8 @@ private slots:
     void cleanup();
     void boundValuesReadBackAsFromAServer_data();
     void boundValuesReadBackAsFromAServer();
+    void bytesCastToNvarcharAreReadAsUtf16_data();
+    void bytesCastToNvarcharAreReadAsUtf16();
     void identityValues();
     void explicitIdentityNeedsIdentityInsert_data();
     void explicitIdentityNeedsIdentityInsert();
@@ -224,6 +227,83 @@ void TestFakeTds::boundValuesReadBackAsFromAServer()
         QCOMPARE(value, read);
     QCOMPARE(select.record().field(0).name(), column);
     QCOMPARE(eventTexts(server, QStringLiteral("unreadable")), QStringList());
+}
+
+namespace
+{
+QByteArray utf16(const QString &text)
+{
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data());
+    return bytes;
+}
+} // namespace
+
+void TestFakeTds::bytesCastToNvarcharAreReadAsUtf16_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value"); // the expression stored, :v the bound bytes
+    QTest::addColumn<QVariant>("bound");
+    QTest::addColumn<QVariant>("read"); // invalid where only the store is checked
+    QTest::addColumn<QString>("code");  // the native error of a refused store
+
+    const QString whole = QStringLiteral("Łódź Ωmega ₽ Ğ ř \U0001F600");
+    QTest::newRow("CAST to nvarchar(max)") << "Name" << "CAST(:v AS nvarchar(max))" << QVariant(utf16(whole))
+                                           << QVariant(whole) << "";
+    QTest::newRow("CONVERT to nvarchar(max)") << "Name" << "CONVERT(nvarchar(max), :v)" << QVariant(utf16(whole))
+                                              << QVariant(whole) << "";
+    QTest::newRow("CAST to nvarchar(n) keeps n units") << "Name" << "CAST(:v AS nvarchar(3))"
+                                                       << QVariant(utf16(QStringLiteral("Łódź")))
+                                                       << QVariant(QStringLiteral("Łód"))
+                                                       << "";
+    QTest::newRow("empty bytes give an empty text") << "Name" << "CAST(:v AS nvarchar(max))" << QVariant(QByteArray(""))
+                                                    << QVariant(QStringLiteral("")) << "";
+    QTest::newRow("null bytes give NULL") << "Name" << "CAST(:v AS nvarchar(max))"
+                                          << QVariant(QMetaType::fromType<QByteArray>())
+                                          << QVariant(QMetaType::fromType<QString>()) << "";
+    QTest::newRow("ntext takes the cast text") << "Notes" << "CAST(:v AS nvarchar(max))" << QVariant(utf16(whole))
+                                               << QVariant(whole) << "";
+    // UniqueID is nvarchar(50): the server counts UTF-16 units, two for an emoji.
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("25 emoji fill nvarchar(50)") << "UniqueID" << "CAST(:v AS nvarchar(max))"
+                                                << QVariant(utf16(emoji.repeated(25))) << QVariant() << "";
+    QTest::newRow("26 emoji are too long for nvarchar(50)") << "UniqueID" << "CAST(:v AS nvarchar(max))"
+                                                            << QVariant(utf16(emoji.repeated(26))) << QVariant()
+                                                            << "8152";
+}
+
+// What the gateway sends for a text on SQL Server: its UTF-16LE bytes, cast to nvarchar in the statement.
+void TestFakeTds::bytesCastToNvarcharAreReadAsUtf16()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(QVariant, bound);
+    QFETCH(QVariant, read);
+    QFETCH(QString, code);
+    if (!haveFreeTds)
+        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+    TdsListener server({QStringLiteral("database:") + kDatabase});
+    QVERIFY2(server.isListening(), qPrintable(server.failure()));
+    QSqlDatabase db = connectTo(server, QStringLiteral("cast"));
+    QVERIFY(createSchema(db));
+    QSqlQuery insert = forwardQuery(db);
+    const QString statement =
+        column == QLatin1String("UniqueID")
+            ? QStringLiteral("INSERT INTO Partner (UniqueID) VALUES (%1)").arg(value)
+            : QStringLiteral("INSERT INTO Partner (UniqueID, %1) VALUES ('q', %2)").arg(column, value);
+    QVERIFY(insert.prepare(statement));
+    insert.bindValue(QStringLiteral(":v"), bound);
+    QCOMPARE(insert.exec(), code.isEmpty());
+    QCOMPARE(insert.lastError().nativeErrorCode(), code);
+    QCOMPARE(eventTexts(server, QStringLiteral("unreadable")), QStringList());
+    QCOMPARE(count(db, QStringLiteral("Partner")), code.isEmpty() ? 1 : 0);
+    if (!read.isValid())
+        return;
+    QSqlQuery select = forwardQuery(db);
+    QVERIFY(select.exec(QStringLiteral("SELECT %1 FROM Partner").arg(column)));
+    QVERIFY(select.next());
+    QCOMPARE(select.value(0).isNull(), read.isNull());
+    QCOMPARE(select.value(0).toString(), read.toString());
 }
 
 void TestFakeTds::identityValues()

@@ -9,6 +9,7 @@
 #include "LocalPort.h"
 #include "MountedTmpfs.h"
 #include "OptionsFixture.h"
+#include "ServerDatabase.h"
 #include "TdsListener.h"
 #include "WarningBox.h"
 #include "WindowTestMain.h"
@@ -83,6 +84,7 @@ private slots:
     void creationRefusedReadOnly();
     void storedPasswordKeptUnlessRetyped();
     void guideLinkOpensGuide();
+    void currencyOutsideTheCodePageIsRefusedWithItsCharacters();
 };
 
 void TestSqlServerOptions::init()
@@ -597,6 +599,41 @@ void TestSqlServerOptions::guideLinkOpensGuide()
     QCOMPARE(ScriptedSeams::openedUrls().size(), 1);
     QCOMPARE(QFileInfo(ScriptedSeams::openedUrls().first().toLocalFile()).fileName(),
              QStringLiteral("SQLServer_Configuration_EN.pdf"));
+}
+
+// SQL Server keeps currencies in a varchar column of the Windows-1252 code page: a currency with other characters would
+// be stored with '?' in their place, so it is refused before the store, with the characters named.
+void TestSqlServerOptions::currencyOutsideTheCodePageIsRefusedWithItsCharacters()
+{
+    const QString database = QStringLiteral("rymcurrency");
+    TdsListener server({QStringLiteral("database:") + database});
+    QVERIFY2(server.isListening(), qPrintable(server.failure()));
+    QVERIFY(ServerDatabase::create(server, database));
+    TestProfile profile;
+    ServerDatabase::configure(profile, server, database);
+    ManagerScope scope;
+    QVERIFY(DBObjectManager::current()->getDB().isOpen());
+    const int before = MainConnection::rowCount(QStringLiteral("Currency"));
+    OptionsForm form(nullptr, false);
+    form.show();
+    auto *currency = control<QComboBox>(form, "comboBoxCurrency");
+    currency->lineEdit()->selectAll();
+    QTest::keyClicks(currency->lineEdit(), QStringLiteral("RUB "));
+    currency->lineEdit()->insert(QStringLiteral("\u20BD \u0142"));
+    QTest::keyClick(currency->lineEdit(), Qt::Key_Return);
+
+    QCOMPARE(boxTexts(), QStringList{"The currency \"RUB \u20BD \u0142\" was not added: the database keeps currencies "
+                                     "in the Windows-1252 character set, which has no \u20BD \u0142. Please write "
+                                     "the currency without these characters."});
+    QCOMPARE(MainConnection::rowCount(QStringLiteral("Currency")), before);
+    QCOMPARE(currency->findText(QStringLiteral("RUB \u20BD \u0142")), -1);
+    QCOMPARE(currency->currentText(), QStringLiteral("RUB \u20BD \u0142"));
+    // Mended, it is added.
+    currency->lineEdit()->selectAll();
+    QTest::keyClicks(currency->lineEdit(), QStringLiteral("RUB"));
+    QTest::keyClick(currency->lineEdit(), Qt::Key_Return);
+    QCOMPARE(MainConnection::rowCount(QStringLiteral("Currency")), before + 1);
+    QCOMPARE(boxTexts().size(), 1);
 }
 
 RYM_WINDOW_TEST_MAIN(TestSqlServerOptions)

@@ -7,9 +7,11 @@
 # and logged as "unreadable"; so are SQLite forms a server refuses (LIMIT, AUTOINCREMENT, INSERT OR REPLACE, a "?"
 # or ":name" placeholder, IFNULL, ||), and an ntext column compared or sorted. Result sets go back with the types a
 # server sends for the declared column types; text compares as under the server's default collation (Latin1_General,
-# case-insensitive), and a bound text travels in its code page, as the driver sends it to such a server. A text
-# compared with a datetime column (bound, or a literal) is taken for the moment it names, as the server converts it,
-# so that datetimes compare and sort by value whatever form the text has.
+# case-insensitive), and a bound text travels in its code page, as the driver sends it to such a server. CAST and
+# CONVERT to nvarchar read binary values as UTF-16LE, and lengths count against nvarchar(n) in UTF-16 units (an emoji
+# two), as a server reads and counts them. A text compared with a datetime column (bound, or a literal) is taken for
+# the moment it names, as the server converts it, so that datetimes compare and sort by value whatever form the text
+# has.
 #
 # Locks as under the server's default READ COMMITTED without row versioning, but by the table: a read of a table that
 # another connection's open transaction has written waits for that transaction's end, up to the reader's SET
@@ -465,8 +467,75 @@ def identifier(t):
     return t.text
 
 
+def closing(toks, opening):
+    """The index of the parenthesis that closes the one at opening."""
+    depth = 0
+    for i in range(opening, len(toks)):
+        depth += (toks[i].text == '(') - (toks[i].text == ')')
+        if depth == 0:
+            return i
+    raise syntax(toks[-1].text)
+
+
+def top_level(toks, word):
+    """The index of the first token `word` outside parentheses, or None."""
+    depth = 0
+    for i, t in enumerate(toks):
+        depth += (t.text == '(') - (t.text == ')')
+        if depth == 0 and t.low == word:
+            return i
+    return None
+
+
+def fold_casts(toks):
+    """CAST(x AS nvarchar(n|max)) and CONVERT(nvarchar(n|max), x) as the stand-in's function nvarchar_value."""
+    out, i = [], 0
+    while i < len(toks):
+        t = toks[i]
+        if t.low in ('cast', 'convert') and i + 1 < len(toks) and toks[i + 1].text == '(':
+            end = closing(toks, i + 1)
+            inner = toks[i + 2:end]
+            split = top_level(inner, 'as' if t.low == 'cast' else ',')
+            if split is not None:
+                value, target = (inner[:split], inner[split + 1:]) if t.low == 'cast' else \
+                    (inner[split + 1:], inner[:split])
+                kind = type_of(''.join(x.text for x in target))
+                if kind and kind[0] in ('nvarchar', 'nchar') and value:
+                    out += [Token('word', 'nvarchar_value'), Token('op', '(')] + fold_casts(value) + \
+                        [Token('op', ','), Token('number', str(-1 if kind[1] is None else kind[1])), Token('op', ')')]
+                    i = end + 1
+                    continue
+        out.append(t)
+        i += 1
+    return out
+
+
+def nvarchar_value(value, size):
+    """A value converted to nvarchar(size) (size -1: max) as the server converts it: binary as UTF-16LE, and cut to
+    size UTF-16 units."""
+    if value is None:
+        return None
+    if isinstance(value, bytes):
+        text = value[:len(value) - len(value) % 2].decode('utf-16-le', 'replace')
+    else:
+        text = str(value)
+    if size < 0:
+        return text
+    return text.encode('utf-16-le', 'surrogatepass')[:2 * size].decode('utf-16-le', 'ignore')
+
+
+def utf16_units(value):
+    """The length of a text as the server counts it against nvarchar(n): in UTF-16 units, an emoji two."""
+    if value is None:
+        return None
+    if isinstance(value, bytes):
+        return len(value)
+    return len(str(value).encode('utf-16-le', 'surrogatepass')) // 2
+
+
 def sqlite_text(toks, substitute=None):
     """The tokens as SQLite reads them; TOP n becomes LIMIT n at the end of its SELECT."""
+    toks = fold_casts(toks)
     out, limits, depth = [], {}, 0
     i = 0
     while i < len(toks):
@@ -611,6 +680,8 @@ class Session:
             self.sql.close()
         self.sql = sqlite3.connect(self.store.path(database), isolation_level=None, check_same_thread=False)
         self.sql.create_collation('NOCASE_ALL', collate_nocase)
+        self.sql.create_function('nvarchar_value', 2, nvarchar_value, deterministic=True)
+        self.sql.create_function('utf16_units', 1, utf16_units, deterministic=True)
         self.sql.execute('PRAGMA foreign_keys=ON')
         self.set_lock_timeout(self.lock_timeout)
         self.database, self.types, self.identity_insert = database, {}, None
@@ -790,7 +861,7 @@ def create_table(session, toks):
         if kind[0] in ('nvarchar', 'varchar', 'nchar', 'char', 'ntext', 'text'):
             extra = ' COLLATE NOCASE_ALL'
             if kind[1] is not None and kind[0] not in ('ntext', 'text'):
-                extra += ' CONSTRAINT "length_%s" CHECK (length("%s") <= %d)' % (column, column, kind[1])
+                extra += ' CONSTRAINT "length_%s" CHECK (utf16_units("%s") <= %d)' % (column, column, kind[1])
         if kind[0] == 'datetime':
             extra = ' CONSTRAINT "date_%s" CHECK ("%s" IS NULL OR datetime("%s") IS NOT NULL)' % (column, column,
                                                                                                column)
@@ -1078,8 +1149,11 @@ def refuse_text_comparison(session, toks):
     for i, t in enumerate(toks):
         if t.low == 'by' and i and toks[i - 1].low in ('order', 'group'):
             sorting = True
-        elif t.low in ('where', 'having', 'from', ')'):
+        elif t.low in ('where', 'having', 'from'):
             sorting = assigning = False
+        elif t.text == ')':
+            # The end of a sub-select's ORDER BY; a parenthesis inside SET (a CAST) still assigns.
+            sorting = False
         elif t.low == 'set' and toks[0].low == 'update':
             assigning = True
         if t.kind not in ('word', 'bracket') or identifier(t).lower() not in texts or assigning:
