@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <clocale>
+
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateEdit>
@@ -49,8 +51,9 @@ const QString kLaterLine = QStringLiteral("123456789\t11-03-2024 16:00:00\t11-03
 
 // What the log's lines become at 37.50 an hour: the stored times are the log's, in UTC; the second is deleted.
 const QStringList kStoredConnections = {
-    QStringLiteral("RelaymoConnection: ID='1', Start=2024-03-04T09:00:00Z, Finish=2024-03-04T10:30:00Z, Notes='', "
-                   "IsDeleted=false, WindowsUser='john', Price=56.2500, Hash='45729678', Relaymo_ID='1'"),
+    QStringLiteral("RelaymoConnection: ID='1', Start=2024-03-04T09:00:00Z, Finish=2024-03-04T10:30:00Z, "
+                   "Notes='geprüft', IsDeleted=false, WindowsUser='john', Price=56.2500, Hash='45729678', "
+                   "Relaymo_ID='1'"),
     QStringLiteral("RelaymoConnection: ID='2', Start=2024-03-05T14:00:00Z, Finish=2024-03-05T14:20:30Z, Notes='', "
                    "IsDeleted=true, WindowsUser='mary', Price=12.8125, Hash='165776601', Relaymo_ID='1'"),
     QStringLiteral("RelaymoConnection: ID='3', Start=2024-03-06T23:30:00Z, Finish=2024-03-07T00:15:00Z, Notes='', "
@@ -262,6 +265,25 @@ QStringList tableTexts(const QTableWidget *table)
     return rows;
 }
 
+// Types a comment into the cell of the listed connection and ends it with Return, as a user does.
+void typeComment(OptionsTab *pane, int connectionId, const QString &text)
+{
+    QTableWidget *table = pane->form().tableWidget;
+    int found = -1;
+    for (int row = 0; row < table->rowCount() && found < 0; ++row) {
+        if (ConnectionRows::connectionId(*table, row) == connectionId)
+            found = row;
+    }
+    QVERIFY(found >= 0);
+    table->editItem(table->item(found, 7));
+    auto *editor = table->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->selectAll();
+    typeKeys(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(TreeRecords::column("RelaymoConnection", "Notes", connectionId).toString(), text);
+}
+
 void deleteConnectionOfUser(OptionsTab *pane, const QString &user)
 {
     QTableWidget *table = pane->form().tableWidget;
@@ -406,6 +428,14 @@ private:
 void TestDayOfWork::initTestCase()
 {
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Run under a locale with a decimal comma, the day must meet the C library's numbers of that locale too, which a
+    // machine without it generated never shows: the day then fails rather than pass unseen.
+    if (QLocale::system().decimalPoint() == QStringLiteral(",")) {
+        const QByteArray kept = std::setlocale(LC_NUMERIC, nullptr);
+        const bool generated = std::setlocale(LC_NUMERIC, "") != nullptr;
+        std::setlocale(LC_NUMERIC, kept.constData());
+        QVERIFY2(generated, "The C library lacks the locale the environment names; run scripts/install-deps.sh.");
+    }
 }
 
 void TestDayOfWork::runDay(const QString &kind, QStringList &day)
@@ -500,6 +530,13 @@ void TestDayOfWork::runDay(const QString &kind, QStringList &day)
     QTest::mouseClick(pane->form().pushButtonPrint, Qt::LeftButton);
     QCOMPARE(ScriptedSeams::openedUrls().size(), 1);
     day << TestProfile::readFile(ScriptedSeams::openedUrls().first().toLocalFile()).split(QLatin1Char('\n'));
+    // A comment typed in the list stores the comment and nothing else: the price, the start and the finish stay as
+    // stored, whatever reading them back would make of them.
+    STEP(typeComment(pane, 1, QStringLiteral("geprüft")));
+    // The prices computed again at the stored rate, as the user's locale shows it, and written back.
+    QTest::mouseClick(pane->form().pushButtonRecalculate, Qt::LeftButton);
+    day << QStringLiteral("rate: ") + pane->form().lineEditRate->text();
+    day << tableTexts(pane->form().tableWidget);
 
     // Favourites, and one of Anna's connections deleted.
     select(*window, nodeNamed(*window, QStringLiteral("Bob (987654321)")));
@@ -569,6 +606,8 @@ void TestDayOfWork::sameDayOnEachDatabase()
     // The file's day as the log and the rate make it; the server's as the file's.
     for (const QString &stored : kStoredConnections)
         QVERIFY2(dayOnTheFile.contains(stored), qPrintable(stored));
+    // The list shows the prices in the user's format.
+    QVERIFY(dayOnTheFile.filter(QLocale::system().toString(56.25, 'f', 2)).size() > 0);
     QVERIFY(dayOnTheFile.contains(QStringLiteral("Currency: ID='5', Value='GBP'")));
     QVERIFY(dayOnTheFile.filter(QStringLiteral("'CHF'")).isEmpty());
     if (kind != kSQLite) {
