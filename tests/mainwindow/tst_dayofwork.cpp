@@ -49,17 +49,18 @@ const QStringList kLogLines = {
 const QString kLaterLine = QStringLiteral("123456789\t11-03-2024 16:00:00\t11-03-2024 16:45:15\tjohn\tRemoteControl\t"
                                           "{0a6f1c3e-5555-4c2b-9d7e-0123456789ab}");
 
-// What the log's lines become at 37.50 an hour: the stored times are the log's, in UTC; the second is deleted.
+// What the log's lines become at 37.50 an hour, then repriced at 75.50: the stored times are the log's, in UTC; the
+// second is deleted.
 const QStringList kStoredConnections = {
     QStringLiteral("RelaymoConnection: ID='1', Start=2024-03-04T09:00:00Z, Finish=2024-03-04T10:30:00Z, "
-                   "Notes='geprüft', IsDeleted=false, WindowsUser='john', Price=56.2500, Hash='45729678', "
+                   "Notes='geprüft', IsDeleted=false, WindowsUser='john', Price=113.2500, Hash='45729678', "
                    "Relaymo_ID='1'"),
     QStringLiteral("RelaymoConnection: ID='2', Start=2024-03-05T14:00:00Z, Finish=2024-03-05T14:20:30Z, Notes='', "
-                   "IsDeleted=true, WindowsUser='mary', Price=12.8125, Hash='165776601', Relaymo_ID='1'"),
+                   "IsDeleted=true, WindowsUser='mary', Price=25.7958, Hash='165776601', Relaymo_ID='1'"),
     QStringLiteral("RelaymoConnection: ID='3', Start=2024-03-06T23:30:00Z, Finish=2024-03-07T00:15:00Z, Notes='', "
-                   "IsDeleted=false, WindowsUser='john', Price=28.1250, Hash='147987342', Relaymo_ID='2'"),
+                   "IsDeleted=false, WindowsUser='john', Price=56.6250, Hash='147987342', Relaymo_ID='2'"),
     QStringLiteral("RelaymoConnection: ID='4', Start=2024-03-08T08:00:00Z, Finish=2024-03-08T08:05:00Z, Notes='', "
-                   "IsDeleted=false, WindowsUser='john', Price=3.1250, Hash='223608462', Relaymo_ID='4'"),
+                   "IsDeleted=false, WindowsUser='john', Price=6.2917, Hash='223608462', Relaymo_ID='4'"),
 };
 
 const QString kNotes = QStringLiteral("Grüße an Jürgen, \"bitte\" nicht vor 9 Uhr anrufen");
@@ -530,13 +531,13 @@ void TestDayOfWork::runDay(const QString &kind, QStringList &day)
     QTest::mouseClick(pane->form().pushButtonPrint, Qt::LeftButton);
     QCOMPARE(ScriptedSeams::openedUrls().size(), 1);
     day << TestProfile::readFile(ScriptedSeams::openedUrls().first().toLocalFile()).split(QLatin1Char('\n'));
+    // The prices computed again at a rate typed as the user's locale writes it, and written back.
+    pane->form().lineEditRate->setText(QLocale::system().toString(75.5));
+    QTest::mouseClick(pane->form().pushButtonRecalculate, Qt::LeftButton);
+    day << tableTexts(pane->form().tableWidget);
     // A comment typed in the list stores the comment and nothing else: the price, the start and the finish stay as
     // stored, whatever reading them back would make of them.
     STEP(typeComment(pane, 1, QStringLiteral("geprüft")));
-    // The prices computed again at the stored rate, as the user's locale shows it, and written back.
-    QTest::mouseClick(pane->form().pushButtonRecalculate, Qt::LeftButton);
-    day << QStringLiteral("rate: ") + pane->form().lineEditRate->text();
-    day << tableTexts(pane->form().tableWidget);
 
     // Favourites, and one of Anna's connections deleted.
     select(*window, nodeNamed(*window, QStringLiteral("Bob (987654321)")));
@@ -607,7 +608,8 @@ void TestDayOfWork::sameDayOnEachDatabase()
     for (const QString &stored : kStoredConnections)
         QVERIFY2(dayOnTheFile.contains(stored), qPrintable(stored));
     // The list shows the prices in the user's format.
-    QVERIFY(dayOnTheFile.filter(QLocale::system().toString(56.25, 'f', 2)).size() > 0);
+    const QString repriced = QLatin1Char('|') + QLocale::system().toString(113.25, 'f', 2) + QLatin1Char('|');
+    QVERIFY2(!dayOnTheFile.filter(repriced).isEmpty(), qPrintable(repriced));
     QVERIFY(dayOnTheFile.contains(QStringLiteral("Currency: ID='5', Value='GBP'")));
     QVERIFY(dayOnTheFile.filter(QStringLiteral("'CHF'")).isEmpty());
     if (kind != kSQLite) {
