@@ -1,6 +1,7 @@
 #include "DBObjectManager.h"
 
 #include <algorithm>
+#include <clocale>
 
 #include <sqlite3.h>
 
@@ -1184,3 +1185,18 @@ void DBObjectManager::setLockWait(int milliseconds)
                              .arg(milliseconds)
                              .arg(set.lastError().text()));
 }
+
+namespace
+{
+// The ODBC driver turns a server's decimals into numbers, and numbers into a server's decimals, through the C library,
+// which follows its numeric locale: under a German one the price 113.2500 arrives as 113. QCoreApplication sets that
+// locale from the environment; it goes back to "C" at once. QLocale reads the user's formats from the environment,
+// not from the C library, so the windows still show 113,25.
+void keepNumbersInCNotation()
+{
+    std::setlocale(LC_NUMERIC, "C");
+}
+} // namespace
+
+// Run as each application object is made, the program's or a test's, once Qt has set the locale.
+Q_COREAPP_STARTUP_FUNCTION(keepNumbersInCNotation)

@@ -99,6 +99,36 @@ bool RelaymoConnection::markDeleted()
     return DBObjectManager::ExecQueryAndRetry(query, kTag);
 }
 
+bool RelaymoConnection::storeNotes()
+{
+    return storeColumns(QStringLiteral("UPDATE RelaymoConnection SET Notes=:notes WHERE ID=:id"),
+                        {{QStringLiteral(":notes"), Notes}});
+}
+
+bool RelaymoConnection::storePrice()
+{
+    return storeColumns(QStringLiteral("UPDATE RelaymoConnection SET Price=:price WHERE ID=:id"),
+                        {{QStringLiteral(":price"), Price}});
+}
+
+bool RelaymoConnection::storeFinishAndPrice()
+{
+    return storeColumns(QStringLiteral("UPDATE RelaymoConnection SET Finish=:finish, Price=:price WHERE ID=:id"),
+                        {{QStringLiteral(":finish"), SqlDateTime::bindValue(Finish)},
+                         {QStringLiteral(":price"), Price}});
+}
+
+bool RelaymoConnection::storeColumns(const QString &statement, const QVariantMap &values)
+{
+    // Prepared once for a transaction that stores many rows (a repricing, an import).
+    std::optional<QSqlQuery> ownQuery;
+    QSqlQuery &query = DBObjectManager::current()->preparedQuery(statement, ownQuery);
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        query.bindValue(value.key(), value.value());
+    query.bindValue(QStringLiteral(":id"), ID);
+    return DBObjectManager::ExecQueryAndRetry(query, kTag);
+}
+
 QString RelaymoConnection::getIntelliPartnerString() const
 {
     if (PartnerName.isEmpty())
@@ -129,7 +159,7 @@ bool RelaymoConnection::recalculatePrice()
         if (!succeeded)
             break;
         connection->Price = priceFor(connection->Start, connection->Finish, rate);
-        succeeded = connection->Store(false);
+        succeeded = connection->storePrice();
     }
     qDeleteAll(connections);
     return succeeded && transaction.commit();

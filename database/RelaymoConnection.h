@@ -21,6 +21,12 @@ public:
     // Delete with its outcome: false when the database refused it (the reason is the gateway's last failure). A
     // record never stored has nothing to mark.
     bool markDeleted();
+    // Each writes the columns it names of the stored row and nothing else, so that an edit of the comment, a repricing
+    // or a merge of the import never writes back a value it only read (another user's change meanwhile, or a value
+    // the reading altered). False when the database refused.
+    bool storeNotes();
+    bool storePrice();
+    bool storeFinishAndPrice();
 
     QString getIntelliPartnerString() const;
     // Reprices every stored connection, deleted ones included, with the standard rate, all in one
@@ -43,4 +49,7 @@ public:
     unsigned int Hash = 0;
     QString Address;
     QString PartnerName;
+
+private:
+    bool storeColumns(const QString &statement, const QVariantMap &values);
 };

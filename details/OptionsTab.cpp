@@ -1061,7 +1061,7 @@ OptionsTab::Recalculation OptionsTab::recalculatePrice()
                 failed = true;
             } else if (connection) {
                 connection->Price = RelaymoConnection::priceFor(connection->Start, connection->Finish, rate);
-                if (connection->Store(false) && transaction.succeeded())
+                if (connection->storePrice() && transaction.succeeded())
                     newPrices.insert(row, connection->Price);
                 else
                     failed = true;
@@ -1131,7 +1131,7 @@ void OptionsTab::tableItemChanged(QTableWidgetItem *item)
     const QString stored = connection ? connection->Notes : item->data(kStoredCommentRole).toString();
     if (connection) {
         connection->Notes = typed;
-        if (connection->Store(false)) {
+        if (connection->storeNotes()) {
             BlockSignals block(ui.tableWidget);
             item->setData(kStoredCommentRole, typed);
             return;

@@ -772,7 +772,7 @@ private:
             return;
         const QDateTime previousFinish = earlier->Finish;
         mergeAtRate(earlier.get(), &later, rate);
-        if (!earlier->Store(false)) {
+        if (!earlier->storeFinishAndPrice()) {
             failed = true;
             return;
         }

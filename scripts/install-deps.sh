@@ -13,6 +13,8 @@ packages=(
     xvfb x11-utils xdotool imagemagick libx11-dev fonts-dejavu-core desktop-file-utils ninja-build
     # Print, Goto, the manual, the invitation and the web links hand their target to xdg-open.
     xdg-utils
+    # The tests run the program under a German locale, whose C library part comes from here.
+    locales
 )
 
 missing=()
@@ -20,9 +22,10 @@ for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
     export DEBIAN_FRONTEND=noninteractive
     "${sudo_cmd[@]}" apt-get update
     "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
@@ -37,4 +40,13 @@ if ! odbcinst -q -d -n FreeTDS >/dev/null 2>&1; then
         odbcinst -i -d -f "$tmp" >/dev/null
         rm -f "$tmp"
     fi
+fi
+
+# The German C locale, for the tests that run as a German user would: without it the C library keeps its "C" numbers
+# and a fault that only a decimal comma shows would pass unseen.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    "${sudo_cmd[@]}" sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen ||
+        echo 'de_DE.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    "${sudo_cmd[@]}" locale-gen
 fi

@@ -57,6 +57,7 @@ private slots:
     void deleteOfANewRecordRunsNoStatement();
     void recalculatePriceRepricesDeletedConnectionsToo();
     void recalculatePriceWithUnreadableRate();
+    void recalculatePriceWritesThePriceOnly();
     void recalculatePriceStopsAtTheFirstFailure_data();
     void recalculatePriceStopsAtTheFirstFailure();
     void intelliPartnerString_data();
@@ -320,6 +321,24 @@ void TestRelaymoConnection::recalculatePriceWithUnreadableRate()
                                  1u, false, QStringLiteral("alice"), 45.0);
     RelaymoConnection::recalculatePrice();
     QCOMPARE(rowOf(id).value("Price").toDouble(), 0.0);
+}
+
+// A comment another user typed while the prices were read must stand: the repricing names no other column (SQLite runs
+// an UPDATE OF trigger whenever a statement sets one of its columns, changed or not).
+void TestRelaymoConnection::recalculatePriceWritesThePriceOnly()
+{
+    RecordDatabase db;
+    AppSettings::setStandardRate(QStringLiteral("75.5"));
+    const int address = db.address(db.partner(QStringLiteral("Anna")), QStringLiteral("123"));
+    const int id = db.connection(address, QStringLiteral("2011-12-01T10:00:00"), QStringLiteral("2011-12-01T11:30:00"),
+                                 1u, false, QStringLiteral("alice"), 45.0);
+    QCOMPARE(db.exec(QStringLiteral("CREATE TABLE writes (id INTEGER)")), 0);
+    QCOMPARE(db.exec(QStringLiteral("CREATE TRIGGER othersWritten AFTER UPDATE OF Notes, Start, Finish, IsDeleted ON "
+                                    "RelaymoConnection BEGIN INSERT INTO writes VALUES (NEW.ID); END")),
+             0);
+    QVERIFY(RelaymoConnection::recalculatePrice());
+    QCOMPARE(rowOf(id).value("Price").toDouble(), 113.25);
+    QCOMPARE(db.count(QStringLiteral("writes")), 0);
 }
 
 void TestRelaymoConnection::recalculatePriceStopsAtTheFirstFailure_data()

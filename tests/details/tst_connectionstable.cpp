@@ -107,6 +107,8 @@ private slots:
     void comment_notStored_cellShowsStoredText_data();
     void comment_notStored_cellShowsStoredText();
     void sortAndRecalculate_neverTouchComments();
+    void commentAndRecalculate_writeTheirColumnOnly_data();
+    void commentAndRecalculate_writeTheirColumnOnly();
 
     void calendarShortcuts();
 };
@@ -813,6 +815,42 @@ void TestConnectionsTable::sortAndRecalculate_neverTouchComments()
     for (const QString &row : fixture.tableDump())
         kinds << row.section(QStringLiteral(" | "), 0, 0);
     QCOMPARE(kinds.join(QString()), QStringLiteral("813813813"));
+}
+
+void TestConnectionsTable::commentAndRecalculate_writeTheirColumnOnly_data()
+{
+    QTest::addColumn<bool>("recalculate");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("comment typed") << false << "Notes";
+    QTest::newRow("prices recalculated") << true << "Price";
+}
+
+// A value read back and written again is another user's change undone, or a stored value cut by a reading that lost
+// part of it: each edit names its own column only. SQLite runs an UPDATE OF trigger whenever a statement sets one of
+// the columns, changed or not.
+void TestConnectionsTable::commentAndRecalculate_writeTheirColumnOnly()
+{
+    QFETCH(bool, recalculate);
+    QFETCH(QString, written);
+    MarchFixture fixture;
+    MainConnection::run(QStringLiteral("CREATE TABLE writes (id INTEGER)"));
+    QStringList others = {QStringLiteral("Notes"), QStringLiteral("Price"), QStringLiteral("Start"),
+                          QStringLiteral("Finish"), QStringLiteral("IsDeleted")};
+    others.removeOne(written);
+    MainConnection::run(QStringLiteral("CREATE TRIGGER othersWritten AFTER UPDATE OF %1 ON RelaymoConnection BEGIN "
+                                       "INSERT INTO writes VALUES (NEW.ID); END")
+                            .arg(others.join(QStringLiteral(", "))));
+    OptionsTab &pane = fixture.show();
+    if (recalculate) {
+        pane.form().lineEditRate->setText(QStringLiteral("30"));
+        pane.pushButtonRecalculate_Click();
+        for (int id : fixture.ids)
+            QCOMPARE(PaneFixture::connectionColumn(id, "Price").toDouble(), 45.0);
+    } else {
+        fixture.commentOf(0)->setText(QStringLiteral("checked"));
+        QCOMPARE(PaneFixture::connectionColumn(fixture.ids[0], "Notes").toString(), QStringLiteral("checked"));
+    }
+    QCOMPARE(MainConnection::scalar(QStringLiteral("SELECT count(*) FROM writes")).toInt(), 0);
 }
 
 void TestConnectionsTable::calendarShortcuts()

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <clocale>
+
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateEdit>
@@ -61,15 +63,17 @@ const QStringList kLaterLines = {
                    "{0a6f1c3e-8888-4c2b-9d7e-0123456789ab}"),
 };
 
-// What the log's lines become at 37.50 an hour: the stored times are the log's, in UTC; the second is deleted; the
-// fourth is extended by the later session merged into it (its duration added), which is kept as deleted.
+// What the log's lines become at 37.50 an hour, then repriced at 75.50: the stored times are the log's, in UTC; the
+// second is deleted; the fourth is extended by the later session merged into it (its duration added), which is kept
+// as deleted.
 const QStringList kStoredConnections = {
-    QStringLiteral("RelaymoConnection: ID='1', Start=2024-03-04T09:00:00Z, Finish=2024-03-04T10:30:00Z, Notes='', "
-                   "IsDeleted=false, WindowsUser='john', Price=56.2500, Hash='45729678', Relaymo_ID='1'"),
+    QStringLiteral("RelaymoConnection: ID='1', Start=2024-03-04T09:00:00Z, Finish=2024-03-04T10:30:00Z, "
+                   "Notes='geprüft', IsDeleted=false, WindowsUser='john', Price=113.2500, Hash='45729678', "
+                   "Relaymo_ID='1'"),
     QStringLiteral("RelaymoConnection: ID='2', Start=2024-03-05T14:00:00Z, Finish=2024-03-05T14:20:30Z, Notes='', "
-                   "IsDeleted=true, WindowsUser='mary', Price=12.8125, Hash='165776601', Relaymo_ID='1'"),
+                   "IsDeleted=true, WindowsUser='mary', Price=25.7958, Hash='165776601', Relaymo_ID='1'"),
     QStringLiteral("RelaymoConnection: ID='3', Start=2024-03-06T23:30:00Z, Finish=2024-03-07T00:15:00Z, Notes='', "
-                   "IsDeleted=false, WindowsUser='john', Price=28.1250, Hash='147987342', Relaymo_ID='2'"),
+                   "IsDeleted=false, WindowsUser='john', Price=56.6250, Hash='147987342', Relaymo_ID='2'"),
     QStringLiteral("RelaymoConnection: ID='4', Start=2024-03-08T08:00:00Z, Finish=2024-03-08T08:15:00Z, Notes='', "
                    "IsDeleted=false, WindowsUser='john', Price=9.3750, Hash='223608462', Relaymo_ID='4'"),
     QStringLiteral("RelaymoConnection: ID='8', Start=2024-03-08T08:10:00Z, Finish=2024-03-08T08:20:00Z, Notes='', "
@@ -279,6 +283,25 @@ QStringList tableTexts(const QTableWidget *table)
     return rows;
 }
 
+// Types a comment into the cell of the listed connection and ends it with Return, as a user does.
+void typeComment(OptionsTab *pane, int connectionId, const QString &text)
+{
+    QTableWidget *table = pane->form().tableWidget;
+    int found = -1;
+    for (int row = 0; row < table->rowCount() && found < 0; ++row) {
+        if (ConnectionRows::connectionId(*table, row) == connectionId)
+            found = row;
+    }
+    QVERIFY(found >= 0);
+    table->editItem(table->item(found, 7));
+    auto *editor = table->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->selectAll();
+    typeKeys(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(TreeRecords::column("RelaymoConnection", "Notes", connectionId).toString(), text);
+}
+
 void deleteConnectionOfUser(OptionsTab *pane, const QString &user)
 {
     QTableWidget *table = pane->form().tableWidget;
@@ -423,6 +446,14 @@ private:
 void TestDayOfWork::initTestCase()
 {
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Run under a locale with a decimal comma, the day must meet the C library's numbers of that locale too, which a
+    // machine without it generated never shows: the day then fails rather than pass unseen.
+    if (QLocale::system().decimalPoint() == QStringLiteral(",")) {
+        const QByteArray kept = std::setlocale(LC_NUMERIC, nullptr);
+        const bool generated = std::setlocale(LC_NUMERIC, "") != nullptr;
+        std::setlocale(LC_NUMERIC, kept.constData());
+        QVERIFY2(generated, "The C library lacks the locale the environment names; run scripts/install-deps.sh.");
+    }
 }
 
 void TestDayOfWork::runDay(const QString &kind, QStringList &day)
@@ -521,6 +552,13 @@ void TestDayOfWork::runDay(const QString &kind, QStringList &day)
     QTest::mouseClick(pane->form().pushButtonPrint, Qt::LeftButton);
     QCOMPARE(ScriptedSeams::openedUrls().size(), 1);
     day << TestProfile::readFile(ScriptedSeams::openedUrls().first().toLocalFile()).split(QLatin1Char('\n'));
+    // The prices computed again at a rate typed as the user's locale writes it, and written back.
+    pane->form().lineEditRate->setText(QLocale::system().toString(75.5));
+    QTest::mouseClick(pane->form().pushButtonRecalculate, Qt::LeftButton);
+    day << tableTexts(pane->form().tableWidget);
+    // A comment typed in the list stores the comment and nothing else: the price, the start and the finish stay as
+    // stored, whatever reading them back would make of them.
+    STEP(typeComment(pane, 1, QStringLiteral("geprüft")));
 
     // Favourites, and one of Anna's connections deleted.
     select(*window, nodeNamed(*window, QStringLiteral("Bob (987654321)")));
@@ -590,6 +628,9 @@ void TestDayOfWork::sameDayOnEachDatabase()
     // The file's day as the log and the rate make it; the server's as the file's.
     for (const QString &stored : kStoredConnections)
         QVERIFY2(dayOnTheFile.contains(stored), qPrintable(stored));
+    // The list shows the prices in the user's format.
+    const QString repriced = QLatin1Char('|') + QLocale::system().toString(113.25, 'f', 2) + QLatin1Char('|');
+    QVERIFY2(!dayOnTheFile.filter(repriced).isEmpty(), qPrintable(repriced));
     QVERIFY(dayOnTheFile.contains(QStringLiteral("Currency: ID='5', Value='GBP'")));
     QVERIFY(dayOnTheFile.filter(QStringLiteral("'CHF'")).isEmpty());
     if (kind != kSQLite) {
