@@ -280,6 +280,8 @@ private:
         bool gone = false;
         // What the user is told when the write was refused; empty for a silent refusal.
         QString refusal;
+        // What the log says of the refusal, in English: the database's own words, or what another user did.
+        QString cause;
     };
     static bool isMoveTarget(QTreeWidgetItem *target);
     static TreeWrite checkMoveTargetRow(QTreeWidgetItem *target, const QList<QTreeWidgetItem *> &moved);

@@ -196,6 +196,13 @@ void TestRYManagerLock::paneFilledUnderTheLock_unreadFieldsNeitherShownNorWritte
     clickNode(tree, anna);
     QTRY_COMPARE_WITH_TIMEOUT(pane->shownItem(), anna, 30000);
     QCOMPARE(waitsInLog(fixture.profile), 1);
+    // The statements the selection did not run after the refusal are one line of the log, which names the first.
+    const QStringList skipped = TestProfile::readFile(fixture.profile.logFile())
+                                    .split(QLatin1Char('\n'))
+                                    .filter(QStringLiteral("another user's lock refused this action already"));
+    QCOMPARE(skipped.size(), 1);
+    QVERIFY2(skipped.first().contains(QStringLiteral("not run, nor any later statement of this action")),
+             qPrintable(skipped.first()));
     QCOMPARE(boxTexts(), QStringList{QStringLiteral("The selection could not be read completely: the database is in "
                                                     "use by another user; try again. What could not be read is marked "
                                                     "as such and is not saved.")});
