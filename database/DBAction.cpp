@@ -20,6 +20,18 @@ bool DBAction::waitsOnLocks()
     return !DBObjectManager::actionGivesUpOnLocks();
 }
 
+DBSeparateAction::DBSeparateAction(DBAction::LockWait wait)
+    : outer(DBObjectManager::suspendAction())
+{
+    DBObjectManager::beginAction(wait == DBAction::WaitOnce);
+}
+
+DBSeparateAction::~DBSeparateAction()
+{
+    DBObjectManager::endAction();
+    DBObjectManager::resumeAction(outer);
+}
+
 DBActionPause *DBActionPause::innermost = nullptr;
 
 DBActionPause::DBActionPause(const QObject *loopWindow)

@@ -35,6 +35,21 @@ public:
     static bool waitsOnLocks();
 };
 
+// An action of its own beside the action under way, which neither lends it a lock it met nor takes one from it: what a
+// dialog's OK asked for, done once the dialog has closed (the OK is an action of its own), or work that is worth no
+// wait (a window's geometry, a menu rebuilt after a change it knows) as a timer's turn.
+class DBSeparateAction
+{
+public:
+    explicit DBSeparateAction(DBAction::LockWait wait = DBAction::WaitOnce);
+    ~DBSeparateAction();
+    DBSeparateAction(const DBSeparateAction &) = delete;
+    DBSeparateAction &operator=(const DBSeparateAction &) = delete;
+
+private:
+    DBObjectManager::SuspendedAction outer;
+};
+
 // Held while a loop of the user's own runs inside an action (a modal dialog, a message box, a chooser, a drag): what
 // the user does there is an action of its own, and the action that opened the loop waits outside it. The opening of
 // the loop's window (its first showing, which reads what it shows) still belongs to the action that opened it, so

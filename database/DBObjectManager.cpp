@@ -28,6 +28,7 @@ bool DBObjectManager::initialized = false;
 bool DBObjectManager::startRefused = false;
 int DBObjectManager::actionLevels = 0;
 QSqlError DBObjectManager::actionLock;
+bool DBObjectManager::actionSkipLogged = false;
 bool DBObjectManager::actionWaits = true;
 DBObjectManager::UnguardedStatementWatch DBObjectManager::unguardedWatch = nullptr;
 
@@ -1082,6 +1083,7 @@ void DBObjectManager::beginAction(bool waitOnLocks)
     if (actionLevels++ > 0)
         return;
     actionLock = QSqlError();
+    actionSkipLogged = false;
     actionWaits = waitOnLocks;
     if (!waitOnLocks)
         applyActionLockWait();
@@ -1094,6 +1096,7 @@ void DBObjectManager::endAction()
     const bool gaveUp = !actionWaits;
     actionWaits = true;
     actionLock = QSqlError();
+    actionSkipLogged = false;
     if (gaveUp)
         applyActionLockWait();
 }
@@ -1110,10 +1113,11 @@ bool DBObjectManager::actionGivesUpOnLocks()
 
 DBObjectManager::SuspendedAction DBObjectManager::suspendAction()
 {
-    const SuspendedAction outer{actionLevels, actionLock, actionWaits};
+    const SuspendedAction outer{actionLevels, actionLock, actionWaits, actionSkipLogged};
     actionLevels = 0;
     actionLock = QSqlError();
     actionWaits = true;
+    actionSkipLogged = false;
     if (!outer.waits)
         applyActionLockWait();
     return outer;
@@ -1124,6 +1128,7 @@ void DBObjectManager::resumeAction(const SuspendedAction &action)
     actionLevels = action.levels;
     actionLock = action.lock;
     actionWaits = action.waits;
+    actionSkipLogged = action.skipLogged;
     if (!actionWaits)
         applyActionLockWait();
 }
@@ -1162,7 +1167,11 @@ bool DBObjectManager::refusedByActionLock(const QString &what)
 {
     if (actionLevels == 0 || !actionLock.isValid())
         return false;
-    Logging::LogWarn(what + QStringLiteral(": not run, another user's lock refused this action already"));
+    if (!actionSkipLogged) {
+        Logging::LogWarn(what + QStringLiteral(": not run, nor any later statement of this action: another user's "
+                                               "lock refused this action already"));
+        actionSkipLogged = true;
+    }
     lastFailure = actionLock;
     ++failures;
     return true;

@@ -141,6 +141,7 @@ public:
         int levels = 0;
         QSqlError lock;
         bool waits = true;
+        bool skipLogged = false;
     };
     static SuspendedAction suspendAction();
     static void resumeAction(const SuspendedAction &action);
@@ -363,9 +364,12 @@ private:
     static int actionLevels;
     // The failure of the statement that another user's lock refused in the action under way; invalid while none was.
     static QSqlError actionLock;
+    // The log has named the first statement that the action's lock kept from running; the others go unnamed.
+    static bool actionSkipLogged;
     static bool actionWaits;
     static UnguardedStatementWatch unguardedWatch;
-    // Fails a statement of an action that another user's lock has already refused, without running it.
+    // Fails a statement of an action that another user's lock has already refused, without running it; the log names
+    // the first such statement of the action.
     bool refusedByActionLock(const QString &what);
     // Tells the watch of a statement run outside any action.
     static void noteStatement(const QString &statement);

@@ -5,6 +5,7 @@
 #include <QUuid>
 #include <QWidget>
 
+#include "DBAction.h"
 #include "DBObjectManager.h"
 #include "DBTransaction.h"
 #include "Logging.h"
@@ -26,6 +27,7 @@ QString prefixOf(const QWidget *widget)
 }
 
 const QString kTag = QStringLiteral("FormHelper");
+const char *const kUnreadProperty = "rymGeometryUnread";
 
 } // namespace
 
@@ -102,10 +104,20 @@ void FormHelper::restoreState(QWidget *widget)
 {
     if (!widget)
         return;
+    const DBSeparateAction turn(DBAction::GiveUp);
     const QString user = NativeAPI::getEnvironmentUserName();
     const QString prefix = prefixOf(widget);
+    widget->setProperty(kUnreadProperty, false);
+    const auto stored = [&](const QString &key) {
+        bool read = false;
+        const QVariant value = readUserSetting(prefix + key, user, &read);
+        // A geometry that could not be read is not stored over the stored one when the window closes.
+        if (!read)
+            widget->setProperty(kUnreadProperty, true);
+        return value;
+    };
 
-    const QVariant maximized = getUserSetting(prefix + kMaximized, user);
+    const QVariant maximized = stored(kMaximized);
     if (isAbsent(maximized))
         return;
     if (maximized.toBool()) {
@@ -113,22 +125,23 @@ void FormHelper::restoreState(QWidget *widget)
         return;
     }
 
-    const QVariant height = getUserSetting(prefix + kHeight, user);
-    const QVariant width = getUserSetting(prefix + kWidth, user);
+    const QVariant height = stored(kHeight);
+    const QVariant width = stored(kWidth);
     if (isAbsent(height) || isAbsent(width))
         return;
     widget->resize(width.toInt(), height.toInt());
     // A stored position of 0 is a position: only the size decides whether the geometry was stored.
-    const int top = getUserSetting(prefix + kTop, user).toInt();
-    const int left = getUserSetting(prefix + kLeft, user).toInt();
+    const int top = stored(kTop).toInt();
+    const int left = stored(kLeft).toInt();
     widget->move(left, top);
 }
 
 void FormHelper::storeState(QWidget *widget)
 {
-    DBTransaction transaction;
-    if (!widget)
+    if (!widget || widget->property(kUnreadProperty).toBool())
         return;
+    const DBSeparateAction turn(DBAction::GiveUp);
+    DBTransaction transaction;
     const QString user = NativeAPI::getEnvironmentUserName();
     const QString prefix = prefixOf(widget);
 

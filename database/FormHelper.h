@@ -23,6 +23,8 @@ public:
     // Whether a value read by getUserSetting counts as absent (no row, a failure or the text "0").
     static bool isAbsent(const QVariant &value);
 
+    // A window's geometry is worth no wait: both give up at once on another user's lock, as a timer's turn does, and
+    // leave the action under way as they found it. A geometry that could not be read is not stored when it closes.
     static void restoreState(QWidget *widget);
     static void storeState(QWidget *widget);
 };

@@ -252,7 +252,14 @@ void OptionsPartner::idCommitted()
 {
     if (readOnlyMode || Seams::isUserAsked() || (idChecked && checkedId == getRYID()))
         return;
-    checkTypedId();
+    if (checkTypedId() != IdCheck::Unread)
+        return;
+    // The user asked for the check: a look-up that failed is told, not taken for a free ID.
+    QMessageBox box(QMessageBox::Warning, AppSettings::getApplicationTitle(true),
+                    tr("The Partner ID %1 could not be checked: %2.")
+                        .arg(getRYID(), DBObjectManager::current()->lastFailureReason()),
+                    QMessageBox::Ok, this);
+    Seams::execMessageBox(box);
 }
 
 OptionsPartner::IdCheck OptionsPartner::checkId()

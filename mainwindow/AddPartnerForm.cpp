@@ -16,7 +16,6 @@ AddPartnerForm::AddPartnerForm(QWidget *parent, int groupId)
     RYWaitCursor waitCursor;
     ui.setupUi(this);
     this->groupId = groupId;
-    partner = nullptr;
     wasShown = false;
     initialize();
 }
@@ -28,7 +27,7 @@ AddPartnerForm::~AddPartnerForm()
 
 Partner *AddPartnerForm::getPartner()
 {
-    return partner;
+    return partner.release();
 }
 
 void AddPartnerForm::initialize()
@@ -80,8 +79,7 @@ bool AddPartnerForm::CheckForm()
 
 void AddPartnerForm::Store()
 {
-    delete partner;
-    partner = new Partner();
+    partner = std::make_unique<Partner>();
     const QString alias = ui.lineEditAlias->text().trimmed();
     partner->Name = alias.isEmpty() ? tr("New partner") : alias;
     partner->IsDeleted = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QDialog>
 
 #include "ui_AddPartnerForm.h"
@@ -16,7 +18,8 @@ public:
     AddPartnerForm(QWidget *parent, int groupId);
     ~AddPartnerForm() override;
 
-    // The partner built on OK, or null; the caller owns it.
+    // The partner built by the last OK, or null; the caller owns it. The fields keep what was typed, so that the dialog
+    // can be shown again with it.
     Partner *getPartner();
 
     bool CheckForm();
@@ -40,6 +43,6 @@ private:
 
     Ui_AddPartnerFormClass ui;
     int groupId = -1;
-    Partner *partner = nullptr;
+    std::unique_ptr<Partner> partner;
     bool wasShown = false;
 };

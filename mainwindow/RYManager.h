@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QHashFunctions>
 #include <QList>
@@ -170,8 +171,11 @@ private:
 
     // Area "launch": the two ways a new partner's Relaymo ID is settled (the partner shown with that ID
     // takes the entry; otherwise a hidden row with it is revived or the entered partner stored, taking it over).
-    void adoptShownPartner(Partner *shown, const Partner &entered);
-    void storeEnteredPartner(Partner *entered, QTreeWidgetItem *replacedNode = nullptr);
+    // Each is false when the database refused the entry (the user was told), which the dialog then offers again; true
+    // once it is stored, adopted or found taken.
+    bool settleNewPartner(std::unique_ptr<Partner> entered);
+    bool adoptShownPartner(Partner *shown, const Partner &entered);
+    bool storeEnteredPartner(Partner *entered, QTreeWidgetItem *replacedNode = nullptr);
     // Whether the group and every group above it are live, so that the tree shows the group's partners
     // below it; true for no group.
     static bool isGroupChainLive(int groupId);
@@ -280,6 +284,8 @@ private:
         bool gone = false;
         // What the user is told when the write was refused; empty for a silent refusal.
         QString refusal;
+        // What the log says of the refusal, in English: the database's own words, or what another user did.
+        QString cause;
     };
     static bool isMoveTarget(QTreeWidgetItem *target);
     static TreeWrite checkMoveTargetRow(QTreeWidgetItem *target, const QList<QTreeWidgetItem *> &moved);

@@ -46,16 +46,19 @@ void RYManager::addPartner()
             groupId = group->ID;
     }
 
-    std::unique_ptr<Partner> entered;
-    {
-        AddPartnerForm dialog(this, groupId);
-        if (Seams::execDialog(dialog) != QDialog::Accepted)
+    AddPartnerForm dialog(this, groupId);
+    // A partner that could not be stored opens the dialog again with what was typed. Its OK is an action of its own,
+    // and so is the store that follows it: an OK once the lock has gone stores the entry instead of being refused for
+    // the lock an earlier OK met.
+    while (Seams::execDialog(dialog) == QDialog::Accepted) {
+        const DBSeparateAction afterOk;
+        if (settleNewPartner(std::unique_ptr<Partner>(dialog.getPartner())))
             return;
-        entered.reset(dialog.getPartner());
     }
-    if (!entered)
-        return;
+}
 
+bool RYManager::settleNewPartner(std::unique_ptr<Partner> entered)
+{
     if (TreeHelper::containsPartnerAddress(ui.tree, entered.get())) {
         Partner *shown = TreeHelper::getPartnerByAddressFromTree(ui.tree, addressOf(*entered));
         // The tree may be older than the row: decide on the row as it is now. A partner deleted meanwhile
@@ -64,22 +67,19 @@ void RYManager::addPartner()
         if (shown && reloadPartner(shown)) {
             // A partner below a deleted group is shown below the root only so that it is not lost; it is
             // revived into the chosen group as a hidden one is, and its node makes way for the new one.
-            if (!isGroupChainLive(shown->PartnerGroup_ID)) {
-                storeEnteredPartner(entered.release(), partnerNode(shown));
-                return;
-            }
-            adoptShownPartner(shown, *entered);
-            return;
+            if (!isGroupChainLive(shown->PartnerGroup_ID))
+                return storeEnteredPartner(entered.release(), partnerNode(shown));
+            return adoptShownPartner(shown, *entered);
         }
         // A look-up that failed is no "deleted meanwhile".
         if (!reads.allRead()) {
             reportStoreFailure();
-            return;
+            return false;
         }
         if (!mayDecideAfter(refreshTree()))
-            return;
+            return false;
     }
-    storeEnteredPartner(entered.release());
+    return storeEnteredPartner(entered.release());
 }
 
 bool RYManager::mayDecideAfter(Refresh refresh)
@@ -114,14 +114,16 @@ QTreeWidgetItem *RYManager::partnerNode(const Partner *partner) const
     return nullptr;
 }
 
-void RYManager::adoptShownPartner(Partner *shown, const Partner &entered)
+bool RYManager::adoptShownPartner(Partner *shown, const Partner &entered)
 {
     if (shown->isUnknown()) {
         RYWaitCursor waitCursor;
         shown->Name = entered.Name;
         shown->PartnerGroup_ID = entered.PartnerGroup_ID;
-        if (!shown->Store(true))
+        if (!shown->Store(true)) {
             reportStoreFailure();
+            return false;
+        }
     } else {
         showInformation(this, QMessageBox::Information, tr("There is already a partner with this id"));
     }
@@ -130,9 +132,10 @@ void RYManager::adoptShownPartner(Partner *shown, const Partner &entered)
     TreeHelper::unselectAll(ui.tree);
     TreeHelper::setFocusOnObject(ui.tree, static_cast<DBObjectBase *>(shown));
     treeSelectionChanged();
+    return true;
 }
 
-void RYManager::storeEnteredPartner(Partner *enteredPartner, QTreeWidgetItem *replacedNode)
+bool RYManager::storeEnteredPartner(Partner *enteredPartner, QTreeWidgetItem *replacedNode)
 {
     RYWaitCursor waitCursor;
     std::unique_ptr<Partner> entered(enteredPartner);
@@ -148,27 +151,25 @@ void RYManager::storeEnteredPartner(Partner *enteredPartner, QTreeWidgetItem *re
     // A look-up that failed is no "no partner has this ID".
     if (!reads.allRead()) {
         reportStoreFailure();
-        return;
+        return false;
     }
     if (liveHolder) {
         // Another user has stored a partner with this ID since the tree was built. It is not taken over:
         // the tree is brought up to date and decides as it does for a partner it shows.
         const Refresh refresh = refreshTree();
         if (!mayDecideAfter(refresh))
-            return;
+            return false;
         const bool refreshed = refresh == Refresh::Rebuilt;
-        if (Partner *shown = TreeHelper::getPartnerByAddressFromTree(ui.tree, address)) {
-            adoptShownPartner(shown, *entered);
-        } else {
-            showInformation(this, QMessageBox::Information, tr("There is already a partner with this id"));
-            // A tree that could not be refreshed has no node for the partner: the pane keeps what it shows.
-            if (refreshed) {
-                TreeHelper::unselectAll(ui.tree);
-                TreeHelper::setFocusOnObject(ui.tree, hidden->ID);
-                treeSelectionChanged();
-            }
+        if (Partner *shown = TreeHelper::getPartnerByAddressFromTree(ui.tree, address))
+            return adoptShownPartner(shown, *entered);
+        showInformation(this, QMessageBox::Information, tr("There is already a partner with this id"));
+        // A tree that could not be refreshed has no node for the partner: the pane keeps what it shows.
+        if (refreshed) {
+            TreeHelper::unselectAll(ui.tree);
+            TreeHelper::setFocusOnObject(ui.tree, hidden->ID);
+            treeSelectionChanged();
         }
-        return;
+        return true;
     }
     if (hidden) {
         hidden->IsDeleted = false;
@@ -181,13 +182,14 @@ void RYManager::storeEnteredPartner(Partner *enteredPartner, QTreeWidgetItem *re
     }
     bool read = true;
     if (!SimpleLockingHelper::storePartner(entered.get(), nullptr, &read)) {
+        // Read, the user was asked and chose not to store it.
         if (!read)
             reportStoreFailure();
-        return;
+        return read;
     }
     if (!entered->Store(false)) {
         reportStoreFailure();
-        return;
+        return false;
     }
     // The detail pane lets go of the node before it goes; the node stays while the pane holds edits of it that met
     // another user's lock, until the next refresh.
@@ -197,6 +199,7 @@ void RYManager::storeEnteredPartner(Partner *enteredPartner, QTreeWidgetItem *re
         delete replacedNode;
     }
     addPartnerToTree(entered.release());
+    return true;
 }
 
 void RYManager::reportStoreFailure()

@@ -58,34 +58,59 @@ QString notStoredText()
     return RYManager::tr("The change could not be stored: %1.").arg(DBObjectManager::current()->lastFailureReason());
 }
 
+// The same for the log, in the database's own words whatever the user's language.
+QString databaseWords()
+{
+    const QString words = DBObjectManager::current()->lastFailureText();
+    return words.isEmpty() ? QStringLiteral("the database gave no reason") : words;
+}
+
+const QString kDeletedMeanwhile = QStringLiteral("the row was deleted by another user");
+
 QString deletedText(DBObjectBase *record)
 {
     return qobject_cast<Partner *>(record) ? RYManager::tr("This partner has been deleted by another user.")
                                            : RYManager::tr("This partner group has been deleted by another user.");
 }
 
+struct RowWrite
+{
+    bool done = true;
+    bool gone = false;
+    QString refusal;
+    // The refusal for the log, in English.
+    QString cause;
+};
+
+RowWrite refusedWrite(const QString &refusal, const QString &cause, bool gone = false)
+{
+    return RowWrite{false, gone, refusal, cause};
+}
+
 // The store refuses a partner whose Relaymo ID another partner holds (an older database may hold such
 // pairs); the user is told which ID stands in the way.
-QString refusedStoreText(const Partner &partner)
+RowWrite refusedStore(const Partner &partner)
 {
-    const QString refusal = notStoredText();
+    const RowWrite refused = refusedWrite(notStoredText(), databaseWords());
     // Another user's lock has ended the action: the look-up would only meet it again.
     if (DBObjectManager::current()->lastFailureWasLockTimeout())
-        return refusal;
+        return refused;
     const QString address = partner.addressRecord ? partner.addressRecord->Address : QString();
     if (!address.isEmpty()) {
         const std::unique_ptr<Partner> other(DBObjectManager::current()->getPartnerByRelaymoAddress(
             address, partner.ID, DBObjectManager::IncludeDeleted));
         if (other)
-            return RYManager::tr("The change could not be stored: another partner already has the Relaymo ID %1.")
-                .arg(address);
+            return refusedWrite(
+                RYManager::tr("The change could not be stored: another partner already has the Relaymo ID %1.")
+                    .arg(address),
+                QStringLiteral("another partner holds the Relaymo ID ") + address);
     }
-    return refusal;
+    return refused;
 }
 
-QString refusedStoreText(const PartnerGroup &)
+RowWrite refusedStore(const PartnerGroup &)
 {
-    return notStoredText();
+    return refusedWrite(notStoredText(), databaseWords());
 }
 
 Partner *loadRow(const Partner &partner)
@@ -112,41 +137,23 @@ void followRow(PartnerGroup *shown, const PartnerGroup &row)
     shown->DateModified = row.DateModified;
 }
 
-struct RowWrite
-{
-    bool done = true;
-    bool gone = false;
-    QString refusal;
-};
-
 // The change is made on a fresh copy of the row and the copy is stored; only a stored copy is brought
 // into the record the tree shows, so that a refused write leaves that record as it was.
 template <typename Record, typename Change>
 RowWrite storeFromRow(Record *shown, Change change)
 {
-    RowWrite write;
     const DBReads reads;
     const std::unique_ptr<Record> row(loadRow(*shown));
-    if (!reads.allRead()) {
-        write.done = false;
-        write.refusal = notStoredText();
-        return write;
-    }
+    if (!reads.allRead())
+        return refusedWrite(notStoredText(), databaseWords());
     // A row that is gone from the table altogether was deleted as surely as one marked deleted.
-    if (!row || row->IsDeleted) {
-        write.done = false;
-        write.gone = true;
-        write.refusal = deletedText(shown);
-        return write;
-    }
+    if (!row || row->IsDeleted)
+        return refusedWrite(deletedText(shown), kDeletedMeanwhile, true);
     change(*row);
-    if (!row->Store(false)) {
-        write.done = false;
-        write.refusal = refusedStoreText(*row);
-        return write;
-    }
+    if (!row->Store(false))
+        return refusedStore(*row);
     followRow(shown, *row);
-    return write;
+    return RowWrite();
 }
 
 } // namespace
@@ -180,22 +187,15 @@ RYManager::TreeWrite RYManager::checkMoveTargetRow(QTreeWidgetItem *target, cons
         seen.insert(id);
         const DBReads reads;
         const std::unique_ptr<PartnerGroup> row(DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(id));
-        if (!reads.allRead()) {
-            check.done = false;
-            check.refusal = notStoredText();
-            return check;
-        }
+        if (!reads.allRead())
+            return TreeWrite{false, false, notStoredText(), databaseWords()};
         if (!row || row->IsDeleted) {
-            check.done = false;
-            check.gone = true;
-            check.refusal = tr("The current group was deleted by another user.");
-            return check;
+            return TreeWrite{false, true, tr("The current group was deleted by another user."),
+                             QStringLiteral("the target group was deleted by another user")};
         }
         if (movedGroups.contains(row->ID)) {
-            check.done = false;
-            check.gone = true;
-            check.refusal = tr("Another user has moved the target group below a group you are moving.");
-            return check;
+            return TreeWrite{false, true, tr("Another user has moved the target group below a group you are moving."),
+                             QStringLiteral("another user moved the target group below a moved group")};
         }
         id = row->ParentGroup_ID;
     }
@@ -212,7 +212,7 @@ RYManager::TreeWrite RYManager::storeParentFromTree(RYTreeWidgetItem *node, int 
         write = storeFromRow(group, [parentId](PartnerGroup &row) { row.ParentGroup_ID = parentId; });
     else
         write.done = false;
-    return TreeWrite{write.done, write.gone, write.refusal};
+    return TreeWrite{write.done, write.gone, write.refusal, write.cause};
 }
 
 RYManager::TreeWrite RYManager::storeGroupNameFromTree(RYTreeWidgetItem *node, const QString &name)
@@ -223,14 +223,14 @@ RYManager::TreeWrite RYManager::storeGroupNameFromTree(RYTreeWidgetItem *node, c
         write = storeFromRow(group, [&name](PartnerGroup &row) { row.Name = name; });
     else
         write.done = false;
-    return TreeWrite{write.done, write.gone, write.refusal};
+    return TreeWrite{write.done, write.gone, write.refusal, write.cause};
 }
 
 void RYManager::reportTreeRefusal(const TreeWrite &write, const std::function<void()> &afterBox)
 {
     if (write.done || write.refusal.isEmpty())
         return;
-    Logging::LogWarn(QStringLiteral("Tree: change refused: %1").arg(write.refusal));
+    Logging::LogWarn(QStringLiteral("Tree: change refused: %1").arg(write.cause));
     // Told once the handler that refused has returned: a refusal may come from inside a drop or from the
     // in-place editor's commit, where neither a modal box nor a rebuild of the tree may run.
     QTimer::singleShot(0, this, [this, write, afterBox]() {
@@ -341,10 +341,7 @@ void RYManager::addGroup()
     group->IsDeleted = false;
     group->ParentGroup_ID = parent ? parent->ID : 0;
     if (!group->Store(false)) {
-        TreeWrite refused;
-        refused.done = false;
-        refused.refusal = notStoredText();
-        reportTreeRefusal(refused);
+        reportTreeRefusal(TreeWrite{false, false, notStoredText(), databaseWords()});
         return;
     }
     addGroupToTree(group.release());
@@ -448,8 +445,10 @@ void RYManager::pasteObject()
             stillCut.append(keyOf(node));
             refused.done = false;
             refused.gone = refused.gone || write.gone;
-            if (!refused.refusal.contains(write.refusal))
+            if (!refused.refusal.contains(write.refusal)) {
                 refused.refusal += (refused.refusal.isEmpty() ? QString() : QStringLiteral("\n")) + write.refusal;
+                refused.cause += (refused.cause.isEmpty() ? QString() : QStringLiteral("; ")) + write.cause;
+            }
             continue;
         }
         // Out of the tree the node changes colour and text without reaching treeItemChanged.

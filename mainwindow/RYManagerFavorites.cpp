@@ -140,8 +140,13 @@ void RYManager::manageFavorites()
         Seams::execDialog(dialog);
         removed = dialog.removedPartners();
     }
+    // A visit that removed nothing leaves the menu as it is: a refused Remove does not meet the lock once more.
+    if (removed.isEmpty())
+        return;
     RYWaitCursor waitCursor;
-    // Unread, the menu still lists what the dialog removed: those entries go.
+    // The removals are stored already: the menu is worth no wait. Unread, it still lists what the dialog removed,
+    // and those entries go.
+    const DBSeparateAction turn(DBAction::GiveUp);
     if (!fillFavoriteMenu())
         removeFromFavoriteMenu(removed);
 }

@@ -18,6 +18,9 @@ LoginForm::LoginForm(QWidget *parent)
 void LoginForm::initialize()
 {
     setWindowTitle(tr("Login"));
+    // Both the padlock picture and the caption name the field as its buddy, and a screen reader takes its name from
+    // the first of them, which has no text.
+    ui.lineEditPassword->setAccessibleName(ui.label->text());
     ui.hlOKCancel->removeWidget(ui.pushButtonLogin);
     ui.hlOKCancel->addWidget(ui.pushButtonLogin);
     wireUpSignals();

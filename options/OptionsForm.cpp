@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -273,10 +274,14 @@ void OptionsForm::markUnread(QWidget *field)
     unreadFields << field;
     field->setEnabled(false);
     field->setToolTip(tr("could not be read"));
-    if (auto *line = qobject_cast<QLineEdit *>(field))
+    if (auto *line = qobject_cast<QLineEdit *>(field)) {
         line->setPlaceholderText(tr("could not be read"));
-    else if (auto *list = qobject_cast<QComboBox *>(field))
+    } else if (auto *list = qobject_cast<QComboBox *>(field)) {
         list->setPlaceholderText(tr("could not be read"));
+    } else if (auto *check = qobject_cast<QCheckBox *>(field)) {
+        // Unticked alone would say that the option is off.
+        check->setText(tr("%1 (could not be read)").arg(check->text()));
+    }
 }
 
 void OptionsForm::setSessionPath()
@@ -454,6 +459,14 @@ bool OptionsForm::storeOptionsKeptInDatabase()
 {
     if (databaseOnly || storeDatabaseOptions())
         return true;
+    // Another user's lock is named as on every other road: the same OK stores them once it is gone.
+    if (DBObjectManager::current()->lastFailureWasLockTimeout()) {
+        showFailure(tr("The hourly rate, the names of the free fields and the password protection are kept in the "
+                       "database, which could not store them: %1. These were not changed; the other options were "
+                       "saved.")
+                        .arg(DBObjectManager::current()->lastFailureReason()));
+        return false;
+    }
     showFailure(tr("The hourly rate, the names of the free fields and the password protection are kept in the "
                    "database, which could not store them: these were not changed. The other options were saved. "
                    "Please see the log file."));
@@ -716,8 +729,7 @@ void OptionsForm::setDatabaseUse(int index)
 void OptionsForm::showEvent(QShowEvent *event)
 {
     // Options that could not be read a moment ago meant another user's lock, or a database that cannot be read: the
-    // size is not read then, so the user does not wait again, nor is a size that was not read stored over the stored
-    // one.
+    // size is not read then, nor is a size that was not read stored over the stored one.
     if (!databaseOnly && !stateRestored && unreadFields.isEmpty()) {
         FormHelper::restoreState(this);
         geometryRestored = true;

@@ -652,6 +652,14 @@ Indstillingerne blev ikke gemt, og ingen priser blev genberegnet. Den nye databa
         <source>The password was not set: %1.</source>
         <translation>Adgangskoden blev ikke angivet: %1.</translation>
     </message>
+    <message>
+        <source>%1 (could not be read)</source>
+        <translation>%1 (kunne ikke læses)</translation>
+    </message>
+    <message>
+        <source>The hourly rate, the names of the free fields and the password protection are kept in the database, which could not store them: %1. These were not changed; the other options were saved.</source>
+        <translation>Timeprisen, navnene på de frie felter og adgangskodebeskyttelsen gemmes i databasen, som ikke kunne gemme dem: %1. De blev ikke ændret; de øvrige indstillinger blev gemt.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
@@ -949,6 +957,10 @@ er blevet gendannet.</translation>
     <message>
         <source>could not be read</source>
         <translation>kunne ikke læses</translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 could not be checked: %2.</source>
+        <translation>Partner-ID&apos;et %1 kunne ikke kontrolleres: %2.</translation>
     </message>
 </context>
 <context>

@@ -652,6 +652,14 @@ Die Optionen wurden nicht gespeichert und kein Preis wurde neu berechnet. Die ne
         <source>The password was not set: %1.</source>
         <translation>Das Passwort wurde nicht festgelegt: %1.</translation>
     </message>
+    <message>
+        <source>%1 (could not be read)</source>
+        <translation>%1 (Lesen fehlgeschlagen)</translation>
+    </message>
+    <message>
+        <source>The hourly rate, the names of the free fields and the password protection are kept in the database, which could not store them: %1. These were not changed; the other options were saved.</source>
+        <translation>Der Stundensatz, die Namen der freien Felder und der Kennwortschutz werden in der Datenbank gespeichert, die sie nicht speichern konnte: %1. Sie wurden nicht geändert; die übrigen Optionen wurden gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
@@ -949,6 +957,10 @@ wurde wiederhergestellt.</translation>
     <message>
         <source>could not be read</source>
         <translation>Lesen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 could not be checked: %2.</source>
+        <translation>Die Partner-ID %1 konnte nicht geprüft werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -652,6 +652,14 @@ Las opciones no se guardaron y no se recalculó ningún precio. La nueva base de
         <source>The password was not set: %1.</source>
         <translation>La contraseña no se ha establecido: %1.</translation>
     </message>
+    <message>
+        <source>%1 (could not be read)</source>
+        <translation>%1 (no se pudo leer)</translation>
+    </message>
+    <message>
+        <source>The hourly rate, the names of the free fields and the password protection are kept in the database, which could not store them: %1. These were not changed; the other options were saved.</source>
+        <translation>La tarifa por hora, los nombres de los campos libres y la protección por contraseña se guardan en la base de datos, que no pudo almacenarlos: %1. No se modificaron; las demás opciones se guardaron.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
@@ -949,6 +957,10 @@ se ha restaurado.</translation>
     <message>
         <source>could not be read</source>
         <translation>no se pudo leer</translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 could not be checked: %2.</source>
+        <translation>No se ha podido comprobar el ID de asociado %1: %2.</translation>
     </message>
 </context>
 <context>

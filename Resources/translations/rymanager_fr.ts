@@ -652,6 +652,14 @@ Les options n&apos;ont pas été enregistrées et aucun prix n&apos;a été reca
         <source>The password was not set: %1.</source>
         <translation>Le mot de passe n&apos;a pas été défini : %1.</translation>
     </message>
+    <message>
+        <source>%1 (could not be read)</source>
+        <translation>%1 (n&apos;a pas pu être lu)</translation>
+    </message>
+    <message>
+        <source>The hourly rate, the names of the free fields and the password protection are kept in the database, which could not store them: %1. These were not changed; the other options were saved.</source>
+        <translation>Le tarif horaire, les noms des champs libres et la protection par mot de passe sont conservés dans la base de données, qui n&apos;a pas pu les enregistrer : %1. Ils n&apos;ont pas été modifiés ; les autres options ont été enregistrées.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
@@ -949,6 +957,10 @@ a été restauré.</translation>
     <message>
         <source>could not be read</source>
         <translation>n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 could not be checked: %2.</source>
+        <translation>L&apos;ID partenaire %1 n&apos;a pas pu être vérifié : %2.</translation>
     </message>
 </context>
 <context>

@@ -652,6 +652,14 @@ Le opzioni non sono state salvate e nessun prezzo è stato ricalcolato. Il nuovo
         <source>The password was not set: %1.</source>
         <translation>La password non è stata impostata: %1.</translation>
     </message>
+    <message>
+        <source>%1 (could not be read)</source>
+        <translation>%1 (lettura non riuscita)</translation>
+    </message>
+    <message>
+        <source>The hourly rate, the names of the free fields and the password protection are kept in the database, which could not store them: %1. These were not changed; the other options were saved.</source>
+        <translation>La tariffa oraria, i nomi dei campi liberi e la protezione con password sono conservati nel database, che non ha potuto salvarli: %1. Non sono stati modificati; le altre opzioni sono state salvate.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
@@ -949,6 +957,10 @@ has been restored.</source>
     <message>
         <source>could not be read</source>
         <translation>lettura non riuscita</translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 could not be checked: %2.</source>
+        <translation>Impossibile verificare l&apos;ID partner %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -652,6 +652,14 @@ De opties zijn niet opgeslagen en er is geen prijs opnieuw berekend. De nieuwe d
         <source>The password was not set: %1.</source>
         <translation>Het wachtwoord is niet ingesteld: %1.</translation>
     </message>
+    <message>
+        <source>%1 (could not be read)</source>
+        <translation>%1 (lezen mislukt)</translation>
+    </message>
+    <message>
+        <source>The hourly rate, the names of the free fields and the password protection are kept in the database, which could not store them: %1. These were not changed; the other options were saved.</source>
+        <translation>Het uurtarief, de namen van de vrije velden en de wachtwoordbeveiliging worden in de database bewaard, die ze niet kon opslaan: %1. Ze zijn niet gewijzigd; de overige opties zijn opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
@@ -949,6 +957,10 @@ is hersteld.</translation>
     <message>
         <source>could not be read</source>
         <translation>lezen mislukt</translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 could not be checked: %2.</source>
+        <translation>De Partner-ID %1 kon niet worden gecontroleerd: %2.</translation>
     </message>
 </context>
 <context>

@@ -652,6 +652,14 @@ As opções não foram guardadas e nenhum preço foi recalculado. A nova base de
         <source>The password was not set: %1.</source>
         <translation>A palavra-passe não foi definida: %1.</translation>
     </message>
+    <message>
+        <source>%1 (could not be read)</source>
+        <translation>%1 (não foi possível ler)</translation>
+    </message>
+    <message>
+        <source>The hourly rate, the names of the free fields and the password protection are kept in the database, which could not store them: %1. These were not changed; the other options were saved.</source>
+        <translation>A tarifa horária, os nomes dos campos livres e a proteção por palavra-passe são guardados na base de dados, que não os conseguiu guardar: %1. Não foram alterados; as restantes opções foram guardadas.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
@@ -949,6 +957,10 @@ foi restaurado.</translation>
     <message>
         <source>could not be read</source>
         <translation>não foi possível ler</translation>
+    </message>
+    <message>
+        <source>The Partner ID %1 could not be checked: %2.</source>
+        <translation>Não foi possível verificar o ID do parceiro %1: %2.</translation>
     </message>
 </context>
 <context>

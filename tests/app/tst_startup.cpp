@@ -158,11 +158,13 @@ private:
     QElapsedTimer clock;
 };
 
-// The statements that waited on another user's lock, apart from the question that names it.
+// The statements that waited on another user's lock, apart from the question that names it and from the work that
+// gave up on it at once (the window's place).
 int lockWaitsIn(const QString &log)
 {
     return int(log.count(QStringLiteral("database is locked")) -
-               log.count(QStringLiteral("is in use by another user: ")));
+               log.count(QStringLiteral("is in use by another user: ")) -
+               log.count(QStringLiteral("another user's lock holds this back")));
 }
 
 QString portableMessage(const QString &path)
@@ -692,6 +694,7 @@ void TestStartup::lockAfterTheOpeningIsAskedAboutWhereItIsMet_data()
         {"the partner tree", QStringLiteral("PartnerGroup_ID IS NULL")},
         {"the favourites", QStringLiteral("IsFavorite=1")},
         {"the login flag", QStringLiteral("'Manager.UseLogin'")},
+        // Worth no wait, the window's place gives up at once: the next step meets the lock.
         {"the window's place, at its show", QStringLiteral("'RYManager.Maximized'")},
     };
     for (const auto &[step, words] : steps) {

@@ -1,10 +1,13 @@
 #include <QtTest>
+#include <QElapsedTimer>
 #include <QWidget>
 
+#include "DBAction.h"
 #include "DBObjectManager.h"
 #include "DBTransaction.h"
 #include "FormHelper.h"
 #include "RecordRows.h"
+#include "SqliteFile.h"
 
 // A window class of its own, so that its rows carry its class name.
 class GeometryProbe : public QWidget
@@ -86,6 +89,9 @@ private slots:
     void restoreMaximized();
     void geometryIsPerUser();
     void roundTrip();
+    void geometryUnderTheLock_givesUpAtOnceAndLeavesTheActionAlone_data();
+    void geometryUnderTheLock_givesUpAtOnceAndLeavesTheActionAlone();
+    void geometryNotRead_isNotStoredOverTheStoredOne();
 };
 
 void TestFormHelper::missingValueIsTheIntegerZero()
@@ -351,6 +357,72 @@ void TestFormHelper::roundTrip()
     FormHelper::restoreState(&probe);
     QCOMPARE(probe.size(), QSize(512, 384));
     QCOMPARE(probe.pos(), QPoint(0, 0));
+}
+
+// Opening or closing a window inside a user's action: its geometry is worth no wait, so it gives up at once on another
+// user's lock as a timer's turn does, and the action has not met the lock for it (what it runs next waits as usual).
+void TestFormHelper::geometryUnderTheLock_givesUpAtOnceAndLeavesTheActionAlone_data()
+{
+    QTest::addColumn<bool>("closing");
+    QTest::newRow("window opening") << false;
+    QTest::newRow("window closing") << true;
+}
+
+void TestFormHelper::geometryUnderTheLock_givesUpAtOnceAndLeavesTheActionAlone()
+{
+    QFETCH(bool, closing);
+    RecordDatabase db;
+    storeRows({{"Maximized", false}, {"Height", 300}, {"Width", 400}, {"Top", 5}, {"Left", 6}});
+    GeometryProbe probe;
+    probe.resize(123, 77);
+    SqliteFile colleague(DBObjectManager::current()->getDB().databaseName());
+    QVERIFY(colleague.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+    QElapsedTimer clock;
+    clock.start();
+    {
+        const DBAction action;
+        if (closing)
+            FormHelper::storeState(&probe);
+        else
+            FormHelper::restoreState(&probe);
+        QVERIFY(!DBAction::metLock());
+        QVERIFY(DBAction::waitsOnLocks());
+    }
+    // SQLite's wait for the lock is 10 s.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(colleague.exec(QStringLiteral("ROLLBACK")));
+    const QString log = TestProfile::readFile(db.profile.logFile());
+    QVERIFY2(log.contains(QStringLiteral("another user's lock holds this back")), qPrintable(log));
+    QCOMPARE(probe.size(), QSize(123, 77));
+    QCOMPARE(valueOf(QStringLiteral("GeometryProbe.Width")), QStringLiteral("400"));
+}
+
+// A window that could not read its geometry when it opened shows the default one: stored when it closes, that would
+// replace the user's geometry.
+void TestFormHelper::geometryNotRead_isNotStoredOverTheStoredOne()
+{
+    RecordDatabase db;
+    storeRows({{"Maximized", false}, {"Height", 300}, {"Width", 400}, {"Top", 5}, {"Left", 6}});
+    GeometryProbe unread;
+    {
+        SqliteFile colleague(DBObjectManager::current()->getDB().databaseName());
+        QVERIFY(colleague.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        FormHelper::restoreState(&unread);
+        QVERIFY(colleague.exec(QStringLiteral("ROLLBACK")));
+    }
+    unread.resize(640, 480);
+    FormHelper::storeState(&unread);
+    QCOMPARE(valueOf(QStringLiteral("GeometryProbe.Width")), QStringLiteral("400"));
+    QCOMPARE(valueOf(QStringLiteral("GeometryProbe.Height")), QStringLiteral("300"));
+
+    // A window that read it stores what it shows.
+    GeometryProbe read;
+    FormHelper::restoreState(&read);
+    QCOMPARE(read.size(), QSize(400, 300));
+    read.resize(640, 480);
+    FormHelper::storeState(&read);
+    QCOMPARE(valueOf(QStringLiteral("GeometryProbe.Width")), QStringLiteral("640"));
 }
 
 QTEST_MAIN(TestFormHelper)

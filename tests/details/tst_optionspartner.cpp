@@ -27,6 +27,14 @@ void typeInto(QLineEdit *edit, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
+QStringList boxTexts()
+{
+    QStringList texts;
+    for (const ScriptedSeams::ShownBox &box : ScriptedSeams::shownBoxes())
+        texts << box.text;
+    return texts;
+}
+
 void clearByKeys(QLineEdit *edit)
 {
     edit->setFocus();
@@ -236,15 +244,19 @@ void TestOptionsPartner::idKeys_lookNothingUp_andAFailedLookUpIsNoFreeId()
     typeInto(id, QStringLiteral("33"));
     QVERIFY(keys.allRead());
 
-    // The look-up on Return fails: that is no free ID, and it is made again when asked.
+    // The look-up on Return fails: that is no free ID, the user who asked for it hears so once, and it is made again
+    // when asked.
     QTest::keyClick(id, Qt::Key_Return);
     QVERIFY(!editor.isDublicate());
+    const QStringList told{QStringLiteral("The Partner ID 33 could not be checked: the database is in use by another "
+                                          "user; try again.")};
+    QCOMPARE(boxTexts(), told);
     QCOMPARE(editor.checkId(), OptionsPartner::IdCheck::Unread);
     colleague.exec(QStringLiteral("ROLLBACK"));
     QCOMPARE(editor.checkId(), OptionsPartner::IdCheck::Taken);
     QVERIFY(editor.isDublicate());
     QVERIFY(editor.form().labelAlreadyAssignedMsg->isVisible());
-    QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
+    QCOMPARE(boxTexts(), told);
 }
 
 void TestOptionsPartner::unreadMarkerFitsItsFieldInEveryLanguage()

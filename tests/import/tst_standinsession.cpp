@@ -52,6 +52,8 @@ private slots:
     void startWithoutIdLogsNoSession();
     void sessionIsRecordedWhenAFolderIsSet();
     void sessionIsNotRecordedByDefault();
+    void argumentsAreWrittenOnlyWhenAskedAndForTheUserAlone_data();
+    void argumentsAreWrittenOnlyWhenAskedAndForTheUserAlone();
     void playShowsTheRecordingHeader_data();
     void playShowsTheRecordingHeader();
 };
@@ -209,6 +211,51 @@ void TestStandInSession::sessionIsNotRecordedByDefault()
     QCOMPARE(logLines(fixture).size(), 1);
     QDirIterator files(fixture.profile.home(), {QStringLiteral("*.rys")}, QDir::Files, QDirIterator::Subdirectories);
     QVERIFY(!files.hasNext());
+}
+
+// The arguments carry the partner's password in clear: only a test asks for them, and nobody but the user reads them,
+// even in a file an earlier session left readable.
+void TestStandInSession::argumentsAreWrittenOnlyWhenAskedAndForTheUserAlone_data()
+{
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("leftBefore");
+    QTest::newRow("not asked") << false << false;
+    QTest::newRow("asked") << true << false;
+    QTest::newRow("asked, a readable file left before") << true << true;
+}
+
+void TestStandInSession::argumentsAreWrittenOnlyWhenAskedAndForTheUserAlone()
+{
+    QFETCH(bool, asked);
+    QFETCH(bool, leftBefore);
+    ImportFixture fixture;
+    if (leftBefore) {
+        QVERIFY(QDir().mkpath(fixture.productFolder()));
+        QFile left(argumentsFile(fixture));
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write("old\n");
+        left.close();
+        QVERIFY(left.setPermissions(left.permissions() | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    }
+    QProcess standIn;
+    QProcessEnvironment environment = standInEnvironment(fixture);
+    environment.insert(QStringLiteral("RELAYMO_STANDIN_CLOSE_AFTER_MS"), QStringLiteral("50"));
+    if (!asked)
+        environment.remove(QStringLiteral("RELAYMO_STANDIN_RECORD_ARGUMENTS"));
+    standIn.setProcessEnvironment(environment);
+    const QStringList arguments = {"-i", "42", "-P", "partner secret"};
+    standIn.start(standInProgram(), arguments);
+    QVERIFY(standIn.waitForFinished(15000));
+    QCOMPARE(standIn.exitCode(), 0);
+
+    QVERIFY(!windowText(fixture).contains(QStringLiteral("partner secret")));
+    QCOMPARE(QFileInfo::exists(argumentsFile(fixture)), asked);
+    if (!asked)
+        return;
+    QCOMPARE(TestProfile::readFile(argumentsFile(fixture)), arguments.join('\n') + '\n');
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFileInfo(argumentsFile(fixture)).permissions() & others, QFileDevice::Permissions());
 }
 
 void TestStandInSession::playShowsTheRecordingHeader_data()

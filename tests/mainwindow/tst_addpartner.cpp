@@ -37,8 +37,13 @@ void fillForm(QDialog &dialog, const QString &alias, const QString &id, bool not
     child<QCheckBox>(dialog, "checkBoxPartnerID")->setChecked(notKnown);
 }
 
+// Shown again after the entry was refused, the dialog holds it still; the user gives up then.
 int answerNewPartner(QDialog &dialog)
 {
+    if (ScriptedSeams::dialogCount() > 1) {
+        child<QPushButton>(dialog, "buttonCancel")->click();
+        return dialog.result();
+    }
     fillForm(dialog, enteredAlias, enteredId, enteredNotKnown);
     child<QPushButton>(dialog, "buttonOK")->click();
     return dialog.result();
@@ -672,6 +677,8 @@ void TestAddPartner::refusedStoreNamesTheReason()
 
     QCOMPARE(boxTexts(), QStringList{box});
     QCOMPARE(partnerCount(), before);
+    // The dialog came back with the entry, for an OK once the cause has gone.
+    QCOMPARE(ScriptedSeams::dialogCount(), 2);
     // One action meets another user's lock once: what follows the first refusal does not wait again.
     QCOMPARE(TestProfile::readFile(profile.logFile()).count(QStringLiteral("database is locked")), waits);
 }

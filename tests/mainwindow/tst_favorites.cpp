@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -112,6 +113,16 @@ int actUnderTheLock(QDialog &dialog)
     return dialog.result();
 }
 
+// A row removed, then another program takes the lock before the user closes the dialog.
+int removeThenLock(QDialog &dialog)
+{
+    listOf(dialog)->item(0)->setSelected(true);
+    buttonOf(dialog, "pushButtonRemove")->click();
+    takeTheLock();
+    buttonOf(dialog, "pushButtonClose")->click();
+    return dialog.result();
+}
+
 QStringList boxTexts()
 {
     QStringList texts;
@@ -147,6 +158,7 @@ private slots:
     void openingUnderTheLock_showsNoListAndKeepsTheMenu();
     void lockWhileTheDialogIsOpen_keepsListMenuAndMarks_data();
     void lockWhileTheDialogIsOpen_keepsListMenuAndMarks();
+    void lockAfterARemoval_closeTakesTheEntryOutOfTheMenuAtOnce();
     void cleanup();
 };
 
@@ -533,16 +545,20 @@ void TestFavorites::lockWhileTheDialogIsOpen_keepsListMenuAndMarks_data()
 {
     QTest::addColumn<bool>("remove");
     QTest::addColumn<QStringList>("boxes");
+    // Close leaves the menu as it is when nothing was removed: the visit meets the lock once, or not at all.
+    QTest::addColumn<int>("waits");
     QTest::newRow("Remove looks the partner up")
         << true
-        << QStringList{"Do you really want to remove this item?", "The partner could not be stored: " + kInUse + "."};
-    QTest::newRow("Close reads the menu again") << false << QStringList();
+        << QStringList{"Do you really want to remove this item?", "The partner could not be stored: " + kInUse + "."}
+        << 1;
+    QTest::newRow("Close with nothing removed") << false << QStringList() << 0;
 }
 
 void TestFavorites::lockWhileTheDialogIsOpen_keepsListMenuAndMarks()
 {
     QFETCH(bool, remove);
     QFETCH(QStringList, boxes);
+    QFETCH(int, waits);
     TestProfile profile;
     profile.initSettings();
     QVERIFY(profile.installStandIn());
@@ -558,12 +574,39 @@ void TestFavorites::lockWhileTheDialogIsOpen_keepsListMenuAndMarks()
     window.manageFavorites();
 
     QCOMPARE(boxTexts(), boxes);
+    QCOMPARE(waitsInLog(profile), waits);
     // A look-up that failed is no "deleted meanwhile": the row stays, and so does the mark.
     QCOMPARE(listedInDialog, QStringList({"Anna (1)", "Bert (2)"}));
     QCOMPARE(menuTexts(window), menu);
     colleagueLock.reset();
     QCOMPARE(favoriteFlag(anna), 1);
     QCOMPARE(favoriteFlag(bert), 1);
+}
+
+// The removal is stored; the menu that would show it is worth no wait: it gives up on the lock at once and takes the
+// removed entry out of what it shows.
+void TestFavorites::lockAfterARemoval_closeTakesTheEntryOutOfTheMenuAtOnce()
+{
+    TestProfile profile;
+    profile.initSettings();
+    QVERIFY(profile.installStandIn());
+    const int anna = storePartner(QStringLiteral("Anna"), QStringLiteral("1"), QString(), -1, true);
+    storePartner(QStringLiteral("Bert"), QStringLiteral("2"), QString(), -1, true);
+    DBObjectManager::dispose();
+    RYManager window;
+    ScriptedSeams::answerDialogs(removeThenLock);
+    ScriptedSeams::answerMessageBoxes({QMessageBox::Yes});
+
+    QElapsedTimer clock;
+    clock.start();
+    window.manageFavorites();
+
+    // SQLite's wait for the lock is 10 s.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(boxTexts(), QStringList{QStringLiteral("Do you really want to remove this item?")});
+    QCOMPARE(favoriteTexts(window), QStringList{QStringLiteral("Bert (2)")});
+    colleagueLock.reset();
+    QCOMPARE(favoriteFlag(anna), 0);
 }
 
 RYM_WINDOW_TEST_MAIN(TestFavorites)

@@ -134,6 +134,28 @@ QString storedValue(const QString &what, const TreeFixture::Ids &ids)
     return TreeRecords::column("Partner", what == QLatin1String("name") ? "Name" : "Notes", ids.anna).toString();
 }
 
+// New partner as a user meets it: on the first showing the user types an entry, another program takes the lock, and
+// the user presses OK; on a later one the lock has gone, and the user presses OK on what the dialog shows.
+QString newPartnerLock;
+std::unique_ptr<SqliteFile> newPartnerColleague;
+QStringList newPartnerShown;
+
+int newPartnerThroughTheLock(QDialog &dialog)
+{
+    auto *alias = dialog.findChild<QLineEdit *>(QStringLiteral("lineEditAlias"));
+    auto *id = dialog.findChild<QLineEdit *>(QStringLiteral("lineEditPartnerID"));
+    newPartnerShown << alias->text() + QStringLiteral(" | ") + id->text();
+    if (ScriptedSeams::dialogCount() == 1) {
+        alias->setText(QStringLiteral("Carla"));
+        id->setText(QStringLiteral("555 666 777"));
+        newPartnerColleague = holdLock(newPartnerLock);
+    } else {
+        newPartnerColleague.reset();
+    }
+    dialog.findChild<QPushButton *>(QStringLiteral("buttonOK"))->click();
+    return dialog.result();
+}
+
 QStringList boxTexts()
 {
     QStringList texts;
@@ -169,6 +191,8 @@ private slots:
     void deletionRefusedPartWay_deletesNothing();
     void dialogOpenedUnderTheLock_waitsOnceAndItsOkIsAnActionOfItsOwn_data();
     void dialogOpenedUnderTheLock_waitsOnceAndItsOkIsAnActionOfItsOwn();
+    void newPartnerRefusedForTheLock_opensAgainWithWhatWasTyped_data();
+    void newPartnerRefusedForTheLock_opensAgainWithWhatWasTyped();
 };
 
 void TestRYManagerLock::initTestCase()
@@ -196,6 +220,13 @@ void TestRYManagerLock::paneFilledUnderTheLock_unreadFieldsNeitherShownNorWritte
     clickNode(tree, anna);
     QTRY_COMPARE_WITH_TIMEOUT(pane->shownItem(), anna, 30000);
     QCOMPARE(waitsInLog(fixture.profile), 1);
+    // The statements the selection did not run after the refusal are one line of the log, which names the first.
+    const QStringList skipped = TestProfile::readFile(fixture.profile.logFile())
+                                    .split(QLatin1Char('\n'))
+                                    .filter(QStringLiteral("another user's lock refused this action already"));
+    QCOMPARE(skipped.size(), 1);
+    QVERIFY2(skipped.first().contains(QStringLiteral("not run, nor any later statement of this action")),
+             qPrintable(skipped.first()));
     QCOMPARE(boxTexts(), QStringList{QStringLiteral("The selection could not be read completely: the database is in "
                                                     "use by another user; try again. What could not be read is marked "
                                                     "as such and is not saved.")});
@@ -655,6 +686,50 @@ void TestRYManagerLock::dialogOpenedUnderTheLock_waitsOnceAndItsOkIsAnActionOfIt
     QVERIFY(!boxTexts().contains(kLockedMessage));
     if (importsAFile)
         QCOMPARE(storedField(ids.anna, Partner::FFContact), QStringLiteral("Mr Smith"));
+}
+
+// The entry is refused after one wait and the dialog comes back with it; the next OK is an action of its own, which
+// stores it without a word typed again.
+void TestRYManagerLock::newPartnerRefusedForTheLock_opensAgainWithWhatWasTyped_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("another user holds the write lock") << QStringLiteral("IMMEDIATE");
+    QTest::newRow("another user's lock blocks reading too") << QStringLiteral("EXCLUSIVE");
+}
+
+void TestRYManagerLock::newPartnerRefusedForTheLock_opensAgainWithWhatWasTyped()
+{
+    QFETCH(QString, kind);
+    WindowFixture fixture;
+    const TreeFixture::Ids ids = TreeFixture::build();
+    fixture.readyForWindow();
+    RYManager window;
+    const ClosedAtEnd closed(window);
+    showAndActivate(window);
+    stopChangePoll(window);
+    QTreeWidget *tree = treeOf(window);
+    RYTreeWidgetItem *customers = TreeDump::findNode(tree, QStringLiteral("Customers"));
+    clickNode(tree, customers);
+    QTRY_COMPARE(window.form().optionsWidget->shownItem(), customers);
+    ScriptedSeams::answerMessageBoxes();
+    ScriptedSeams::answerDialogs(newPartnerThroughTheLock);
+    newPartnerLock = kind;
+    newPartnerShown.clear();
+
+    QTest::keyClick(tree, Qt::Key_N, Qt::ControlModifier);
+    QTRY_VERIFY(!Seams::isUserAsked());
+
+    QVERIFY(!newPartnerColleague);
+    QCOMPARE(ScriptedSeams::dialogCount(), 2);
+    QCOMPARE(newPartnerShown, (QStringList{QStringLiteral(" | "), QStringLiteral("Carla | 555 666 777")}));
+    QCOMPARE(boxTexts(), QStringList{QStringLiteral("The partner could not be stored: the database is in use by "
+                                                    "another user; try again.")});
+    QCOMPARE(waitsInLog(fixture.profile), 1);
+    const QVariant stored = MainConnection::scalar(
+        QStringLiteral("SELECT p.PartnerGroup_ID FROM Partner p JOIN Relaymo r ON r.Partner_ID = p.ID "
+                       "WHERE p.Name = 'Carla' AND r.Address = '555666777'"));
+    QCOMPARE(stored.toInt(), ids.customers);
+    QVERIFY(TreeDump::findNode(tree, QStringLiteral("Carla (555666777)")));
 }
 
 RYM_WINDOW_TEST_MAIN(TestRYManagerLock)

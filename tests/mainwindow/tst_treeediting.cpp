@@ -947,6 +947,9 @@ void TestTreeEditing::refusedUnderTheLock_namesTheLockAndKeepsTheWork()
     }
 
     QTRY_COMPARE(boxTexts(), QStringList{kLockRefusal});
+    // The log keeps the database's own words, whatever the user's language; the sentence for the user is the box's.
+    const QString log = TestProfile::readFile(fixture.profile.logFile());
+    QVERIFY2(log.contains(QStringLiteral("Tree: change refused: database is locked\n")), qPrintable(log));
     if (road == QLatin1String("rename")) {
         // The editor is open again with the typed name.
         QTRY_VERIFY((editor = qobject_cast<QLineEdit *>(tree->itemWidget(target, 0))));

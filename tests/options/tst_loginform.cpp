@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QAccessible>
 #include <QCryptographicHash>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -72,6 +73,7 @@ private slots:
     void digestOfTrimmedLatin1_data();
     void digestOfTrimmedLatin1();
     void showsTitleAndLock();
+    void passwordField_isNamedForAScreenReader();
     void wrongPasswordKeepsDialogOpen_data();
     void wrongPasswordKeepsDialogOpen();
     void storedPassword_data();
@@ -136,6 +138,17 @@ void TestLoginForm::showsTitleAndLock()
     QCOMPARE(button(form, "pushButtonCancel")->text(), QStringLiteral("&Cancel"));
     const QHBoxLayout *row = form.findChild<QHBoxLayout *>(QStringLiteral("hlOKCancel"));
     QVERIFY(row->indexOf(button(form, "pushButtonLogin")) > row->indexOf(button(form, "pushButtonCancel")));
+}
+
+// A screen reader names a field after the first label that names it as its buddy: the padlock picture, which has no
+// text. The field says what it asks for all the same.
+void TestLoginForm::passwordField_isNamedForAScreenReader()
+{
+    LoginProfile profile;
+    LoginForm form;
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(passwordField(form));
+    QVERIFY(field);
+    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Password:"));
 }
 
 void TestLoginForm::wrongPasswordKeepsDialogOpen_data()

@@ -102,6 +102,7 @@ private slots:
     void currencyDeletionUnderTheLock_isToldAndKeepsTheEntry_data();
     void currencyDeletionUnderTheLock_isToldAndKeepsTheEntry();
     void okUnderTheLock_namesTheLockAndStoresNothing();
+    void okUnderTheWriteLock_namesTheLockAndStoresOnTheNextOk();
     void openedUnderTheLock_marksWhatItCouldNotReadAndWritesItNotBack();
     void sqliteFileKeptAsStored_data();
     void sqliteFileKeptAsStored();
@@ -871,6 +872,35 @@ void TestOptionsForm::okUnderTheLock_namesTheLockAndStoresNothing()
     QCOMPARE(rate, 20.0);
 }
 
+// A lock that lets others read: the options are read and checked, and only what the database keeps is refused.
+void TestOptionsForm::okUnderTheWriteLock_namesTheLockAndStoresOnTheNextOk()
+{
+    Profile profile({{"standardRate", "10"}});
+    OptionsForm form(nullptr, false);
+    form.show();
+    edit(form, "lineEditStandardRate")->setText(QStringLiteral("20"));
+    edit(form, "lineEditFF1")->setText(QStringLiteral("Contract"));
+
+    std::unique_ptr<SqliteFile> colleague = holdLock(QStringLiteral("IMMEDIATE"));
+    clickOK(form);
+    colleague.reset();
+
+    QCOMPARE(boxTexts(), QStringList{QStringLiteral("The hourly rate, the names of the free fields and the password "
+                                                    "protection are kept in the database, which could not store "
+                                                    "them: %1. These were not changed; the other options were saved.")
+                                         .arg(kInUse)});
+    QCOMPARE(waitsInLog(profile), 1);
+    QVERIFY(form.isVisible());
+    QCOMPARE(profile.ini(QStringLiteral("standardRate")).toString(), QStringLiteral("10"));
+    QCOMPARE(AppSettings::getFFDescByType(Partner::FFContact), QStringLiteral("Contact"));
+
+    // What was typed is still in the dialog: the same OK stores it once the lock has gone.
+    clickOK(form);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(profile.ini(QStringLiteral("standardRate")).toString(), QStringLiteral("20"));
+    QCOMPARE(AppSettings::getFFDescByType(Partner::FFContact), QStringLiteral("Contract"));
+}
+
 void TestOptionsForm::openedUnderTheLock_marksWhatItCouldNotReadAndWritesItNotBack()
 {
     Profile profile({{"standardMode", 3}, {"standardQuality", 2}});
@@ -905,6 +935,9 @@ void TestOptionsForm::openedUnderTheLock_marksWhatItCouldNotReadAndWritesItNotBa
     auto *protect = control<QCheckBox>(form, "checkBoxProtectManager");
     QVERIFY(!protect->isEnabled());
     QCOMPARE(protect->toolTip(), QStringLiteral("could not be read"));
+    // Unticked would say that protection is off: the box says that it was not read.
+    QVERIFY(!protect->isChecked());
+    QCOMPARE(protect->text(), QStringLiteral("Protect Relaymo Manager with password (could not be read)"));
 
     // OK after the lock keeps what was not read as it is stored.
     clickOK(form);

@@ -22,6 +22,8 @@ TestProfile::TestProfile(const QString &userName)
     else
         qputenv("LOGNAME", userName.toLocal8Bit());
     QDir::setCurrent(workDir());
+    // The stand-ins the tests start (directly or through the program) tell them what they were asked.
+    qputenv("RELAYMO_STANDIN_RECORD_ARGUMENTS", "1");
     AppSettings::reset();
     Logging::reset();
     // Nothing may wait for a person: boxes and dialogs answer as a cancel, choosers as nothing chosen.

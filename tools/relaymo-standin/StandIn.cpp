@@ -207,9 +207,14 @@ void writeVersionPreference(const QString &version)
 
 void recordArguments(const QStringList &arguments)
 {
+    // The arguments carry the partner's password in clear: only a test that asks gets them, and only its user.
+    if (qEnvironmentVariableIntValue("RELAYMO_STANDIN_RECORD_ARGUMENTS") != 1)
+        return;
     QDir().mkpath(productFolder());
     QFile file(productFolder() + QStringLiteral("/standin-arguments.txt"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    // A file left by an earlier session keeps its mode when opened: it is narrowed before anything is written.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly) || !file.setPermissions(ownerOnly))
         return;
     for (const QString &argument : arguments)
         file.write(argument.toUtf8() + '\n');

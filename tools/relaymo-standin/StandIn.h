@@ -50,7 +50,8 @@ private:
 
 // Records the version the stand-in advertises in the product's preference file, as an installed product has it.
 void writeVersionPreference(const QString &version);
-// Writes the arguments, one a line, to ~/Library/Logs/Relaymo/standin-arguments.txt for tests to read.
+// Writes the arguments, one a line, to ~/Library/Logs/Relaymo/standin-arguments.txt (readable by the user alone) for
+// tests to read, when the environment variable RELAYMO_STANDIN_RECORD_ARGUMENTS is 1.
 void recordArguments(const QStringList &arguments);
 // Writes what the window shows to ~/Library/Logs/Relaymo/standin-window.txt for tests to read.
 void recordWindowText(const QString &text);

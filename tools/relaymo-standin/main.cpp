@@ -1,7 +1,8 @@
 // A stand-in for the Relaymo product on systems where it is not installed. It shows a small window naming the
-// arguments it was started with (and records them in ~/Library/Logs/Relaymo/standin-arguments.txt, and what the
-// window shows in standin-window.txt beside it); a session started with "-i <ID>" is appended to the product's
-// connection log when the window closes. "--play <file>" shows the header lines of that recording.
+// arguments it was started with (and records what the window shows in ~/Library/Logs/Relaymo/standin-window.txt, and,
+// asked by the environment variable RELAYMO_STANDIN_RECORD_ARGUMENTS=1, the arguments in standin-arguments.txt beside
+// it); a session started with "-i <ID>" is appended to the product's connection log when the window closes.
+// "--play <file>" shows the header lines of that recording.
 //
 // Recording: with the environment variable RELAYMO_STANDIN_RECORDINGS naming a folder, every session also writes a
 // recording file (".rys", the header lines with the session's GUID, then a few lines of content) into that folder
