@@ -471,8 +471,8 @@ void TestRYManagerLock::pollUnderTheLock_givesUpAtOnce()
     QElapsedTimer clock;
     clock.start();
     window.refreshTimer_timeout();
-    // The busy wait of a user's action is ten seconds; a turn of the poll takes none of it.
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    // A turn of the poll takes none of the wait that a user's action sits out.
+    QVERIFY2(clock.elapsed() < TestProfile::kLockWaitMs, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!TreeDump::findNode(tree, QStringLiteral("Carol (13579)")));
     QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
 
