@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "DBAction.h"
+#include "ManagerApplication.h"
 #include "NativeAPI.h"
 
 namespace
@@ -74,6 +75,7 @@ struct OpenQuestion
 int Seams::execMessageBox(QMessageBox &box)
 {
     const OpenQuestion open(&box);
+    const ManagerApplication::KeysTypedAhead typedAhead;
     return messageBoxRunner(box);
 }
 
