@@ -158,7 +158,7 @@ void TestFakeTds::boundValuesReadBackAsFromAServer()
     QFETCH(QVariant, bound);
     QFETCH(QVariant, read);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase writer = connectTo(server, QStringLiteral("writer"));
@@ -219,7 +219,7 @@ void TestFakeTds::boundValuesReadBackAsFromAServer()
 void TestFakeTds::identityValues()
 {
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("identity"));
@@ -271,7 +271,7 @@ void TestFakeTds::explicitIdentityNeedsIdentityInsert()
     QFETCH(QStringList, statements);
     QFETCH(QString, refusal);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("identity"));
@@ -297,7 +297,7 @@ void TestFakeTds::rollbackUndoesAndCommitKeeps()
 {
     QFETCH(bool, commit);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("writer"));
@@ -345,7 +345,7 @@ void TestFakeTds::formsAServerRefusesAreRefused()
     QFETCH(QString, statement);
     QFETCH(QString, code);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("refused"));
@@ -380,7 +380,7 @@ void TestFakeTds::textComparesAsUnderTheServersCollation()
     QFETCH(QString, condition);
     QFETCH(int, matches);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("collation"));
@@ -415,7 +415,7 @@ void TestFakeTds::heldLockHonoursTheLockTimeout()
     QFETCH(QString, code);
     QFETCH(QString, event);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase, QStringLiteral("lockon:FROM UserSetting:1")});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("locked"));
@@ -442,7 +442,7 @@ void TestFakeTds::heldLockHonoursTheLockTimeout()
 void TestFakeTds::writerWaitsForAnotherConnectionsTransaction()
 {
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase first = connectTo(server, QStringLiteral("first"));
@@ -460,7 +460,7 @@ void TestFakeTds::writerWaitsForAnotherConnectionsTransaction()
 void TestFakeTds::loginToAnUnknownDatabaseFails()
 {
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server;
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("unknown"));
