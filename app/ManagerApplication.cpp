@@ -1,7 +1,7 @@
 #include "ManagerApplication.h"
 
-#include <QInputEvent>
-#include <QMessageBox>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include "DBAction.h"
 
@@ -46,7 +46,8 @@ bool isUserInput(QEvent::Type type)
     case QEvent::Close:
     case QEvent::Show:
     case QEvent::Hide:
-    // A call that a handler queued finishes the input that queued it (an editor commits its text after Return).
+    // A call that a handler queued (an editor commits its text after Return) runs once the input that queued it has
+    // ended: an action of its own, which meets a lock again if that input met one.
     case QEvent::MetaCall:
         return true;
     default:
@@ -85,11 +86,8 @@ ManagerApplication::~ManagerApplication() = default;
 bool ManagerApplication::notify(QObject *receiver, QEvent *event)
 {
     const Handling handling(depth);
-    if (event->isInputEvent())
-        noteInputTime(static_cast<const QInputEvent *>(event));
-    if (keptFromBox(receiver, event))
+    if (takenAhead(receiver, event))
         return true;
-    followBox(receiver, event);
     bool handled = false;
     const auto deliver = [&] { handled = QApplication::notify(receiver, event); };
     // A dialog or box is first shown by the action that opened it, with what it reads to show, its parts included.
@@ -107,47 +105,49 @@ bool ManagerApplication::handlesEvent()
     return depth > 0;
 }
 
-void ManagerApplication::noteInputTime(const QInputEvent *event)
+ManagerApplication::KeysTypedAhead::KeysTypedAhead()
 {
-    // A key handed back after a box is older than what came since.
-    if (event->timestamp() <= lastInputStamp)
+    auto *app = dynamic_cast<ManagerApplication *>(QCoreApplication::instance());
+    if (!app || app->taking)
         return;
-    lastInputStamp = event->timestamp();
-    sinceLastInput.start();
+    app->taking = this;
+    // Fetches what the window system has queued for the program up to now, so that nothing typed before the box arrives
+    // after it.
+    QGuiApplication::sync();
+    app->taking = nullptr;
 }
 
-void ManagerApplication::followBox(QObject *receiver, const QEvent *event)
+ManagerApplication::KeysTypedAhead::~KeysTypedAhead()
 {
-    if (event->type() == QEvent::Show && !box && sinceLastInput.isValid() && qobject_cast<QMessageBox *>(receiver)) {
-        box = static_cast<QWidget *>(receiver);
-        typedInto = QApplication::focusWidget();
-        boxShownAt = lastInputStamp + ulong(sinceLastInput.elapsed());
-        return;
+    for (auto &[receiver, key] : keys) {
+        if (receiver)
+            QCoreApplication::postEvent(receiver, key.release());
     }
-    if (event->type() != QEvent::Hide || !box || receiver != box)
-        return;
-    box = nullptr;
-    for (std::unique_ptr<QEvent> &key : keptKeys) {
-        if (typedInto)
-            QCoreApplication::postEvent(typedInto, key.release());
-    }
-    keptKeys.clear();
 }
 
-bool ManagerApplication::keptFromBox(QObject *receiver, QEvent *event)
+bool ManagerApplication::takenAhead(QObject *receiver, QEvent *event)
 {
-    const QEvent::Type type = event->type();
-    if (!box || (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride))
+    if (!taking || !event->spontaneous())
         return false;
-    const auto *key = static_cast<const QKeyEvent *>(event);
-    // A key without a time of its own was made by the program, not typed: it goes where it was sent.
-    if (key->timestamp() == 0 || key->timestamp() >= boxShownAt || !receiver->isWidgetType() ||
-        static_cast<QWidget *>(receiver)->window() != box)
-        return false;
-    // Taken here, so that no shortcut of the box acts on it either.
-    if (type == QEvent::ShortcutOverride)
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        // A window hands its keys on to its focus widget, where they are taken.
+        if (!receiver->isWidgetType())
+            return false;
+        taking->keys.emplace_back(receiver, event->clone());
+        return true;
+    case QEvent::ShortcutOverride:
+        // No shortcut acts on the key now; handed back, it is offered to them again.
         event->accept();
-    else
-        keptKeys.emplace_back(event->clone());
-    return true;
+        return true;
+    case QEvent::Close:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+        return true;
+    default:
+        return event->isInputEvent();
+    }
 }

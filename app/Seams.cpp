@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "DBAction.h"
+#include "ManagerApplication.h"
 #include "NativeAPI.h"
 
 namespace
@@ -47,6 +48,10 @@ Seams::FileChooser fileChooser = chooseFile;
 Seams::UrlOpener urlOpener = openWithDesktop;
 Seams::Clock clockSource = systemClock;
 
+// Long enough to outlast another user's ordinary write, short enough that a lock held for good is told soon.
+const int kLockWaitMs = 10000;
+int lockWait = kLockWaitMs;
+
 // The boxes, dialogs and choosers open at this moment, whoever answers them.
 int openQuestions = 0;
 
@@ -70,6 +75,7 @@ struct OpenQuestion
 int Seams::execMessageBox(QMessageBox &box)
 {
     const OpenQuestion open(&box);
+    const ManagerApplication::KeysTypedAhead typedAhead;
     return messageBoxRunner(box);
 }
 
@@ -113,6 +119,11 @@ bool Seams::isUserAsked()
     return openQuestions > 0 || QApplication::activeModalWidget() || QApplication::activePopupWidget();
 }
 
+int Seams::lockWaitMs()
+{
+    return lockWait;
+}
+
 void Seams::setMessageBoxRunner(MessageBoxRunner runner)
 {
     messageBoxRunner = runner ? runner : runMessageBox;
@@ -143,6 +154,11 @@ void Seams::setClock(Clock c)
     clockSource = c ? c : systemClock;
 }
 
+void Seams::setLockWaitMs(int milliseconds)
+{
+    lockWait = milliseconds > 0 ? milliseconds : kLockWaitMs;
+}
+
 void Seams::resetAll()
 {
     setMessageBoxRunner(nullptr);
@@ -151,4 +167,5 @@ void Seams::resetAll()
     setFileChooser(nullptr);
     setUrlOpener(nullptr);
     setClock(nullptr);
+    setLockWaitMs(0);
 }

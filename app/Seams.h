@@ -40,6 +40,9 @@ QDateTime currentDateTime();
 // included): a timer that comes due then leaves its work for its next turn, so that nothing of it runs, stores or
 // asks underneath what the user is looking at.
 bool isUserAsked();
+// How long a statement of a user's action waits for another user's lock on the database before it is refused: SQLite's
+// busy wait and SQL Server's LOCK_TIMEOUT.
+int lockWaitMs();
 
 void setMessageBoxRunner(MessageBoxRunner runner);
 void setDialogRunner(DialogRunner runner);
@@ -47,6 +50,8 @@ void setDirectoryChooser(DirectoryChooser chooser);
 void setFileChooser(FileChooser chooser);
 void setUrlOpener(UrlOpener opener);
 void setClock(Clock clock);
+// 0 or less puts the real wait back.
+void setLockWaitMs(int milliseconds);
 // Puts every seam back to the real behaviour.
 void resetAll();
 } // namespace Seams

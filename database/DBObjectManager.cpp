@@ -31,12 +31,10 @@ QSqlError DBObjectManager::actionLock;
 bool DBObjectManager::actionSkipLogged = false;
 bool DBObjectManager::actionWaits = true;
 DBObjectManager::UnguardedStatementWatch DBObjectManager::unguardedWatch = nullptr;
+DBObjectManager::LockMeetingWatch DBObjectManager::lockMeetingWatch = nullptr;
 
 namespace
 {
-// How long a statement waits for another user's lock on the SQLite file before it is refused.
-const int kLockWaitMs = 10000;
-
 // What the log names a transaction's begin and commit by, where another user's lock held them back.
 const QString kBegin = QStringLiteral("BEGIN");
 const QString kCommit = QStringLiteral("COMMIT");
@@ -307,7 +305,7 @@ bool DBObjectManager::openSQLite(QString &label)
     }
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kLockWaitMs));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Seams::lockWaitMs()));
     dbType = 2;
     return true;
 }
@@ -457,7 +455,7 @@ bool DBObjectManager::openDatabase(QString &label)
     }
 
     // SQLite's connection has it from its options already.
-    setLockWait(kLockWaitMs);
+    setLockWait(Seams::lockWaitMs());
 
     QString system;
     if (dbType == 2) {
@@ -852,7 +850,7 @@ bool DBObjectManager::reopen()
     }
     Logging::LogInfo(QStringLiteral("[DatabaseConnection] Reconnecting successful"));
     // A new connection waits as a new one does; a timer's turn still waits on no lock.
-    setLockWait(actionGivesUpOnLocks() ? 0 : kLockWaitMs);
+    setLockWait(actionGivesUpOnLocks() ? 0 : Seams::lockWaitMs());
     return true;
 }
 
@@ -1094,6 +1092,8 @@ void DBObjectManager::endAction()
     if (actionLevels == 0 || --actionLevels > 0)
         return;
     const bool gaveUp = !actionWaits;
+    if (!gaveUp && actionLock.isValid() && lockMeetingWatch)
+        lockMeetingWatch();
     actionWaits = true;
     actionLock = QSqlError();
     actionSkipLogged = false;
@@ -1136,12 +1136,17 @@ void DBObjectManager::resumeAction(const SuspendedAction &action)
 void DBObjectManager::applyActionLockWait()
 {
     if (inst)
-        inst->setLockWait(actionGivesUpOnLocks() ? 0 : kLockWaitMs);
+        inst->setLockWait(actionGivesUpOnLocks() ? 0 : Seams::lockWaitMs());
 }
 
 void DBObjectManager::watchUnguardedStatements(UnguardedStatementWatch watch)
 {
     unguardedWatch = watch;
+}
+
+void DBObjectManager::watchLockMeetings(LockMeetingWatch watch)
+{
+    lockMeetingWatch = watch;
 }
 
 void DBObjectManager::noteStatement(const QString &statement)

@@ -149,6 +149,10 @@ public:
     // test whose road ran one. None by default.
     using UnguardedStatementWatch = void (*)(const QString &statement);
     static void watchUnguardedStatements(UnguardedStatementWatch watch);
+    // Told each time an outermost action that waits on locks ends after another user's lock refused it: the tests'
+    // build fails an input whose handling met the lock in more than one such action. None by default.
+    using LockMeetingWatch = void (*)();
+    static void watchLockMeetings(LockMeetingWatch watch);
     // After the start met another user's lock once the database was open: asks whether to try again, as the opening
     // does; true to try again.
     bool startTriesAgain();
@@ -368,6 +372,7 @@ private:
     static bool actionSkipLogged;
     static bool actionWaits;
     static UnguardedStatementWatch unguardedWatch;
+    static LockMeetingWatch lockMeetingWatch;
     // Fails a statement of an action that another user's lock has already refused, without running it; the log names
     // the first such statement of the action.
     bool refusedByActionLock(const QString &what);

@@ -142,7 +142,8 @@ bool inspectFile(const QString &path, const std::function<bool(const QSqlDatabas
     {
         QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kCheckConnection);
         connection.setDatabaseName(path);
-        connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY"));
+        connection.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_READONLY").arg(Seams::lockWaitMs()));
         if (connection.open())
             passed = look(connection);
         else
@@ -179,7 +180,8 @@ bool copyDatabase(const QString &source, const QString &target, LookFailure *fai
     {
         QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kBackupConnection);
         connection.setDatabaseName(source);
-        connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY"));
+        connection.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_READONLY").arg(Seams::lockWaitMs()));
         if (!connection.open()) {
             problem = connection.lastError().text();
         } else if (!passesQuickCheck(connection, &problem, failure)) {

@@ -596,7 +596,8 @@ bool ExportManagerForm::copyData(QSqlDatabase &copy)
     {
         QSqlDatabase source = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kSourceConnection);
         source.setDatabaseName(path);
-        source.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY"));
+        source.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_READONLY").arg(Seams::lockWaitMs()));
         if (source.open()) {
             // One read transaction over all tables: another user may be writing the shared file right now.
             copied = source.transaction() && copyDataFrom(source, copy);

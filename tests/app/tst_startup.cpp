@@ -27,6 +27,7 @@
 #include "SqliteFile.h"
 #include "Startup.h"
 #include "TestProfile.h"
+#include "WindowTestMain.h"
 
 namespace
 {
@@ -872,5 +873,5 @@ void TestStartup::desktopEntryPassesValidator()
     QCOMPARE(tool.exitCode(), 0);
 }
 
-QTEST_MAIN(TestStartup)
+RYM_WINDOW_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

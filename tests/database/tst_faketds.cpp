@@ -171,7 +171,7 @@ void TestFakeTds::boundValuesReadBackAsFromAServer()
     QFETCH(QVariant, bound);
     QFETCH(QVariant, read);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase writer = connectTo(server, QStringLiteral("writer"));
@@ -309,7 +309,7 @@ void TestFakeTds::bytesCastToNvarcharAreReadAsUtf16()
 void TestFakeTds::identityValues()
 {
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("identity"));
@@ -361,7 +361,7 @@ void TestFakeTds::explicitIdentityNeedsIdentityInsert()
     QFETCH(QStringList, statements);
     QFETCH(QString, refusal);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("identity"));
@@ -387,7 +387,7 @@ void TestFakeTds::rollbackUndoesAndCommitKeeps()
 {
     QFETCH(bool, commit);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("writer"));
@@ -438,7 +438,7 @@ void TestFakeTds::formsAServerRefusesAreRefused()
     QFETCH(QString, statement);
     QFETCH(QString, code);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("refused"));
@@ -474,7 +474,7 @@ void TestFakeTds::textComparesAsUnderTheServersCollation()
     QFETCH(QString, condition);
     QFETCH(int, matches);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("collation"));
@@ -566,7 +566,7 @@ void TestFakeTds::heldLockHonoursTheLockTimeout()
     QFETCH(QString, code);
     QFETCH(QString, event);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase, QStringLiteral("lockon:FROM UserSetting:1")});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("locked"));
@@ -593,7 +593,7 @@ void TestFakeTds::heldLockHonoursTheLockTimeout()
 void TestFakeTds::writerWaitsForAnotherConnectionsTransaction()
 {
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server({QStringLiteral("database:") + kDatabase});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase first = connectTo(server, QStringLiteral("first"));
@@ -719,7 +719,7 @@ void TestFakeTds::readerWaitsForTheTransactionsEnd()
 void TestFakeTds::loginToAnUnknownDatabaseFails()
 {
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server;
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     QSqlDatabase db = connectTo(server, QStringLiteral("unknown"));

@@ -674,7 +674,7 @@ void TestSqlServerCreation::lostConnectionIsCleanedUpOverANewOne()
     QFETCH(QStringList, removed);
     QFETCH(QStringList, remaining);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server(modes);
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     TestProfile profile;
@@ -814,7 +814,7 @@ void TestSqlServerCreation::loginReachesTheDriverManagerQuoted()
     QFETCH(QString, password);
     QFETCH(QString, login);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TestProfile profile;
     profile.initSettings();
     const QString tracePath = odbcFolder.filePath(QStringLiteral("trace.log"));
@@ -842,7 +842,7 @@ void TestSqlServerCreation::loginReachesTheDriverManagerQuoted()
 void TestSqlServerCreation::valueTheDriverCannotCarryIsNeverSent()
 {
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server;
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     TestProfile profile;
@@ -872,7 +872,7 @@ void TestSqlServerCreation::createdDatabaseOpensOnTheStandIn()
 {
     QFETCH(bool, insertCurrentData);
     if (!haveFreeTds)
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
     TdsListener server;
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     TestProfile profile;

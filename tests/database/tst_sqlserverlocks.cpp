@@ -12,9 +12,6 @@
 
 namespace
 {
-// As long as a statement waits for another user's lock on an SQLite file, in milliseconds.
-const int kLockWait = 10000;
-
 // The stand-in's answer to the start's version check, so that the main connection opens on it.
 const QString kVersionRow = QStringLiteral("row:FROM UserSetting=3.4");
 // The database the program is set up for, empty: the check's other reads are answered without tables.
@@ -100,13 +97,13 @@ void TestSqlServerLocks::init()
 {
     QFile system(QStringLiteral("/etc/odbcinst.ini"));
     if (!system.open(QIODevice::ReadOnly) || !system.readAll().contains("[FreeTDS]"))
-        QSKIP("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
+        QFAIL("The FreeTDS driver is not registered with unixODBC (/etc/odbcinst.ini); run scripts/install-deps.sh.");
 }
 
 // Left at the server's default, the start's first read would wait as long as the colleague's lock lasts.
 void TestSqlServerLocks::startUnderTheLock_waitsOnceAndAsks()
 {
-    TdsListener server({kDatabase, kModesUnread, QStringLiteral("lockon:FROM UserSetting:60")});
+    TdsListener server({kDatabase, kModesUnread, TdsListener::lockOn(QStringLiteral("FROM UserSetting"))});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     TestProfile profile;
     configureServer(profile, server);
@@ -130,11 +127,11 @@ void TestSqlServerLocks::startUnderTheLock_waitsOnceAndAsks()
     QCOMPARE(attempts.size(), 6);
     for (int attempt = 0; attempt < 2; ++attempt) {
         QCOMPARE(attempts.at(3 * attempt), QStringLiteral("login"));
-        QCOMPARE(attempts.at(3 * attempt + 1), setting(kLockWait));
+        QCOMPARE(attempts.at(3 * attempt + 1), setting(TestProfile::kLockWaitMs));
         const QString held = attempts.at(3 * attempt + 2);
         QVERIFY2(held.startsWith(QStringLiteral("locktimeout ")), qPrintable(held));
         QVERIFY2(held.contains(QStringLiteral("SELECT Value FROM UserSetting")), qPrintable(held));
-        QVERIFY2(held.endsWith(QStringLiteral(" after %1 ms").arg(kLockWait)), qPrintable(held));
+        QVERIFY2(held.endsWith(QStringLiteral(" after %1 ms").arg(TestProfile::kLockWaitMs)), qPrintable(held));
     }
     const QString log = TestProfile::readFile(profile.logFile());
     QCOMPARE(log.count(QStringLiteral("[WARN] - The database '%1' is in use by another user: [FreeTDS][SQL Server]")
@@ -154,11 +151,11 @@ void TestSqlServerLocks::statementUnderTheLock_data()
     const QString held = QStringLiteral("locktimeout ") + kHeldStatement;
     const QString arrived = QStringLiteral("statement ") + kHeldStatement;
     QTest::newRow("a user's action waits once: its later statements are not run")
-        << false << QStringList{arrived, held + QStringLiteral(" after %1 ms").arg(kLockWait)}
+        << false << QStringList{arrived, held + QStringLiteral(" after %1 ms").arg(TestProfile::kLockWaitMs)}
         << QStringLiteral("[ERROR] - Test: ") << 1;
     QTest::newRow("a timer's turn gives up at once, and the wait is set back after it")
-        << true << QStringList{setting(0), arrived, held + QStringLiteral(" after 0 ms"),
-                                  setting(kLockWait)}
+        << true
+        << QStringList{setting(0), arrived, held + QStringLiteral(" after 0 ms"), setting(TestProfile::kLockWaitMs)}
         << QStringLiteral("[WARN] - Test: another user's lock holds this back; the timers try again at their next "
                           "turns: [FreeTDS][SQL Server]") +
                kLockText
@@ -171,7 +168,7 @@ void TestSqlServerLocks::statementUnderTheLock()
     QFETCH(QStringList, sent);
     QFETCH(QString, logged);
     QFETCH(int, errors);
-    TdsListener server({kDatabase, kVersionRow, kModesUnread, QStringLiteral("lockon:FROM Partner:60")});
+    TdsListener server({kDatabase, kVersionRow, kModesUnread, TdsListener::lockOn(QStringLiteral("FROM Partner"))});
     QVERIFY2(server.isListening(), qPrintable(server.failure()));
     TestProfile profile;
     configureServer(profile, server);
@@ -204,7 +201,7 @@ void TestSqlServerLocks::reconnectWaitsAsTheConnectionDid_data()
     QTest::addColumn<bool>("timer");
     QTest::addColumn<int>("wait"); // what the new connection is told
 
-    QTest::newRow("a user's action: the whole wait") << false << kLockWait;
+    QTest::newRow("a user's action: the whole wait") << false << TestProfile::kLockWaitMs;
     QTest::newRow("a timer's turn: no wait") << true << 0;
 }
 

@@ -14,21 +14,10 @@
 #include "DBObjectManager.h"
 #include "ExportManagerForm.h"
 #include "Seams.h"
+#include "WorkerReports.h"
 
 namespace
 {
-void say(const QString &line)
-{
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-int reportBox(QMessageBox &box)
-{
-    say(QStringLiteral("message ") + box.text().simplified());
-    return QMessageBox::Ok;
-}
-
 void waitForGo()
 {
     char line[16];
@@ -45,7 +34,7 @@ int main(int argc, char *argv[])
         say(QStringLiteral("usage: export_worker DESTINATION BUNDLE SIBLING"));
         return 2;
     }
-    Seams::setMessageBoxRunner(reportBox);
+    Seams::setMessageBoxRunner(reportBox<QMessageBox::Ok>);
     AppSettings::Init();
     DBObjectManager::current();
     ExportManagerForm::setProgramLocations(args.at(2), args.at(3));

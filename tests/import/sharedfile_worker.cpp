@@ -13,22 +13,10 @@
 #include "Partner.h"
 #include "Relaymo.h"
 #include "Seams.h"
+#include "WorkerReports.h"
 
 namespace
 {
-void say(const QString &line)
-{
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-// A box the program would show: said on standard output and answered as a cancel.
-int reportBox(QMessageBox &box)
-{
-    say(QStringLiteral("message ") + box.text().simplified());
-    return QMessageBox::Cancel;
-}
-
 // Imports the log until a run succeeds, as the import timer retries a failed run at its next tick.
 int importLog(const QString &path, int attempts)
 {
@@ -85,7 +73,7 @@ int main(int argc, char *argv[])
         say(QStringLiteral("usage: sharedfile_worker import LOG ATTEMPTS | edit ROUNDS ID... | store COUNT"));
         return 2;
     }
-    Seams::setMessageBoxRunner(reportBox);
+    Seams::setMessageBoxRunner(reportBox<QMessageBox::Cancel>);
     AppSettings::Init();
     DBObjectManager::current();
     int status = 2;

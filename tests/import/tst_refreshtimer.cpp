@@ -320,8 +320,8 @@ void TestRefreshTimer::tickUnderAnotherUsersLockGivesUpAtOnce()
     QElapsedTimer clock;
     clock.start();
     tick(timer);
-    // A user's action waits ten seconds for the lock; a tick takes none of it.
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    // A tick takes none of the wait that a user's action sits out.
+    QVERIFY2(clock.elapsed() < TestProfile::kLockWaitMs, qPrintable(QString::number(clock.elapsed())));
     colleague.reset();
     QCOMPARE(ImportFixture::rowCount(QStringLiteral("RelaymoConnection")), 2);
 

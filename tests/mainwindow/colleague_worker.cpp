@@ -29,21 +29,10 @@
 #include "RYManager.h"
 #include "Relaymo.h"
 #include "Seams.h"
+#include "WorkerReports.h"
 
 namespace
 {
-void say(const QString &line)
-{
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-int reportBox(QMessageBox &box)
-{
-    say(QStringLiteral("message ") + box.text().simplified());
-    return QMessageBox::Cancel;
-}
-
 // Nothing of this program waits for a person: a dialog or chooser is said and cancelled.
 int reportDialog(QDialog &dialog)
 {
@@ -79,7 +68,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    Seams::setMessageBoxRunner(reportBox);
+    Seams::setMessageBoxRunner(reportBox<QMessageBox::Cancel>);
     Seams::setDialogRunner(reportDialog);
     Seams::setDirectoryChooser(chooseNothing);
     AppSettings::Init();

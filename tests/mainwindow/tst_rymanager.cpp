@@ -119,7 +119,6 @@ private slots:
     void refresh_keepsPageAndFocus();
     void refresh_refusedStoreKeepsEditsAndWaits_data();
     void refresh_refusedStoreKeepsEditsAndWaits();
-    void keysTypedDuringTheWait_reachTheirFieldNotTheBox();
     void refresh_keepsCursorAndSelection_data();
     void refresh_keepsCursorAndSelection();
     void refusedStore_treeStaysOnThePanesPartner();
@@ -786,57 +785,6 @@ void TestRYManager::refresh_refusedStoreKeepsEditsAndWaits()
     QTRY_VERIFY(window.getRootItem() != rootBefore);
     QCOMPARE(pane->shownItem(), TreeDump::findNode(treeOf(window), kAnna));
     QCOMPARE(storedText(QStringLiteral("lineEditFF1"), ids.anna), QStringLiteral("Mr Smith"));
-}
-
-// Keys typed while the window waited on another user's lock are queued when the box that tells of the lock opens: they
-// neither answer the box unread (a space would press its button) nor vanish, but reach the field they were typed into
-// once the box has been read and closed.
-void TestRYManager::keysTypedDuringTheWait_reachTheirFieldNotTheBox()
-{
-    WindowFixture fixture;
-    TreeFixture::build();
-    fixture.readyForWindow();
-    RYManager window;
-    const ClosedAtEnd closed(window);
-    showAndActivate(window);
-    OptionsTab *pane = typeIntoContactOfAnna(window, QStringLiteral("Mr Smith"));
-    QVERIFY(pane);
-    Ui_OptionsPartnerClass &editor = pane->form().widgetPartner->form();
-    std::unique_ptr<SqliteFile> colleague = refuseTheStore(QStringLiteral("locked"), editor);
-    QTest::mouseClick(editor.lineEditFF1, Qt::LeftButton);
-    QTest::keyClick(editor.lineEditFF1, Qt::Key_End);
-    // The window system's clock, as the last input before F5 read it.
-    const ulong lastInput = ulong(1) << 40;
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), editor.lineEditFF1->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    move.setTimestamp(lastInput);
-    QApplication::sendEvent(editor.lineEditFF1, &move);
-    ScriptedSeams::answerMessageBoxes({QMessageBox::Ok});
-    ScriptedSeams::readFor(300);
-    ScriptedSeams::whileBoxOpen([&] {
-        QMessageBox *box = nullptr;
-        for (QWidget *shown : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<QMessageBox *>(shown))
-                box = found;
-        }
-        QVERIFY(box && box->buttons().size() == 1);
-        // Typed during the wait, right after F5: queued to the window that has the focus when they are read, the box.
-        ulong typedAt = lastInput + 40;
-        for (const auto &[key, text] :
-             {std::pair(Qt::Key_Space, QStringLiteral(" ")), std::pair(Qt::Key_X, QStringLiteral("x"))}) {
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                auto *typed = new QKeyEvent(type, key, Qt::NoModifier, text);
-                typed->setTimestamp(typedAt++);
-                QCoreApplication::postEvent(box->buttons().first(), typed);
-            }
-        }
-    });
-
-    QTest::keyClick(editor.lineEditFF1, Qt::Key_F5);
-    QCOMPARE(ScriptedSeams::shownBoxes().size(), 1);
-    QCOMPARE(ScriptedSeams::shownBoxes().first().text, kLockedMessage);
-    QTRY_COMPARE(editor.lineEditFF1->text(), QStringLiteral("Mr Smith x"));
-    QCOMPARE(pane->tabs()->tabText(pane->tabs()->currentIndex()), QStringLiteral("Common*"));
 }
 
 void TestRYManager::changePoll_readsConnectionsUnreadUnderTheLockAgain_data()

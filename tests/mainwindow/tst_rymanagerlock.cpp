@@ -11,8 +11,10 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "ChangeLog.h"
+#include "DBAction.h"
 #include "OptionsTab.h"
 #include "PaneEditsFixture.h"
 #include "RYManager.h"
@@ -174,6 +176,7 @@ class TestRYManagerLock : public QObject
 
 private slots:
     void initTestCase();
+    void tripwire_failsAnEventWhoseActionsEachWaitOnTheLock();
     void paneFilledUnderTheLock_unreadFieldsNeitherShownNorWrittenBack();
     void keysUnderTheLock_runNoStatementAndAreStoredAfterIt_data();
     void keysUnderTheLock_runNoStatementAndAreStoredAfterIt();
@@ -502,8 +505,8 @@ void TestRYManagerLock::pollUnderTheLock_givesUpAtOnce()
     QElapsedTimer clock;
     clock.start();
     window.refreshTimer_timeout();
-    // The busy wait of a user's action is ten seconds; a turn of the poll takes none of it.
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    // A turn of the poll takes none of the wait that a user's action sits out.
+    QVERIFY2(clock.elapsed() < TestProfile::kLockWaitMs, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!TreeDump::findNode(tree, QStringLiteral("Carol (13579)")));
     QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
 
@@ -730,6 +733,30 @@ void TestRYManagerLock::newPartnerRefusedForTheLock_opensAgainWithWhatWasTyped()
                        "WHERE p.Name = 'Carla' AND r.Address = '555666777'"));
     QCOMPARE(stored.toInt(), ids.customers);
     QVERIFY(TreeDump::findNode(tree, QStringLiteral("Carla (555666777)")));
+}
+
+// The tests' own check of a road split into actions: one turn of the loop whose two actions each wait on the lock.
+void TestRYManagerLock::tripwire_failsAnEventWhoseActionsEachWaitOnTheLock()
+{
+    WindowFixture fixture;
+    TreeFixture::build();
+    fixture.readyForWindow();
+    DBObjectManager::current();
+    std::unique_ptr<SqliteFile> colleague = holdLock(QStringLiteral("EXCLUSIVE"));
+    const auto readOnce = [] {
+        const DBAction action;
+        QSqlQuery query = DBObjectManager::current()->getNewQuery();
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM Partner"));
+        DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Test"));
+        return DBAction::metLock();
+    };
+    int metLock = -1;
+    // A timer event, which the application leaves to its handler, unlike a queued call.
+    QTimer::singleShot(1, this, [&] { metLock = int(readOnce()) + int(readOnce()); });
+    // The tripwire's failure comes while the loop runs; were it missing, the check below would pass unexpectedly.
+    QEXPECT_FAIL("", "one turn of the loop met the lock in two waiting actions", Continue);
+    QTRY_VERIFY(metLock >= 0);
+    QCOMPARE(metLock, 2);
 }
 
 RYM_WINDOW_TEST_MAIN(TestRYManagerLock)

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "BackendFixture.h"
 #include "OptionsTab.h"
@@ -185,7 +186,7 @@ void TestTwoUsers::changePollShowsTheOtherUsersChange()
 // user holds the data, and the edits stay.
 void TestTwoUsers::actionMeetingALockWaitsOnceAndSaysSo()
 {
-    Backend backend(kSqlServer, {}, {QStringLiteral("lockon:UPDATE Partner SET:15")});
+    Backend backend(kSqlServer, {}, {TdsListener::lockOn(QStringLiteral("UPDATE Partner SET"))});
     QVERIFY2(backend.missing().isEmpty(), qPrintable(backend.missing()));
     std::unique_ptr<RYManager> window = backend.openWindow();
     QVERIFY2(backend.isOpenOnItsKind(), qPrintable(backend.diagnosis()));
@@ -205,7 +206,7 @@ void TestTwoUsers::actionMeetingALockWaitsOnceAndSaysSo()
     QCOMPARE(told.size(), 1);
     QVERIFY2(told.first().contains(kLockMessage), qPrintable(told.first()));
     // As long as SQLite's busy wait on a shared file.
-    QCOMPARE(lockEvents(backend), QStringList{"gave up after 10000 ms"});
+    QCOMPARE(lockEvents(backend), QStringList{QStringLiteral("gave up after %1 ms").arg(TestProfile::kLockWaitMs)});
     QCOMPARE(pane->form().textEditNotes->toPlainText(), QStringLiteral("kept"));
     QVERIFY(TreeRecords::column("Partner", "Notes", yves->getDBObject()->ID).toString().isEmpty());
 }
@@ -214,18 +215,26 @@ void TestTwoUsers::actionMeetingALockWaitsOnceAndSaysSo()
 // turn waits on nothing, shows nothing, and the next turn reads again.
 void TestTwoUsers::changePollMeetingALockGivesUpAtOnce()
 {
-    Backend backend(kSqlServer, {}, {QStringLiteral("lockon:FROM ChangeLog:15")});
+    Backend backend(kSqlServer, {}, {TdsListener::lockOn(QStringLiteral("FROM ChangeLog"))});
     QVERIFY2(backend.missing().isEmpty(), qPrintable(backend.missing()));
     std::unique_ptr<RYManager> window = backend.openWindow();
     QVERIFY2(backend.isOpenOnItsKind(), qPrintable(backend.diagnosis()));
     const qsizetype boxesBefore = ScriptedSeams::shownBoxes().size();
     const qsizetype locksBefore = lockEvents(backend).size();
 
-    window->refreshTimer_timeout();
-    window->refreshTimer_timeout();
+    // The poll's own timer, brought forward so that its turns come due one after the other.
+    QTimer *poll = nullptr;
+    for (QTimer *timer : window->findChildren<QTimer *>()) {
+        if (timer->interval() == 3000)
+            poll = timer;
+    }
+    QVERIFY(poll);
+    poll->start(20);
+    QTRY_VERIFY(lockEvents(backend).size() >= locksBefore + 2);
+    poll->stop();
 
     const QStringList locks = lockEvents(backend).mid(locksBefore);
-    QCOMPARE(locks, QStringList({"gave up after 0 ms", "gave up after 0 ms"}));
+    QCOMPARE(locks, QStringList(locks.size(), QStringLiteral("gave up after 0 ms")));
     QCOMPARE(boxTexts().mid(boxesBefore), QStringList());
 }
 

@@ -4,6 +4,13 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include "TestProfile.h"
+
+QString TdsListener::lockOn(const QString &text)
+{
+    return QStringLiteral("lockon:%1:%2").arg(text).arg(1.5 * TestProfile::kLockWaitMs / 1000);
+}
+
 TdsListener::TdsListener(const QStringList &modes)
 {
     // The databases live in the listener's folder unless a mode names another, so that nothing outlives the test.

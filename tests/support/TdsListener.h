@@ -17,6 +17,9 @@ public:
     // counts as the statement "TM_BEGIN", "TM_COMMIT" or "TM_ROLLBACK". The databases are kept in the listener's own
     // folder unless "data:DIR" names another.
     explicit TdsListener(const QStringList &modes = {});
+    // The mode "lockon:TEXT:SECONDS" for another user's lock held a little longer than the program waits for it in a
+    // test, so that the program gives up on it.
+    static QString lockOn(const QString &text);
     ~TdsListener();
     TdsListener(const TdsListener &) = delete;
     TdsListener &operator=(const TdsListener &) = delete;

@@ -32,6 +32,7 @@ TestProfile::TestProfile(const QString &userName)
     ScriptedSeams::answerChoosers({});
     ScriptedSeams::recordUrls();
     ScriptedSeams::readFor(0);
+    Seams::setLockWaitMs(kLockWaitMs);
 }
 
 TestProfile::~TestProfile()

@@ -15,6 +15,11 @@ public:
     TestProfile(const TestProfile &) = delete;
     TestProfile &operator=(const TestProfile &) = delete;
 
+    // How long the program's statements wait for another user's lock in a test: long enough for a colleague's short
+    // write to pass, short enough that a test counts the waits of a lock held for good rather than sitting out the
+    // program's ten seconds each time.
+    static constexpr int kLockWaitMs = 1000;
+
     QString home() const;
     QString workDir() const;
     // ~/Library/Logs/Relaymo Manager, the default profile folder.

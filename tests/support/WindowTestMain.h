@@ -12,7 +12,17 @@ namespace ActionTripwire
 void arm();
 } // namespace ActionTripwire
 
+// The program's application object, which also fails the running test when the handling of one event it dispatches (an
+// input, a timer's turn) met another user's lock in more than one action that waits on it: a road split into actions
+// that each wait. Events dispatched inside a loop that the handling opened (a box, a dialog) count apart.
+class WatchedApplication : public ManagerApplication
+{
+public:
+    using ManagerApplication::ManagerApplication;
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
 // The window tests run in the program's own application object, where each input is one action, with the tripwire
 // armed.
 #define RYM_WINDOW_TEST_MAIN(TestObject)                                                                               \
-    QTEST_MAIN_WRAPPER(TestObject, QTEST_QAPP_SETUP(ManagerApplication) ActionTripwire::arm();)
+    QTEST_MAIN_WRAPPER(TestObject, QTEST_QAPP_SETUP(WatchedApplication) ActionTripwire::arm();)
