@@ -654,6 +654,8 @@ void TestStartup::lockedDatabaseEndsTheStartOrIsTriedAgain()
     const QString path = DBObjectManager::current()->getDB().databaseName();
     // The window opens the database itself, as at a real start.
     DBObjectManager::dispose();
+    // The program's own wait, against which the start's time is measured below.
+    Seams::setLockWaitMs(10000);
     auto otherProgram = std::make_unique<SqliteFile>(path);
     QVERIFY(otherProgram->exec(QStringLiteral("BEGIN EXCLUSIVE")));
     ScriptedSeams::answerMessageBoxes({answer});
@@ -793,7 +795,7 @@ void TestStartup::writeLockOfAnotherUser_neitherEndsNorDelaysTheStart()
     QVERIFY(!watch.readOnly);
     QVERIFY(ScriptedSeams::shownBoxes().isEmpty());
     const QString log = TestProfile::readFile(profile.logFile());
-    QCOMPARE(lockWaitsIn(log), newLines ? 1 : 0);
+    QCOMPARE(lockWaitsIn(log), 0);
     QCOMPARE(log.count(QStringLiteral("another user's lock holds this back")), newLines ? 1 : 0);
     QVERIFY2(!log.contains(QStringLiteral("[ERROR]")), qPrintable(log));
     SqliteFile file(path);

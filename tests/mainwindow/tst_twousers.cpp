@@ -259,12 +259,13 @@ void TestTwoUsers::readsMeetingAColleaguesOpenTransaction()
     QElapsedTimer clock;
     clock.start();
     window->refreshTimer_timeout();
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < TestProfile::kLockWaitMs, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(lockEvents(backend).mid(locksBefore), QStringList{"gave up after 0 ms"});
     QCOMPARE(boxTexts().mid(boxesBefore), QStringList());
 
     window->form().actionRefresh->trigger();
-    QCOMPARE(lockEvents(backend).mid(locksBefore), QStringList({"gave up after 0 ms", "gave up after 10000 ms"}));
+    QCOMPARE(lockEvents(backend).mid(locksBefore),
+             QStringList({"gave up after 0 ms", QStringLiteral("gave up after %1 ms").arg(TestProfile::kLockWaitMs)}));
     const QStringList told = boxTexts().mid(boxesBefore);
     QCOMPARE(told.size(), 1);
     QVERIFY2(told.first().contains(kLockMessage), qPrintable(told.first()));
