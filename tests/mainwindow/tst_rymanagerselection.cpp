@@ -1,10 +1,12 @@
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -81,6 +83,47 @@ void chooseFromContextMenu(QTreeWidget *tree, QTreeWidgetItem *node, const QStri
         }
     }
     QFAIL(qPrintable(QStringLiteral("no entry ") + entry));
+}
+
+// Clicks the entry of the menu that is open now; false when none is open or it has no such entry.
+bool clickOpenMenuEntry(const QString &entry)
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    const QList<QAction *> actions = menu->actions();
+    const auto found = std::find_if(actions.cbegin(), actions.cend(), [&](QAction *a) { return a->text() == entry; });
+    if (found != actions.cend())
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*found).center());
+    // A click on a disabled entry leaves the menu open, which the user then closes.
+    if (QApplication::activePopupWidget() == menu)
+        menu->close();
+    return found != actions.cend();
+}
+
+// A click on the toolbar's New button, whose menu runs a loop of its own, then on an entry of that menu; false when
+// no menu opened.
+bool chooseFromNewButton(RYManager &window, const QString &entry)
+{
+    bool chosen = false;
+    QTimer waitForMenu;
+    QObject::connect(&waitForMenu, &QTimer::timeout, [&] {
+        if (QApplication::activePopupWidget()) {
+            waitForMenu.stop();
+            chosen = clickOpenMenuEntry(entry);
+        }
+    });
+    waitForMenu.start(10);
+    QTest::mouseClick(window.form().newToolbarButton, Qt::LeftButton);
+    return QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }) && chosen;
+}
+
+// A click on a menu of the menu bar, then on one of its entries.
+bool chooseFromMenuBar(RYManager &window, QMenu *menu, const QString &entry)
+{
+    QMenuBar *bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    return clickOpenMenuEntry(entry);
 }
 
 int launches(const TestProfile &profile)
@@ -345,7 +388,8 @@ void TestRYManagerSelection::shortcutRightAfterAClick_data()
     QTest::addColumn<QString>("clicked");
     QTest::addColumn<bool>("annaCut");
     QTest::addColumn<QKeySequence>("keys");
-    // The entry of the Edit menu triggered instead of the keys, as it stood for the node shown before the click.
+    // The entry chosen with the mouse instead of the keys, while the toolbar and the Edit menu still stand as they
+    // did for the node shown before the click.
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("outcome");
     const QKeySequence none;
@@ -378,12 +422,12 @@ void TestRYManagerSelection::shortcutRightAfterAClick_data()
     QTest::newRow("Delete from a partner onto All partner deletes nothing")
         << bob << root << false << remove << QString() << "nothing";
     // An entry still enabled for the node before: the action checks the node it settled on.
-    QTest::newRow("New partner triggered right after a click onto a partner adds nothing")
-        << kGroupName << bob << false << none << "actionNewPartner" << "nothing";
-    QTest::newRow("New group triggered right after a click onto a partner adds nothing")
-        << kGroupName << bob << false << none << "actionNewGroup" << "nothing";
-    QTest::newRow("Paste triggered right after a click onto a partner pastes nothing")
-        << kGroupName << bob << true << none << "actionPaste" << "nothing";
+    QTest::newRow("New partner from the toolbar right after a click onto a partner adds nothing")
+        << kGroupName << bob << false << none << "New partner..." << "nothing";
+    QTest::newRow("New group from the toolbar right after a click onto a partner adds nothing")
+        << kGroupName << bob << false << none << "New group..." << "nothing";
+    QTest::newRow("Paste chosen from the Edit menu right after a click onto a partner pastes nothing")
+        << kGroupName << bob << true << none << "Paste" << "nothing";
 }
 
 void TestRYManagerSelection::shortcutRightAfterAClick()
@@ -421,8 +465,13 @@ void TestRYManagerSelection::shortcutRightAfterAClick()
     QVERIFY(timerWithInterval(window, 200)->isActive());
     if (entry.isEmpty())
         QTest::keyClick(&window, keys[0].key(), keys[0].keyboardModifiers());
-    else
-        window.findChild<QAction *>(entry)->trigger();
+    else if (entry.startsWith(QLatin1String("New "))) {
+        QVERIFY(window.form().newToolbarButton->isEnabled());
+        // The press settles the selection first, which leaves the button without its menu for a partner.
+        QVERIFY(!chooseFromNewButton(window, entry));
+        QVERIFY(!window.form().newToolbarButton->isEnabled());
+    } else
+        QVERIFY(chooseFromMenuBar(window, window.form().menuEdit, entry));
     QTRY_VERIFY(!Seams::isUserAsked());
     // A new group opens its name for typing; the name it was given stays.
     if (outcome == QLatin1String("new group")) {
