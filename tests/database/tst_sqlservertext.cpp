@@ -97,6 +97,8 @@ void TestSqlServerText::textsAreStoredAndReadBackWhole_data()
     QTest::newRow("inside the code page, quotes and colons") << QStringLiteral("Müller & Söhne 'a' \"b\" :c €")
                                                              << QStringLiteral("12:30 :name 'x'");
     QTest::newRow("empty stays empty, null stays null") << QStringLiteral("") << QString();
+    QTest::newRow("long notes, characters of several bytes across the driver's reads")
+        << QStringLiteral("Jürgen") << QString(QStringLiteral("äł€\U0001F600")).repeated(150);
 }
 
 // Stored through the records as the window stores them, read back after a restart of the gateway.
