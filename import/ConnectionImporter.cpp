@@ -599,8 +599,10 @@ public:
     }
 
     int count = 0;
-    // Whether a Look pass found a line to store.
+    // Whether a Look pass found a line to store, and where that line begins: every line before it is stored already or
+    // is none to store.
     bool foundNew = false;
+    qint64 firstNewAt = 0;
     // The end of the last line read.
     qint64 stoppedAt = 0;
     // Whether a last line without line end was left for a later run.
@@ -671,6 +673,7 @@ private:
                 continue;
             if (pass == Pass::Look) {
                 foundNew = true;
+                firstNewAt = pending.begin;
                 return;
             }
             const QUuid guid = QUuid::fromString(pending.fields.guid);
@@ -827,9 +830,10 @@ void logFailedImport(const QFile &file)
 }
 
 // Reads the file from `from` outside any transaction, up to the first line that is new to the database: a run that
-// finds none is done without taking the database's write lock, which another user may hold. False when a look-up
-// failed.
-bool lookForNewLines(QFile &file, qint64 from, LastLine lastLine, RunResult &result, qint64 *reportedUpTo)
+// finds none is done without taking the database's write lock, which another user may hold. The store begins at
+// that line (`storeFrom`), so that the lines before it are not looked up twice. False when a look-up failed.
+bool lookForNewLines(QFile &file, qint64 from, LastLine lastLine, RunResult &result, qint64 *storeFrom,
+                     qint64 *reportedUpTo)
 {
     const QSet<qint64> noneSetAside;
     ImportRun look(noneSetAside, lastLine, Pass::Look, from);
@@ -838,6 +842,7 @@ bool lookForNewLines(QFile &file, qint64 from, LastLine lastLine, RunResult &res
     if (look.broken())
         return false;
     *reportedUpTo = look.stoppedAt;
+    *storeFrom = look.firstNewAt;
     if (!look.foundNew) {
         result.status = RunStatus::Done;
         result.stoppedAt = look.stoppedAt;
@@ -965,13 +970,14 @@ RunResult runImport(QFile &file, qint64 from, LastLine lastLine)
     const auto endBulkWrite = qScopeGuard([manager, &file, from]() {
         manager->endBulkWrite(file.pos() - from >= kReleaseMemoryAfterBytes);
     });
+    qint64 storeFrom = from;
     qint64 reportedUpTo = from;
-    if (!lookForNewLines(file, from, lastLine, result, &reportedUpTo)) {
+    if (!lookForNewLines(file, from, lastLine, result, &storeFrom, &reportedUpTo)) {
         logFailedImport(file);
         return result;
     }
     if (result.status != RunStatus::Done)
-        storeNewLines(file, from, lastLine, reportedUpTo, result);
+        storeNewLines(file, storeFrom, lastLine, reportedUpTo, result);
     tellSetAside(result.setAside);
     return result;
 }
